@@ -1,0 +1,69 @@
+#pragma once
+// Placement of an object: local position, rotation and scale under its parent.
+// World frame: y up, +x to the right when looking along +z, angles in degrees. A positive turn
+// about y takes +z toward +x. Euler angles apply z, then x, then y.
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace brv {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    GameObject& gameObject() const { return owner_; }
+    Transform* parent() const;
+
+    glm::vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    glm::quat localRotation() const { return localRotation_; }
+    void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+    glm::vec3 localScale() const { return localScale_; }
+    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const { return toEuler(localRotation_); }
+    void setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = fromEuler(degrees); }
+
+    glm::vec3 position() const;
+    void setPosition(glm::vec3 world);
+    glm::quat rotation() const;
+    void setRotation(glm::quat world);
+    glm::vec3 eulerAngles() const { return toEuler(rotation()); }
+    void setEulerAngles(glm::vec3 degrees) { setRotation(fromEuler(degrees)); }
+    glm::vec3 lossyScale() const;
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    glm::mat4 localToWorld() const;
+    glm::mat4 worldToLocal() const;
+    glm::vec3 transformPoint(glm::vec3 local) const;
+    glm::vec3 inverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 transformDirection(glm::vec3 local) const { return rotation() * local; }
+    glm::vec3 inverseTransformDirection(glm::vec3 world) const {
+        return glm::inverse(rotation()) * world;
+    }
+
+    void translate(glm::vec3 worldOffset) { setPosition(position() + worldOffset); }
+    // Turns by Euler degrees about the object's own axes.
+    void rotate(glm::vec3 degrees) { setLocalRotation(localRotation_ * fromEuler(degrees)); }
+    // Turns so that forward points at the target, keeping worldUp as close to up as it can.
+    void lookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
+
+    static glm::quat fromEuler(glm::vec3 degrees);
+    // Angles in 0..360.
+    static glm::vec3 toEuler(glm::quat q);
+    static glm::quat lookRotation(glm::vec3 forward, glm::vec3 up = {0, 1, 0});
+
+private:
+    GameObject& owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace brv

@@ -1,0 +1,37 @@
+#pragma once
+// Facts about the device and the folders the game may write to.
+
+#include <filesystem>
+#include <string>
+
+namespace brv {
+
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+    // The device language as an English name ("English", "ChineseSimplified", "Spanish", ...).
+    virtual std::string systemLanguage() const = 0;
+    // A stable id of this installation.
+    virtual std::string deviceId() const = 0;
+    // Where careers, replays, settings and logs live.
+    virtual std::filesystem::path dataDir() const = 0;
+};
+
+// Fixed answers, for tests and for a headless run with a given data folder.
+class FixedPlatformServices final : public PlatformServices {
+public:
+    FixedPlatformServices(std::filesystem::path dataDir, std::string language = "English",
+                          std::string deviceId = "local-device")
+        : dataDir_(std::move(dataDir)), language_(std::move(language)), id_(std::move(deviceId)) {}
+    std::string systemLanguage() const override { return language_; }
+    std::string deviceId() const override { return id_; }
+    std::filesystem::path dataDir() const override { return dataDir_; }
+    void setSystemLanguage(std::string language) { language_ = std::move(language); }
+
+private:
+    std::filesystem::path dataDir_;
+    std::string language_;
+    std::string id_;
+};
+
+}  // namespace brv

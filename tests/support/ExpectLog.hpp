@@ -1,0 +1,36 @@
+#pragma once
+// Captures what the code under test logs, to check an error was reported (and no other).
+
+#include <string>
+#include <vector>
+
+#include "base/log/Log.hpp"
+
+namespace brv::test {
+
+class LogCapture {
+public:
+    LogCapture() {
+        id_ = log::addListener([this](log::Level level, std::string_view msg) {
+            if (level == log::Level::Error) errors.emplace_back(msg);
+            if (level == log::Level::Warning) warnings.emplace_back(msg);
+        });
+    }
+    ~LogCapture() { log::removeListener(id_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool hasError(std::string_view part) const {
+        for (auto& e : errors)
+            if (e.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+
+private:
+    int id_ = 0;
+};
+
+}  // namespace brv::test
