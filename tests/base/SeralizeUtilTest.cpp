@@ -80,7 +80,15 @@ TEST(SeralizeUtil, BinaryAndXmlFormsRoundTripTheGraph) {
 
 TEST(SeralizeUtil, UnreadableInputIsLoggedAndGivesNothing) {
     std::string bytes = SeralizeUtil::SerializeObject(sample());
-    const std::string binaryInputs[] = {"", bytes.substr(0, bytes.size() / 2), "\x01\x02"};
+    std::string damaged = bytes;
+    damaged[damaged.size() / 2] ^= 0x40;
+    const std::string binaryInputs[] = {
+        "",
+        bytes.substr(0, bytes.size() / 2),
+        "\x01\x02",
+        damaged,
+        SeralizeUtil::SerializeObject(std::string("a record of another type")),
+    };
     for (const std::string& in : binaryInputs) {
         test::LogCapture log;
         EXPECT_FALSE(SeralizeUtil::DeserializeObject<Career>(in)) << in.size();

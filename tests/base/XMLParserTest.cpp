@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -143,6 +144,26 @@ TEST(XMLNodeList, PopGivesTheLastAndRefusesAnEmptyList) {
     EXPECT_EQ(list.Pop()->GetValue("_name"), "b");
     list.Pop();
     EXPECT_THROW(list.Pop(), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace brv
+
+namespace brv {
+namespace {
+
+// Markup fragments in random order: whatever comes, the reader returns a tree or logs why not.
+TEST(XMLParser, AnyMixOfMarkupGivesATreeOrOneLoggedError) {
+    const char* pieces[] = {"<", ">",  "/", "?", "!", "-",     "]",  "]]>", "<![CDATA[", "-->",
+                            "=", "\"", "'", " ", "a", "_text", "@b", "\t",  "<?",        "/>"};
+    std::mt19937 gen(11);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int n = static_cast<int>(gen() % 16); n > 0; --n) text += pieces[gen() % 20];
+        test::LogCapture log;
+        std::optional<XMLNode> root = XMLParser().Parse(text);
+        EXPECT_EQ(log.errors.size(), root ? 0u : 1u) << text;
+    }
 }
 
 }  // namespace

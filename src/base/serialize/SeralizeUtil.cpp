@@ -1,5 +1,9 @@
 #include "base/serialize/SeralizeUtil.hpp"
 
+#include <zlib.h>
+
+#include <cstdint>
+
 namespace brv {
 namespace {
 
@@ -35,6 +39,40 @@ size_t sequenceLength(std::string_view bytes, size_t i) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr size_t kChecksumSize = 4;
+
+uint32_t crcOf(std::string_view bytes) {
+    return static_cast<uint32_t>(
+        crc32_z(0L, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace
+
+std::string SeralizeUtil::withChecksum(std::string payload) {
+    uint32_t crc = crcOf(payload);
+    for (size_t i = 0; i < kChecksumSize; ++i) payload.push_back(static_cast<char>(crc >> (8 * i)));
+    return payload;
+}
+
+std::optional<std::string_view> SeralizeUtil::checkedPayload(std::string_view bytes) {
+    if (bytes.size() <= kChecksumSize) {
+        log::error("No record in {} bytes: too short", bytes.size());
+        return std::nullopt;
+    }
+    std::string_view payload = bytes.substr(0, bytes.size() - kChecksumSize);
+    uint32_t stored = 0;
+    for (size_t i = 0; i < kChecksumSize; ++i)
+        stored |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[payload.size() + i]))
+                  << (8 * i);
+    if (stored != crcOf(payload)) {
+        log::error("No record in {} bytes: damaged (checksum differs)", bytes.size());
+        return std::nullopt;
+    }
+    return payload;
+}
 
 std::string SeralizeUtil::UTF8ByteArrayToString(std::string_view bytes) {
     std::string text;

@@ -4,7 +4,8 @@
 // round-trip. Bytes are held in std::string, as files are read and written.
 //
 // Reading never throws: bytes or text that do not hold a record of the asked type are logged
-// as an error and give nothing.
+// as an error and give nothing. The binary form ends in a checksum, so a damaged slot file is
+// refused before a broken length in it can ask for gigabytes.
 
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/archives/xml.hpp>
@@ -28,13 +29,16 @@ class SeralizeUtil {
             cereal::PortableBinaryOutputArchive archive(out);
             archive(object);
         }
-        return std::move(out).str();
+        return withChecksum(std::move(out).str());
     }
 
-    // The record read back from SerializeObject's bytes.
+    // The record read back from SerializeObject's bytes. Damaged or cut bytes fail the
+    // checksum before any of them is read as a length.
     template <class T>
     static std::optional<T> DeserializeObject(std::string_view bytes) {
-        return read<T, cereal::PortableBinaryInputArchive>(bytes, "bytes");
+        std::optional<std::string_view> payload = checkedPayload(bytes);
+        if (!payload) return std::nullopt;
+        return read<T, cereal::PortableBinaryInputArchive>(*payload, "bytes");
     }
 
     // The record as UTF-8 XML text.
@@ -60,6 +64,10 @@ class SeralizeUtil {
     static std::string StringToUTF8ByteArray(std::string_view text) { return std::string(text); }
 
   private:
+    // The bytes followed by their CRC-32, and the bytes again once that matches.
+    static std::string withChecksum(std::string payload);
+    static std::optional<std::string_view> checkedPayload(std::string_view bytes);
+
     template <class T, class Archive>
     static std::optional<T> read(std::string_view bytes, const char* form) {
         if (bytes.empty()) {
