@@ -10,7 +10,7 @@ namespace {
 
 // Table value i is i / 1000, so a value read tells the index it came from.
 class RandomorTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Randomor::reset();
         Randomor::setUniformSource([this] { return static_cast<float>(next_++) / 1000.0f; });

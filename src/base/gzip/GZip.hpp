@@ -9,7 +9,7 @@
 namespace brv {
 
 class GZip {
-  public:
+public:
     // One gzip member, deflated at the default level; an empty input gives a complete member.
     static std::string Compress(std::string_view bytes);
     // The content of the gzip member(s). Truncated, damaged or non-gzip input is logged as an

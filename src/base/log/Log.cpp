@@ -18,6 +18,8 @@ struct State {
     std::shared_ptr<spdlog::logger> logger;
     std::map<int, Listener> listeners;
     int nextListener = 1;
+    spdlog::level::level_enum consoleLevel = spdlog::level::info;
+    bool consoleMuted = false;
 
     State() {
         auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -77,7 +79,17 @@ void openFile(const std::string& path) {
 void setConsoleLevel(Level level) {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    if (!s.logger->sinks().empty()) s.logger->sinks().front()->set_level(toSpd(level));
+    s.consoleLevel = toSpd(level);
+    if (!s.consoleMuted && !s.logger->sinks().empty())
+        s.logger->sinks().front()->set_level(s.consoleLevel);
+}
+
+void setConsoleMuted(bool muted) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.consoleMuted = muted;
+    if (!s.logger->sinks().empty())
+        s.logger->sinks().front()->set_level(muted ? spdlog::level::off : s.consoleLevel);
 }
 
 int addListener(Listener listener) {

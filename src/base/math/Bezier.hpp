@@ -8,7 +8,7 @@
 namespace brv {
 
 class Bezier {
-  public:
+public:
     Bezier(glm::vec3 v0, glm::vec3 v1, glm::vec3 v2, glm::vec3 v3);
 
     // The curve at t (0 gives p0, 1 gives p3), per coordinate A·t³ + B·t² + C·t + p0.
@@ -18,7 +18,7 @@ class Bezier {
     glm::vec3 b0{0.0f}, b1{0.0f}, b2{0.0f}, b3{0.0f};  // the points of the last computation
     float Ax = 0, Ay = 0, Az = 0, Bx = 0, By = 0, Bz = 0, Cx = 0, Cy = 0, Cz = 0;
 
-  private:
+private:
     void CheckConstant();
     void SetConstant();
 };

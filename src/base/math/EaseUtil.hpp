@@ -5,7 +5,7 @@
 namespace brv {
 
 class EaseUtil {
-  public:
+public:
     // c·((t/d − 1)³ + 1) + b
     static float CubicEaseout(float t, float b, float c, float d);
     // The same curve as CubicEaseout, under the other name its callers use.

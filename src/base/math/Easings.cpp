@@ -5,29 +5,19 @@
 namespace brv {
 namespace {
 
-float pow2(float e) {
-    return std::pow(2.0f, e);
-}
-float backCurve(float f) {
-    return f * f * f - f * std::sin(f * Easings::PI);
-}
+float pow2(float e) { return std::pow(2.0f, e); }
+float backCurve(float f) { return f * f * f - f * std::sin(f * Easings::PI); }
 
 }  // namespace
 
-float Easings::QuadraticEaseIn(float p) {
-    return p * p;
-}
-float Easings::QuadraticEaseOut(float p) {
-    return -(p * (p - 2.0f));
-}
+float Easings::QuadraticEaseIn(float p) { return p * p; }
+float Easings::QuadraticEaseOut(float p) { return -(p * (p - 2.0f)); }
 float Easings::QuadraticEaseInOut(float p) {
     if (p < 0.5f) return 2.0f * p * p;
     return -2.0f * p * p + 4.0f * p - 1.0f;
 }
 
-float Easings::CubicEaseIn(float p) {
-    return p * p * p;
-}
+float Easings::CubicEaseIn(float p) { return p * p * p; }
 float Easings::CubicEaseOut(float p) {
     float f = p - 1.0f;
     return f * f * f + 1.0f;
@@ -38,9 +28,7 @@ float Easings::CubicEaseInOut(float p) {
     return 0.5f * f * f * f + 1.0f;
 }
 
-float Easings::QuarticEaseIn(float p) {
-    return p * p * p * p;
-}
+float Easings::QuarticEaseIn(float p) { return p * p * p * p; }
 float Easings::QuarticEaseOut(float p) {
     float f = p - 1.0f;
     return f * f * f * (1.0f - p) + 1.0f;
@@ -51,9 +39,7 @@ float Easings::QuarticEaseInOut(float p) {
     return -8.0f * f * f * f * f + 1.0f;
 }
 
-float Easings::QuinticEaseIn(float p) {
-    return p * p * p * p * p;
-}
+float Easings::QuinticEaseIn(float p) { return p * p * p * p * p; }
 float Easings::QuinticEaseOut(float p) {
     float f = p - 1.0f;
     return f * f * f * f * f + 1.0f;
@@ -64,33 +50,19 @@ float Easings::QuinticEaseInOut(float p) {
     return 0.5f * f * f * f * f * f + 1.0f;
 }
 
-float Easings::SineEaseIn(float p) {
-    return std::sin((p - 1.0f) * HALFPI) + 1.0f;
-}
-float Easings::SineEaseOut(float p) {
-    return std::sin(p * HALFPI);
-}
-float Easings::SineEaseInOut(float p) {
-    return 0.5f * (1.0f - std::cos(p * PI));
-}
+float Easings::SineEaseIn(float p) { return std::sin((p - 1.0f) * HALFPI) + 1.0f; }
+float Easings::SineEaseOut(float p) { return std::sin(p * HALFPI); }
+float Easings::SineEaseInOut(float p) { return 0.5f * (1.0f - std::cos(p * PI)); }
 
-float Easings::CircularEaseIn(float p) {
-    return 1.0f - std::sqrt(1.0f - p * p);
-}
-float Easings::CircularEaseOut(float p) {
-    return std::sqrt((2.0f - p) * p);
-}
+float Easings::CircularEaseIn(float p) { return 1.0f - std::sqrt(1.0f - p * p); }
+float Easings::CircularEaseOut(float p) { return std::sqrt((2.0f - p) * p); }
 float Easings::CircularEaseInOut(float p) {
     if (p < 0.5f) return 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * p * p));
     return 0.5f * (std::sqrt(-(2.0f * p - 3.0f) * (2.0f * p - 1.0f)) + 1.0f);
 }
 
-float Easings::ExponentialEaseIn(float p) {
-    return p == 0.0f ? p : pow2(10.0f * (p - 1.0f));
-}
-float Easings::ExponentialEaseOut(float p) {
-    return p == 1.0f ? p : 1.0f - pow2(-10.0f * p);
-}
+float Easings::ExponentialEaseIn(float p) { return p == 0.0f ? p : pow2(10.0f * (p - 1.0f)); }
+float Easings::ExponentialEaseOut(float p) { return p == 1.0f ? p : 1.0f - pow2(-10.0f * p); }
 float Easings::ExponentialEaseInOut(float p) {
     if (p == 0.0f || p == 1.0f) return p;
     if (p < 0.5f) return 0.5f * pow2(20.0f * p - 10.0f);
@@ -110,20 +82,14 @@ float Easings::ElasticEaseInOut(float p) {
            (std::sin(-13.0f * HALFPI * (2.0f * p)) * pow2(-10.0f * (2.0f * p - 1.0f)) + 2.0f);
 }
 
-float Easings::BackEaseIn(float p) {
-    return backCurve(p);
-}
-float Easings::BackEaseOut(float p) {
-    return 1.0f - backCurve(1.0f - p);
-}
+float Easings::BackEaseIn(float p) { return backCurve(p); }
+float Easings::BackEaseOut(float p) { return 1.0f - backCurve(1.0f - p); }
 float Easings::BackEaseInOut(float p) {
     if (p < 0.5f) return 0.5f * backCurve(2.0f * p);
     return 0.5f * (1.0f - backCurve(1.0f - (2.0f * p - 1.0f))) + 0.5f;
 }
 
-float Easings::BounceEaseIn(float p) {
-    return 1.0f - BounceEaseOut(1.0f - p);
-}
+float Easings::BounceEaseIn(float p) { return 1.0f - BounceEaseOut(1.0f - p); }
 float Easings::BounceEaseOut(float p) {
     if (p < 4.0f / 11.0f) return (121.0f * p * p) / 16.0f;
     if (p < 8.0f / 11.0f) return (363.0f / 40.0f * p * p) - (99.0f / 10.0f * p) + 17.0f / 5.0f;

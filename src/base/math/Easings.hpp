@@ -5,7 +5,7 @@
 namespace brv {
 
 class Easings {
-  public:
+public:
     static constexpr float PI = 3.1415927f;
     static constexpr float HALFPI = 1.5707964f;
 

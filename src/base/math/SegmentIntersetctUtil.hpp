@@ -6,7 +6,7 @@
 namespace brv {
 
 class SegmentIntersetctUtil {
-  public:
+public:
     // The ground-plane cross product of a − c and b − c: positive when b lies anticlockwise of a
     // seen from c, 0 when the three are collinear.
     static float mult(glm::vec3 a, glm::vec3 b, glm::vec3 c);

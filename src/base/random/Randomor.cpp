@@ -8,14 +8,10 @@
 namespace brv {
 namespace {
 
-int64_t absolute(int64_t v) {
-    return v < 0 ? -v : v;
-}
+int64_t absolute(int64_t v) { return v < 0 ? -v : v; }
 
 float defaultUniform();
-std::optional<int> noCareer() {
-    return std::nullopt;
-}
+std::optional<int> noCareer() { return std::nullopt; }
 
 struct Shared {
     std::vector<float> table;
@@ -58,9 +54,7 @@ float Randomor::random() {
     return table[static_cast<size_t>(index)];
 }
 
-float Randomor::Range(float min, float max) {
-    return (max - min) * random() + min;
-}
+float Randomor::Range(float min, float max) { return (max - min) * random() + min; }
 
 int Randomor::Range(int min, int max) {
     float r = random();

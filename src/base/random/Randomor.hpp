@@ -14,7 +14,7 @@
 namespace brv {
 
 class Randomor {
-  public:
+public:
     static constexpr int kTableSize = 500;
 
     // Starts at |round-half-to-even(seed) + randomSeed|.
@@ -51,7 +51,7 @@ class Randomor {
     // The index of the next table value, before wrapping (64 bits: |INT_MIN| must fit).
     int64_t cursor() const { return _seed; }
 
-  private:
+private:
     int64_t _seed;
 };
 

@@ -9,9 +9,7 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-bool continuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
+bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Length of the well-formed UTF-8 sequence at bytes[i], or 0 when it is not one (overlong
 // forms, surrogates and values above U+10FFFF included).

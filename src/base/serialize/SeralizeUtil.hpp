@@ -20,7 +20,7 @@
 namespace brv {
 
 class SeralizeUtil {
-  public:
+public:
     // The record graph in the portable binary form.
     template <class T>
     static std::string SerializeObject(const T& object) {
@@ -63,7 +63,7 @@ class SeralizeUtil {
     // UTF-8 encoding of text that is already held as UTF-8: the same bytes.
     static std::string StringToUTF8ByteArray(std::string_view text) { return std::string(text); }
 
-  private:
+private:
     // The bytes followed by their CRC-32, and the bytes again once that matches.
     static std::string withChecksum(std::string payload);
     static std::optional<std::string_view> checkedPayload(std::string_view bytes);

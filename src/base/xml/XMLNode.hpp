@@ -25,7 +25,7 @@ using XMLObject =
     std::variant<std::monostate, const std::string*, bool, const XMLNodeList*, const XMLNode*>;
 
 class XMLNode {
-  public:
+public:
     XMLNode() = default;
     // An element: empty "_text" and "_name" = name.
     explicit XMLNode(std::string name);
@@ -53,7 +53,7 @@ class XMLNode {
     // "_text" of this node ("" when absent).
     std::string_view text() const;
 
-  private:
+private:
     std::vector<std::pair<std::string, XMLValue>> entries_;
 };
 

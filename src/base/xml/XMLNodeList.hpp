@@ -11,7 +11,7 @@ namespace brv {
 class XMLNode;
 
 class XMLNodeList {
-  public:
+public:
     XMLNodeList();
     ~XMLNodeList();
     XMLNodeList(XMLNodeList&&) noexcept;
@@ -31,7 +31,7 @@ class XMLNodeList {
 
     // Iteration over the nodes themselves, for range-for over table rows.
     class const_iterator {
-      public:
+    public:
         explicit const_iterator(std::vector<std::unique_ptr<XMLNode>>::const_iterator it)
             : it_(it) {}
         const XMLNode& operator*() const { return **it_; }
@@ -42,13 +42,13 @@ class XMLNodeList {
         }
         bool operator==(const const_iterator& other) const { return it_ == other.it_; }
 
-      private:
+    private:
         std::vector<std::unique_ptr<XMLNode>>::const_iterator it_;
     };
     const_iterator begin() const { return const_iterator(items_.begin()); }
     const_iterator end() const { return const_iterator(items_.end()); }
 
-  private:
+private:
     std::vector<std::unique_ptr<XMLNode>> items_;
 };
 

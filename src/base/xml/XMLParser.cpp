@@ -16,14 +16,12 @@ struct ParseFailure {
     std::string reason;
 };
 
-bool isQuote(char c) {
-    return c == P::QUOTE || c == P::QUOTE2;
-}
+bool isQuote(char c) { return c == P::QUOTE || c == P::QUOTE2; }
 
 // One scan over one text. The rules are tried in a fixed order for every character; the
 // searches below only jump over runs of characters that the same rule would take one by one.
 class Scan {
-  public:
+public:
     explicit Scan(std::string_view s) : s_(s) { root_.Set("_text", std::string()); }
 
     XMLNode run() {
@@ -32,7 +30,7 @@ class Scan {
     }
     size_t position() const { return i_; }
 
-  private:
+private:
     int at(size_t k) const { return k < s_.size() ? static_cast<unsigned char>(s_[k]) : -1; }
     bool opens(char second) const { return !quoted_ && s_[i_] == P::LT && at(i_ + 1) == second; }
     // Continues the scan at index k (the loop's own step then moves past it).

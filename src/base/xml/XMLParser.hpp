@@ -17,7 +17,7 @@
 namespace brv {
 
 class XMLParser {
-  public:
+public:
     // The characters the reader recognises.
     static constexpr char LT = '<';
     static constexpr char GT = '>';

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "base/log/Log.hpp"
+#include "base/random/Randomor.hpp"
 #include "engine/audio/NullAudio.hpp"
+#include "engine/core/GlobalState.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/NullRender.hpp"
@@ -18,6 +21,7 @@ namespace brv {
 namespace {
 Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
+const bool g_randomorRegistered = GlobalState::add("Randomor", [] { Randomor::reset(); });
 }  // namespace
 
 Engine::Engine()
@@ -33,6 +37,8 @@ Engine::Engine()
       wallClock_(std::make_unique<SystemWallClock>()),
       platform_(std::make_unique<FixedPlatformServices>(std::filesystem::temp_directory_path())) {
     if (!g_current) g_current = this;
+    // Reproducible sequences draw their tables and seeds from the engine's seedable generator.
+    Randomor::setUniformSource([] { return Random::value(); });
 }
 
 Engine::~Engine() {
