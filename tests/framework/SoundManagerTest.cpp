@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/audio/NullAudio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
 #include "framework/sound/PreferenceKeyNames.hpp"
@@ -280,6 +281,22 @@ TEST_F(SoundManagerTest, EveryEffectFieldIsNamedAndLoaded) {
     }
     EXPECT_EQ(m->clipByName("pruchaseSuccess"), &m->pruchaseSuccess);
     EXPECT_EQ(m->clipByName("purchaseSuccess"), nullptr);
+}
+
+TEST(SoundContent, EveryEffectAndTheLaunchMusicShip) {
+    Engine engine;
+    NullAudioBackend audio;
+    SoundManager* m = engine.createObject("SoundManager")->addComponent<SoundManager>();
+    m->loadClips(audio);
+    for (const auto& f : SoundManager::clipFields()) {
+        const SoundClip& c = m->*f.field;
+        ASSERT_NE(c, nullptr) << f.name;
+        EXPECT_GT(c->length, 0.02f) << f.name;
+        EXPECT_LT(c->length, 4.0f) << f.name;
+    }
+    auto bg = audio.loadClip("music/" + m->bgMusicName);
+    ASSERT_NE(bg, nullptr);
+    EXPECT_NEAR(bg->length, 24.0f, 0.01f);
 }
 
 }  // namespace
