@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/audio/NullAudio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
 #include "framework/sound/PreferenceKeyNames.hpp"
@@ -283,20 +282,23 @@ TEST_F(SoundManagerTest, EveryEffectFieldIsNamedAndLoaded) {
     EXPECT_EQ(m->clipByName("purchaseSuccess"), nullptr);
 }
 
-TEST(SoundContent, EveryEffectAndTheLaunchMusicShip) {
-    Engine engine;
-    NullAudioBackend audio;
-    SoundManager* m = engine.createObject("SoundManager")->addComponent<SoundManager>();
-    m->loadClips(audio);
+TEST(SoundContent, TheFirstSceneGetsEveryEffectAndTheLaunchMusic) {
+    Engine engine;  // sounds are read from the shipped assets
+    SoundManager* m = addSoundManager(engine);
+    EXPECT_EQ(addSoundManager(engine), m);
     for (const auto& f : SoundManager::clipFields()) {
         const SoundClip& c = m->*f.field;
         ASSERT_NE(c, nullptr) << f.name;
         EXPECT_GT(c->length, 0.02f) << f.name;
         EXPECT_LT(c->length, 4.0f) << f.name;
     }
-    auto bg = audio.loadClip("music/" + m->bgMusicName);
-    ASSERT_NE(bg, nullptr);
-    EXPECT_NEAR(bg->length, 24.0f, 0.01f);
+    AudioSource* music = m->musicAudioSource.get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->clip(), nullptr);
+    EXPECT_EQ(music->clip()->name, "bg");
+    EXPECT_NEAR(music->clip()->length, 24.0f, 0.01f);
+    EXPECT_TRUE(music->loop());
+    EXPECT_TRUE(music->isPlaying());
 }
 
 }  // namespace

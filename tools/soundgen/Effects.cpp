@@ -115,7 +115,7 @@ void cheerSound(Clip& c) {  // the crowd swells into a roar
         const double rise = std::min(1.0, t / 0.9);
         return rise * rise * (t < 2.6 ? 1.0 : std::exp(-(t - 2.6) / 0.4));
     };
-    c.crowd(0, 3.8, glide(230, 290, 1.2), kAh, swell, 1.0, 48);
+    c.crowd(0, 3.8, glide(230, 290, 1.2), kAh, swell, 1.0, 48, 1.0);
     for (int i = 0; i < 4; ++i) {  // a few whistles from the stands
         const double at = c.noise().range(0.6, 2.2);
         const double f = c.noise().range(2000, 3000);
@@ -128,7 +128,7 @@ void disappointSound(Clip& c) {  // "ohh": the crowd's groan falls away
         const double rise = std::min(1.0, t / 0.2);
         return rise * std::exp(-std::max(0.0, t - 0.4) / 0.7);
     };
-    c.crowd(0, 2.6, glide(300, 160, 1.6), kOh, groan, 1.0, 40);
+    c.crowd(0, 2.6, glide(300, 160, 1.6), kOh, groan, 1.0, 40, 0.35);
 }
 
 void hitBullEye(Clip& c) {

@@ -192,7 +192,7 @@ void Clip::noiseFiltered(double start, double dur, Biquad filter, const Fn& env,
 }
 
 void Clip::crowd(double start, double dur, const Fn& pitch, std::vector<double> formants,
-                 const Fn& env, double gain, int voices) {
+                 const Fn& env, double gain, int voices, double breath) {
     struct Voice {
         Osc osc{Wave::Saw};
         double detune, wobbleRate, wobblePhase, level, onset;
@@ -200,16 +200,16 @@ void Clip::crowd(double start, double dur, const Fn& pitch, std::vector<double> 
     std::vector<Voice> crowd(static_cast<size_t>(voices));
     for (Voice& v : crowd) {
         v.osc = Osc(Wave::Saw, noise_.range(0.0, 1.0));
-        v.detune = std::pow(2.0, noise_.range(-7.0, 7.0) / 12.0);  // men and women, high and low
+        v.detune = std::pow(2.0, noise_.range(-5.0, 5.0) / 12.0);  // men and women, high and low
         v.wobbleRate = noise_.range(3.0, 7.0);
         v.wobblePhase = noise_.range(0.0, 2.0 * kPi);
         v.level = noise_.range(0.3, 1.0);
         v.onset = noise_.range(0.0, 0.25);  // not all at once
     }
-    std::vector<Biquad> voiced, breath;
+    std::vector<Biquad> voiced, breathed;
     for (double f : formants) {
         voiced.emplace_back(Biquad::Kind::BandPass, f, 4.0);
-        breath.emplace_back(Biquad::Kind::BandPass, f, 1.5);
+        breathed.emplace_back(Biquad::Kind::BandPass, f, 1.5);
     }
     const double perVoice = 1.0 / std::sqrt(static_cast<double>(voices));
     add(start, dur, [&](double t) {
@@ -226,7 +226,7 @@ void Clip::crowd(double start, double dur, const Fn& pitch, std::vector<double> 
         double out = 0.0;
         for (size_t k = 0; k < voiced.size(); ++k) {
             const double weight = 1.0 / static_cast<double>(k + 1);
-            out += weight * (voiced[k].run(sum) * 1.6 + breath[k].run(air) * 1.2);
+            out += weight * (voiced[k].run(sum) * 1.6 + breathed[k].run(air) * 1.2 * breath);
         }
         return gain * env(t) * out;
     });

@@ -101,9 +101,10 @@ class Clip {
                    double gain);
     // Noise through a low-pass (muffled thuds) or a high-pass (hiss, cymbals).
     void noiseFiltered(double start, double dur, Biquad filter, const Fn& env, double gain);
-    // A crowd: many voices of slightly different pitch, with the breath of many more.
+    // A crowd: many voices of slightly different pitch, with the breath of many more (breath
+    // 0 is voices only, 1 an even mix of voice and breath).
     void crowd(double start, double dur, const Fn& pitch, std::vector<double> formants,
-               const Fn& env, double gain, int voices);
+               const Fn& env, double gain, int voices, double breath);
 
     // Smooths the first and last milliseconds against clicks, then scales the peak to peak.
     void finish(double peak, bool fadeEdges = true);

@@ -250,4 +250,18 @@ void SoundManager::onApplicationPause(bool paused) {
     musicAudioSource->setClip(nullptr);
 }
 
+SoundManager* addSoundManager(Engine& engine) {
+    if (SoundManager* live = SoundManager::instance()) return live;
+    GameObject* object = engine.createObject("SoundManager");
+    object->setActive(false);  // the fields are set before the manager wakes
+    auto* music = object->addComponent<AudioSource>();
+    auto* manager = object->addComponent<SoundManager>();
+    music->setClip(engine.audio().loadClip("music/" + manager->bgMusicName));
+    music->setLoop(true);
+    music->play();
+    manager->loadClips(engine.audio());
+    object->setActive(true);
+    return manager;
+}
+
 }  // namespace brv

@@ -23,6 +23,7 @@
 namespace brv {
 
 class AudioSource;
+class Engine;
 using SoundClip = std::shared_ptr<AudioClip>;
 
 class SoundManager final : public Component {
@@ -102,5 +103,10 @@ class SoundManager final : public Component {
     bool _soundOn = true;
     int _cor = 0;  // the running music fade routine
 };
+
+// Builds the first scene's sound object: its own source carries the launch music
+// "music/<bgMusicName>" (looping), the effect fields are filled from "sounds/", and the settings
+// apply from the start. Returns the live manager (the existing one if there is one already).
+SoundManager* addSoundManager(Engine& engine);
 
 }  // namespace brv
