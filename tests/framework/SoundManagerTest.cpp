@@ -223,8 +223,10 @@ TEST_F(SoundManagerTest, ResumeAfterAnApplicationPauseBringsTheLaunchMusicBack) 
     EXPECT_TRUE(music->isPlaying());
     EXPECT_TRUE(music->loop());
     EXPECT_FLOAT_EQ(music->volume(), 0.0f);  // fading in
+    engine.setTimeScale(0.0f);  // a dialog holds the game: the fade goes on regardless
     engine.runFor(1.0f);
     EXPECT_FLOAT_EQ(music->volume(), 0.5f);
+    engine.setTimeScale(1.0f);
 
     // With sound off the music is back on its source but stays silent until sound is on.
     engine.settings().setInt(PreferenceKeyNames::soundOn, 0);

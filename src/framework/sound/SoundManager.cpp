@@ -216,13 +216,14 @@ void SoundManager::restartFade() {
     _cor = startRoutine(crossFadeMusic());
 }
 
+// The fade runs in real time, so that music returns while the game stands at time scale 0.
 Routine SoundManager::crossFadeMusic() {
     if (!musicAudioSource) co_return;
     if (musicAudioSource->clip()) {
         const float from = musicAudioSource->volume();
         for (int step = 0; step <= kFadeSteps; ++step) {
             musicAudioSource->setVolume(from * (1.0f - static_cast<float>(step) / kFadeSteps));
-            co_await seconds(kFadeStepSeconds);
+            co_await realSeconds(kFadeStepSeconds);
         }
         musicAudioSource->setClip(nullptr);
     }
@@ -232,7 +233,7 @@ Routine SoundManager::crossFadeMusic() {
     if (_musicVolumeScale > 0.0f && _soundOn) musicAudioSource->play();
     for (int step = 0; step <= kFadeSteps; ++step) {
         musicAudioSource->setVolume(static_cast<float>(step) / kFadeSteps * _musicVolumeScale);
-        co_await seconds(kFadeStepSeconds);
+        co_await realSeconds(kFadeStepSeconds);
     }
 }
 

@@ -30,7 +30,7 @@ class SoundManager final : public Component {
   public:
     static constexpr int kMaxPlayingSounds = 16;
     static constexpr int kFadeSteps = 20;
-    static constexpr float kFadeStepSeconds = 0.03f;
+    static constexpr float kFadeStepSeconds = 0.03f;  // real seconds per fade step
 
     // The live manager, or null.
     static SoundManager* instance();
