@@ -127,7 +127,7 @@ Mix_Chunk* SdlClipData::chunkAt(float pitch) {
 }
 
 SdlClipData::Pitched SdlClipData::resample(int pitchPercent) const {
-    // Linear interpolation between the stereo frames of the original.
+    // Linear interpolation between the stereo frames of the unpitched clip.
     const auto* in = reinterpret_cast<const Sint16*>(chunk_->abuf);
     const size_t inFrames = chunk_->alen / (sizeof(Sint16) * kOutputChannels);
     const double step = pitchPercent / 100.0;
