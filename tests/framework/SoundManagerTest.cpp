@@ -17,7 +17,7 @@ struct VoiceLog {
 };
 
 class RecordingAudio final : public AudioBackend {
-  public:
+public:
     std::vector<std::shared_ptr<VoiceLog>> voices;
 
     std::shared_ptr<AudioClip> loadClip(const std::string& path) override {
@@ -36,7 +36,7 @@ class RecordingAudio final : public AudioBackend {
         return c;
     }
 
-  private:
+private:
     struct Voice final : AudioVoice {
         explicit Voice(std::shared_ptr<VoiceLog> l) : log(std::move(l)) {}
         void setClip(std::shared_ptr<AudioClip> c) override { log->clip = std::move(c); }
@@ -56,7 +56,7 @@ class RecordingAudio final : public AudioBackend {
 };
 
 class SoundManagerTest : public testing::Test {
-  protected:
+protected:
     SoundManagerTest() {
         auto audio = std::make_unique<RecordingAudio>();
         backend = audio.get();
@@ -129,6 +129,16 @@ TEST_F(SoundManagerTest, SeventeenthEffectIsDroppedUntilOneEnds) {
     SoundManager::playSound(kick);
     EXPECT_EQ(m->playingSoundList.size(), 16u);
     EXPECT_EQ(sourcesOn(m), 17);
+}
+
+TEST_F(SoundManagerTest, EffectsFreeTheirSourcesWhileADialogFreezesTheGame) {
+    SoundManager* m = create();
+    engine.setTimeScale(0.0f);
+    for (int i = 0; i < 16; ++i) SoundManager::playSound(kick);
+    engine.runFor(0.6f);
+    EXPECT_TRUE(m->playingSoundList.empty());
+    SoundManager::playSound(kick);
+    EXPECT_EQ(m->playingSoundList.size(), 1u);
 }
 
 TEST_F(SoundManagerTest, StoredSettingsDecideWhetherAndHowLoudEffectsPlay) {
@@ -223,7 +233,7 @@ TEST_F(SoundManagerTest, ResumeAfterAnApplicationPauseBringsTheLaunchMusicBack) 
     EXPECT_TRUE(music->isPlaying());
     EXPECT_TRUE(music->loop());
     EXPECT_FLOAT_EQ(music->volume(), 0.0f);  // fading in
-    engine.setTimeScale(0.0f);  // a dialog holds the game: the fade goes on regardless
+    engine.setTimeScale(0.0f);               // a dialog holds the game: the fade goes on regardless
     engine.runFor(1.0f);
     EXPECT_FLOAT_EQ(music->volume(), 0.5f);
     engine.setTimeScale(1.0f);

@@ -15,10 +15,8 @@ namespace {
 Handle<SoundManager> _instance;
 const bool kRegistered = GlobalState::add("SoundManager", [] { _instance.reset(); });
 
-#define BRV_CLIP(name)             \
-    SoundManager::ClipField {      \
-#name, &SoundManager::name \
-    }
+#define BRV_CLIP(name) \
+    SoundManager::ClipField { #name, &SoundManager::name }
 const std::array<SoundManager::ClipField, 50> kClipFields = {
     BRV_CLIP(btnClickSound),
     BRV_CLIP(kickBallSound),
@@ -75,13 +73,9 @@ const std::array<SoundManager::ClipField, 50> kClipFields = {
 
 }  // namespace
 
-const std::array<SoundManager::ClipField, 50>& SoundManager::clipFields() {
-    return kClipFields;
-}
+const std::array<SoundManager::ClipField, 50>& SoundManager::clipFields() { return kClipFields; }
 
-SoundManager* SoundManager::instance() {
-    return _instance.get();
-}
+SoundManager* SoundManager::instance() { return _instance.get(); }
 
 // ---------------------------------------------------------------- creation
 
@@ -137,8 +131,10 @@ Routine SoundManager::playOne(SoundClip clip, float delay, float volScale, float
     source->setPitch(pitch);
     source->play(delay);
     co_await nextFrame();
-    // Game time, and the clip's length at pitch 1: a raised pitch keeps its source a bit longer.
-    co_await seconds(clip->length + delay);
+    // The device plays in real time whatever the time scale, so the source is free again after
+    // the clip's real length (at pitch 1: a raised pitch keeps its source a little longer). A
+    // dialog that freezes the game therefore never runs the pool dry.
+    co_await realSeconds(clip->length + delay);
     std::erase(playingSoundList, source);
     if (source) recycleAudioSource(source.get());
 }
