@@ -1,6 +1,7 @@
 #pragma once
 // Captures what the code under test logs, to check an error was reported (and no other).
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,21 @@ namespace brv::test {
 class LogCapture {
 public:
     LogCapture() {
+        ++active();
         id_ = log::addListener([this](log::Level level, std::string_view msg) {
             if (level == log::Level::Error) errors.emplace_back(msg);
             if (level == log::Level::Warning) warnings.emplace_back(msg);
         });
     }
-    ~LogCapture() { log::removeListener(id_); }
+    ~LogCapture() {
+        log::removeListener(id_);
+        --active();
+    }
+    // Number of captures alive: while one is, logged errors are expected by the test.
+    static std::atomic<int>& active() {
+        static std::atomic<int> count{0};
+        return count;
+    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
