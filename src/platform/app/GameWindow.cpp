@@ -36,7 +36,8 @@ GameWindow::GameWindow(QtAssets assets, QSize size)
     layer3d_ = top->findChild<QQuickItem*>(QStringLiteral("layer3d"));
     uiLayer_ = top->findChild<QQuickItem*>(QStringLiteral("uiLayer"));
     if (!stage_ || !layer3d_ || !uiLayer_)
-        log::error("window root {} lacks stage, layer3d or uiLayer", root->toString().toStdString());
+        log::error("window root {} lacks stage, layer3d or uiLayer",
+                   root->toString().toStdString());
 }
 
 GameWindow::~GameWindow() = default;

@@ -11,10 +11,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
 #include "platform/app/FrameLoop.hpp"
+#include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/app/QtPlatformServices.hpp"
-#include "platform/input/QtInputFeed.hpp"
-#include "platform/ui/QtUiBackend.hpp"
 
 namespace brv {
 namespace {
@@ -31,8 +30,8 @@ bool QtApp::preparePlatform(bool headless) {
     }
 #if defined(__linux__) && !defined(__ANDROID__)
     bool chosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    bool display = qEnvironmentVariableIsSet("DISPLAY") ||
-                   qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    bool display =
+        qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (!chosen && !display) {
         std::fprintf(stderr,
                      "No display found: set DISPLAY (or run under xvfb-run), or pass "
@@ -67,11 +66,7 @@ QtApp::QtApp(int& argc, char** argv, AppOptions options) : options_(std::move(op
     setUpFonts();
 }
 
-QtApp::~QtApp() {
-    loop_.reset();
-    input_.reset();
-    window_.reset();
-}
+QtApp::~QtApp() { host_.reset(); }
 
 void QtApp::setUpFonts() {
     QStringList families = QFontDatabase::families();
@@ -87,15 +82,9 @@ void QtApp::install(Engine& engine) {
     engine.setSettings(std::make_unique<Settings>(dataDir_ / kSettingsFile));
     engine.setPlatform(std::make_unique<QtPlatformServices>(dataDir_));
     QSize size = options_.window.value_or(GameWindow::fittingSize());
-    window_ = std::make_unique<GameWindow>(QtAssets::fromEnvironment(), size);
-    auto ui = std::make_unique<QtUiBackend>(window_->qml(), window_->uiLayer(),
-                                            window_->assets());
-    ui_ = ui.get();
-    engine.setUi(std::move(ui));
-    input_ = std::make_unique<QtInputFeed>(window_->view(), engine.input());
-    loop_ = std::make_unique<FrameLoop>(engine, window_->view());
-    if (options_.showWindow) window_->view().show();
-    loop_->start();
+    host_ = std::make_unique<GameHost>(engine, QtAssets::fromEnvironment(), size);
+    if (options_.showWindow) host_->window().view().show();
+    host_->loop().start();
 }
 
 int QtApp::exec() { return QGuiApplication::exec(); }

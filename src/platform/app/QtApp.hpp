@@ -17,10 +17,7 @@
 namespace brv {
 
 class Engine;
-class GameWindow;
-class FrameLoop;
-class QtInputFeed;
-class QtUiBackend;
+class GameHost;
 
 struct AppOptions {
     std::filesystem::path dataDir;  // empty: the platform's usual folder
@@ -42,25 +39,21 @@ public:
     QtApp(int& argc, char** argv, AppOptions options);
     ~QtApp();
 
+    // Inter for Latin texts, with WenQuanYi Micro Hei behind it for Chinese.
+    static void setUpFonts();
+
     // Installs the platform's services into the engine and opens the window.
     void install(Engine& engine);
     int exec();
 
-    GameWindow& window() { return *window_; }
-    FrameLoop& loop() { return *loop_; }
-    QtUiBackend& ui() { return *ui_; }
+    GameHost& host() { return *host_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
-    static void setUpFonts();
-
     AppOptions options_;
     std::unique_ptr<QGuiApplication> app_;
     std::filesystem::path dataDir_;
-    std::unique_ptr<GameWindow> window_;
-    std::unique_ptr<QtInputFeed> input_;
-    std::unique_ptr<FrameLoop> loop_;
-    QtUiBackend* ui_ = nullptr;  // owned by the engine
+    std::unique_ptr<GameHost> host_;
 };
 
 }  // namespace brv

@@ -41,8 +41,8 @@ std::optional<QUrl> QtAssets::find(std::string_view path,
 }
 
 std::string QtAssets::resourcePathOf(const QUrl& url) const {
-    QString file = url.scheme() == QLatin1String("qrc") ? QStringLiteral(":") + url.path()
-                                                         : url.toLocalFile();
+    QString file =
+        url.scheme() == QLatin1String("qrc") ? QStringLiteral(":") + url.path() : url.toLocalFile();
     for (const QString& root : roots_) {
         QString prefix = isBuiltIn(root) ? QStringLiteral(":/") : QDir(root).absolutePath() + '/';
         if (!file.startsWith(prefix)) continue;

@@ -32,7 +32,7 @@ std::string QtPlatformServices::systemLanguage() const {
     QLocale locale = QLocale::system();
     if (locale.language() == QLocale::Chinese)
         return locale.script() == QLocale::TraditionalChineseScript ? "ChineseTraditional"
-                                                                      : "ChineseSimplified";
+                                                                    : "ChineseSimplified";
     return QLocale::languageToString(locale.language()).toStdString();
 }
 

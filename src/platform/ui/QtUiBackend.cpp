@@ -118,11 +118,11 @@ void QtUiBackend::destroy(UiItem& root) {
     QQuickItem* item = QtUiItem::itemOf(&root);
     if (!item) return;
     // Gone at once for drawing, input and the wrappers; deleted when the loop is back, since
-    // this may run inside one of the item's own signals.
+    // this may run inside one of the item's own signals. It keeps its parent meanwhile, so
+    // its bindings still resolve (and a parent deleted first takes it along).
     item->setProperty("brvGone", true);
     item->setVisible(false);
-    item->setParentItem(nullptr);
-    item->setParent(nullptr);
+    item->setEnabled(false);
     item->deleteLater();
 }
 

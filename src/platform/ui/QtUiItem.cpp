@@ -56,12 +56,15 @@ constexpr std::array kEvents{
 };
 
 std::optional<UiKind> kindNamed(QStringView name) {
-    static const std::pair<const char*, UiKind> names[] = {
-        {"Item", UiKind::Item},         {"Text", UiKind::Text},
-        {"RichText", UiKind::RichText}, {"Image", UiKind::Image},
-        {"Button", UiKind::Button},     {"Slider", UiKind::Slider},
-        {"Toggle", UiKind::Toggle},     {"InputField", UiKind::InputField},
-        {"ScrollView", UiKind::ScrollView}};
+    static const std::pair<const char*, UiKind> names[] = {{"Item", UiKind::Item},
+                                                           {"Text", UiKind::Text},
+                                                           {"RichText", UiKind::RichText},
+                                                           {"Image", UiKind::Image},
+                                                           {"Button", UiKind::Button},
+                                                           {"Slider", UiKind::Slider},
+                                                           {"Toggle", UiKind::Toggle},
+                                                           {"InputField", UiKind::InputField},
+                                                           {"ScrollView", UiKind::ScrollView}};
     for (auto& [n, k] : names)
         if (name == QLatin1String(n)) return k;
     return std::nullopt;
@@ -116,7 +119,8 @@ std::vector<UiKind> QtUiItem::kinds() const {
     if (!out.empty()) return out;
     if (i->inherits("QQuickText")) return {isRichText() ? UiKind::RichText : UiKind::Text};
     if (i->inherits("QQuickImage")) return {UiKind::Image};
-    if (i->inherits("QQuickTextInput") || i->inherits("QQuickTextEdit")) return {UiKind::InputField};
+    if (i->inherits("QQuickTextInput") || i->inherits("QQuickTextEdit"))
+        return {UiKind::InputField};
     if (i->inherits("QQuickFlickable")) return {UiKind::ScrollView};
     return {UiKind::Item};
 }
@@ -146,8 +150,8 @@ bool QtUiItem::inputEnabled() const {
 QObject* QtUiItem::transformPart(const char* objectName) const {
     QQuickItem* i = item();
     if (!i) return nullptr;
-    if (auto* holder = i->findChild<QObject*>(QStringLiteral("brvTransforms"),
-                                              Qt::FindDirectChildrenOnly)) {
+    if (auto* holder =
+            i->findChild<QObject*>(QStringLiteral("brvTransforms"), Qt::FindDirectChildrenOnly)) {
         return holder->findChild<QObject*>(QLatin1String(objectName));
     }
     QQmlEngine* engine = qmlEngine(i);
@@ -162,7 +166,8 @@ QObject* QtUiItem::transformPart(const char* objectName) const {
     holder->setObjectName(QStringLiteral("brvTransforms"));
     holder->setParent(i);
     holder->setProperty("target", QVariant::fromValue(i));
-    for (const char* part : {kOffsetPart, kScalePart})
+    // The toolkit applies the last transform of the list first.
+    for (const char* part : {kScalePart, kOffsetPart})
         if (auto* t = holder->findChild<QQuickTransform*>(QLatin1String(part))) t->appendToItem(i);
     return holder->findChild<QObject*>(QLatin1String(objectName));
 }
@@ -262,7 +267,8 @@ void QtUiItem::setVirtual(std::string_view name, const UiValue& value) {
         auto* text = std::get_if<std::string>(&value);
         std::string source = text ? *text : std::string();
         i->setProperty(kRichSource, QString::fromStdString(source));
-        QQmlProperty(i, QStringLiteral("text")).write(QString::fromStdString(toToolkitRichText(source)));
+        QQmlProperty(i, QStringLiteral("text"))
+            .write(QString::fromStdString(toToolkitRichText(source)));
     } else if (name == "fontSize") {
         QFont font = i->property("font").value<QFont>();
         font.setPixelSize(std::max(1, int(numberOf(value, font.pixelSize()))));
@@ -272,7 +278,7 @@ void QtUiItem::setVirtual(std::string_view name, const UiValue& value) {
         bool x = name == "normalizedX";
         double span = x ? range(i->property("contentWidth").toDouble(), i->width())
                         : range(i->property("contentHeight").toDouble(), i->height());
-        i->setProperty(x ? "contentX" : "contentY", x ? n * span : (1.0 - n) * span);
+        i->setProperty(x ? "contentX" : "contentY", n * span);
     } else {
         bool on = std::get_if<bool>(&value) && *std::get_if<bool>(&value);
         bool h = name == "horizontal" ? on : std::get<bool>(virtualProperty("horizontal"));
@@ -295,9 +301,8 @@ UiValue QtUiItem::virtualProperty(std::string_view name) const {
         double span = x ? range(i->property("contentWidth").toDouble(), i->width())
                         : range(i->property("contentHeight").toDouble(), i->height());
         double pos = i->property(x ? "contentX" : "contentY").toDouble();
-        if (span <= 0) return x ? 0.0 : 1.0;
-        double n = std::clamp(pos / span, 0.0, 1.0);
-        return x ? n : 1.0 - n;
+        if (span <= 0) return 0.0;
+        return std::clamp(pos / span, 0.0, 1.0);
     }
     int direction = i->property("flickableDirection").toInt();
     bool interactive = i->property("interactive").toBool();

@@ -5,7 +5,7 @@
 //
 // Beside the properties a template declares, some are served here for items that lack them:
 // "fontSize" (a text's pixel size), "source" of images as a resource path, and for scroll views
-// "normalizedX" (0 left, 1 right), "normalizedY" (1 top, 0 bottom, as y grows upwards),
+// "normalizedX" and "normalizedY" (0 at the start, 1 at the end: left to right, top to bottom),
 // "horizontal" and "vertical" (scrolling allowed along that axis) and "dragging".
 
 #include <QPointer>

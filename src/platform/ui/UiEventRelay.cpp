@@ -19,8 +19,8 @@ bool UiEventRelay::connectTo(const char* signalName) {
     for (int i = 0; i < meta->methodCount(); ++i) {
         QMetaMethod signal = meta->method(i);
         if (signal.methodType() != QMetaMethod::Signal || signal.name() != signalName) continue;
-        bool carriesText = signal.parameterCount() >= 1 &&
-                           signal.parameterMetaType(0).id() == QMetaType::QString;
+        bool carriesText =
+            signal.parameterCount() >= 1 && signal.parameterMetaType(0).id() == QMetaType::QString;
         const char* slot = carriesText ? "fireText(QString)" : "fire()";
         QMetaMethod target = metaObject()->method(metaObject()->indexOfSlot(slot));
         return bool(connect(item_, signal, this, target));
