@@ -27,20 +27,13 @@ Item {
         }
     }
 
-    // Floodlight glows from the two top corners.
-    Repeater {
-        model: 2
-        Rectangle {
-            width: root.width * 1.1
-            height: width
-            radius: width / 2
-            x: index === 0 ? -width * 0.55 : root.width - width * 0.45
-            y: -width * 0.6
-            gradient: Gradient {
-                GradientStop { position: 0.55; color: Qt.rgba(0.55, 0.75, 1, 0.10) }
-                GradientStop { position: 1.0; color: "transparent" }
-            }
-            opacity: 0.8
+    // The floodlights' haze over the top of the screen.
+    Rectangle {
+        width: root.width
+        height: root.height * 0.35
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(0.62, 0.80, 1, 0.10) }
+            GradientStop { position: 1.0; color: Qt.rgba(0.62, 0.80, 1, 0) }
         }
     }
 
