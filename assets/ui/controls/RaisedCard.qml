@@ -1,0 +1,6 @@
+// A card that stands out: dialogs, the fixture on the hub.
+import QtQuick
+
+Card {
+    raised: true
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Device facts from the toolkit: the system language by English name, and a stable
+// installation id kept in the data folder.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/services/PlatformServices.hpp"
+
+namespace brv {
+
+class QtPlatformServices final : public PlatformServices {
+public:
+    explicit QtPlatformServices(std::filesystem::path dataDir);
+    std::string systemLanguage() const override;
+    std::string deviceId() const override { return deviceId_; }
+    std::filesystem::path dataDir() const override { return dataDir_; }
+
+private:
+    std::filesystem::path dataDir_;
+    std::string deviceId_;
+};
+
+}  // namespace brv

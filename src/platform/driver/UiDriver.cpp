@@ -1,0 +1,159 @@
+#include "platform/driver/UiDriver.hpp"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QQuickItem>
+
+#include "base/log/Log.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/UiElement.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "platform/app/FrameLoop.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/ui/QtUiBackend.hpp"
+#include "platform/ui/QtUiItem.hpp"
+
+namespace brv {
+namespace {
+// Frames a finger rests between touching down and lifting in a tap.
+constexpr int kTapHoldFrames = 2;
+
+std::string describe(const QQuickItem* item) {
+    if (!item) return "nothing";
+    std::string name = item->objectName().toStdString();
+    for (const QQuickItem* p = item->parentItem(); name.empty() && p; p = p->parentItem())
+        if (!p->objectName().isEmpty()) name = "an item inside " + p->objectName().toStdString();
+    return name.empty() ? std::string(item->metaObject()->className()) : name;
+}
+
+double shownOpacity(const QQuickItem* item) {
+    double alpha = 1.0;
+    for (; item; item = item->parentItem()) alpha *= item->opacity();
+    return alpha;
+}
+}  // namespace
+
+UiDriver::UiDriver(GameHost& host, std::filesystem::path screenshotDir)
+    : host_(host), screenshotDir_(std::move(screenshotDir)) {
+    wasManual_ = host_.loop().manual();
+    host_.loop().setManual(true);
+}
+
+UiDriver::~UiDriver() { host_.loop().setManual(wasManual_); }
+
+void UiDriver::frames(int count) {
+    for (int i = 0; i < count; ++i) host_.loop().stepOnce();
+}
+
+QQuickItem* UiDriver::itemAt(std::string_view path, const GameObject** object) const {
+    GameObject* found = host_.engine().find(path);
+    if (object) *object = found;
+    if (!found) return nullptr;
+    auto* element = found->getComponent<UiElement>();
+    return element ? QtUiItem::itemOf(&element->item()) : nullptr;
+}
+
+std::string UiDriver::tapBlocker(std::string_view path) const {
+    const GameObject* object = nullptr;
+    QQuickItem* item = itemAt(path, &object);
+    if (!object) return "there is no element at that path";
+    if (!item) return "the element has no live UI item";
+    if (!object->activeInHierarchy() || !item->isVisible() || shownOpacity(item) <= 0.01)
+        return "it is hidden";
+    auto* button = object->getComponent<UiButton>();
+    if (!item->isEnabled() || (button && !button->interactable())) return "it is disabled";
+    QQuickItem* layer = host_.ui().uiLayer();
+    QRectF box = item->mapRectToItem(layer, QRectF(0, 0, item->width(), item->height()));
+    QPointF centre = box.center();
+    if (!QRectF(0, 0, layer->width(), layer->height()).contains(centre)) return "it is off screen";
+    QQuickItem* hit = host_.ui().interactiveItemAt({float(centre.x()), float(centre.y())});
+    if (!hit) return "nothing there takes input (off screen or clipped away)";
+    bool related = hit == item || item->isAncestorOf(hit) || hit->isAncestorOf(item);
+    if (!related) return "it is covered by " + describe(hit);
+    return {};
+}
+
+bool UiDriver::tap(std::string_view path) {
+    std::string why = tapBlocker(path);
+    if (!why.empty()) {
+        log::error("cannot tap {}: {}", path, why);
+        return false;
+    }
+    QQuickItem* item = itemAt(path);
+    QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    press(centre);
+    frames(kTapHoldFrames);
+    release(centre);
+    frames(1);
+    return true;
+}
+
+QPointF UiDriver::toWindow(glm::vec2 p) const {
+    GameWindow& w = host_.window();
+    return w.toWindow({p.x, w.layoutSize().y - p.y});
+}
+
+bool UiDriver::drag(glm::vec2 from, glm::vec2 to, int steps) {
+    steps = std::max(1, steps);
+    press(toWindow(from));
+    frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        move(toWindow(from + (to - from) * t));
+        frames(1);
+    }
+    release(toWindow(to));
+    frames(1);
+    return true;
+}
+
+bool UiDriver::waitFor(std::string_view path, float timeoutSeconds) {
+    int limit = int(timeoutSeconds * Clock::kLogicFrameRate);
+    for (int i = 0; i <= limit; ++i) {
+        const GameObject* object = nullptr;
+        QQuickItem* item = itemAt(path, &object);
+        if (item && object->activeInHierarchy() && item->isVisible()) return true;
+        if (i < limit) frames(1);
+    }
+    log::error("{} did not show within {} s", path, timeoutSeconds);
+    return false;
+}
+
+bool UiDriver::screenshot(std::string_view name) {
+    std::error_code ec;
+    std::filesystem::create_directories(screenshotDir_, ec);
+    std::filesystem::path file = screenshotDir_ / (std::string(name) + ".png");
+    QImage image = host_.window().view().grabWindow();
+    if (image.isNull() || !image.save(QString::fromStdString(file.string()))) {
+        log::error("cannot save the screenshot {}", file.string());
+        return false;
+    }
+    return true;
+}
+
+void UiDriver::press(QPointF p) {
+    QWindow* window = &host_.window().view();
+    QMouseEvent e(QEvent::MouseButtonPress, p, p, window->mapToGlobal(p), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
+}
+
+void UiDriver::move(QPointF p) {
+    QWindow* window = &host_.window().view();
+    QMouseEvent e(QEvent::MouseMove, p, p, window->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
+}
+
+void UiDriver::release(QPointF p) {
+    QWindow* window = &host_.window().view();
+    QMouseEvent e(QEvent::MouseButtonRelease, p, p, window->mapToGlobal(p), Qt::LeftButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
+}
+
+}  // namespace brv

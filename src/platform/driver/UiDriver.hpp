@@ -1,0 +1,51 @@
+#pragma once
+// Drives the real window as a player would, for whole-game tests: taps and drags become mouse
+// events (the mouse acts as a finger) sent to the window over several frames, and every wait steps
+// the game frame by frame (the host's frame loop is switched to manual while the driver lives).
+//
+// Elements are named by their object path ("Alert/Panel/btns/okBtn"). A tap on an element that
+// is missing, hidden, disabled, off screen or covered by another element that takes input does
+// not happen: it returns false and logs why. Drag points are stage points from the bottom-left
+// corner, y up, as the engine's Input reports pointers.
+
+#include <QPointF>
+#include <QQuickItem>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+
+namespace brv {
+
+class GameHost;
+class GameObject;
+
+class UiDriver {
+public:
+    UiDriver(GameHost& host, std::filesystem::path screenshotDir);
+    ~UiDriver();
+
+    bool tap(std::string_view path);
+    bool drag(glm::vec2 from, glm::vec2 to, int frames = 12);
+    // Steps until the element exists and shows, or the game seconds pass; false (logged) then.
+    bool waitFor(std::string_view path, float timeoutSeconds = 5.0f);
+    // Saves the window as <screenshot dir>/<name>.png.
+    bool screenshot(std::string_view name);
+    void frames(int count);
+
+    // Why the element cannot be tapped now, or empty when it can.
+    std::string tapBlocker(std::string_view path) const;
+
+private:
+    QQuickItem* itemAt(std::string_view path, const GameObject** object = nullptr) const;
+    void press(QPointF windowPixels);
+    void move(QPointF windowPixels);
+    void release(QPointF windowPixels);
+    QPointF toWindow(glm::vec2 inputPoint) const;
+
+    GameHost& host_;
+    std::filesystem::path screenshotDir_;
+    bool wasManual_ = false;
+};
+
+}  // namespace brv
