@@ -1,0 +1,54 @@
+// Checks the shipped language table as content: every key once, a non-empty text in every
+// offered language, and the same placeholders in each.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "data/text/LM.hpp"
+#include "data/text/LangTable.hpp"
+
+namespace brv {
+namespace {
+
+std::multiset<std::string> placeholders(const std::string& text) {
+    static const std::regex kPlaceholder("#[0-9]+");
+    std::multiset<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), kPlaceholder), end; it != end; ++it)
+        found.insert(it->str());
+    return found;
+}
+
+TEST(LangTableContent, EveryKeyHasEveryLanguageWithTheSamePlaceholders) {
+    auto entries = LangTable::load();
+    ASSERT_TRUE(entries.has_value());
+    std::set<std::string> keys;
+    for (const LangEntry& entry : *entries) {
+        EXPECT_TRUE(keys.insert(entry.key).second) << "key twice: " << entry.key;
+        auto english = entry.texts.find("en");
+        ASSERT_NE(english, entry.texts.end()) << entry.key;
+        for (int id = LM::kFirstOffered; id <= LM::kLastOffered; ++id) {
+            std::string code = LM::getLangNameByID(id);
+            auto text = entry.texts.find(code);
+            ASSERT_NE(text, entry.texts.end()) << entry.key << " has no " << code;
+            EXPECT_FALSE(text->second.empty()) << entry.key << " is empty in " << code;
+            EXPECT_EQ(placeholders(text->second), placeholders(english->second))
+                << entry.key << " in " << code;
+        }
+    }
+    for (const char* required : {"lang1", "lang2", "lang3", "lang4", "lang5", "oneDay", "ok",
+                                 "cancel", "quitGame", "loading"})
+        EXPECT_TRUE(keys.contains(required)) << required;
+}
+
+TEST(LangTableContent, EachLanguageIsNamedInItsOwnWords) {
+    const char* names[] = {"English", "中文", "Español", "Português", "Italiano"};
+    for (int id = LM::kFirstOffered; id <= LM::kLastOffered; ++id) {
+        LM::CURRENT_LANG(id);
+        for (int named = 1; named <= 5; ++named)
+            EXPECT_EQ(LM::getText("lang" + std::to_string(named)), names[named - 1]);
+    }
+}
+
+}  // namespace
+}  // namespace brv
