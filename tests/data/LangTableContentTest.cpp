@@ -1,12 +1,14 @@
 // Checks the shipped language table as content: every key once, a non-empty text in every
-// offered language, and the same placeholders in each.
+// offered language, the same placeholders in each, and a picture for every language id.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <set>
 
 #include "data/text/LM.hpp"
+#include "data/text/LangIcons.hpp"
 #include "data/text/LangTable.hpp"
+#include "engine/services/Resources.hpp"
 
 namespace brv {
 namespace {
@@ -47,6 +49,14 @@ TEST(LangTableContent, EachLanguageIsNamedInItsOwnWords) {
         LM::CURRENT_LANG(id);
         for (int named = 1; named <= 5; ++named)
             EXPECT_EQ(LM::getText("lang" + std::to_string(named)), names[named - 1]);
+    }
+}
+
+TEST(LangTableContent, EveryLanguageIdHasAnIcon) {
+    for (std::string_view icon : LANG_ICONS) {
+        auto svg = Resources::current().read(std::string(icon), {".svg", ".png"});
+        ASSERT_TRUE(svg.has_value()) << icon;
+        EXPECT_NE(svg->find("<svg"), std::string::npos) << icon;
     }
 }
 
