@@ -91,7 +91,7 @@ TEST_F(LMTest, PlaceholdersAreFilledInOnePass) {
 }
 
 TEST_F(LMTest, DamagedTableIsALoggedErrorAndEveryKeyShowsAsMissing) {
-    useTable("<Langs><lang><id>a</id><en>x</lang>");
+    useTable("</lang><Langs><lang><id>a</id><en>x</en></lang></Langs>");
     test::LogCapture log;
     EXPECT_EQ(LM::getText("a"), "UD-a");
     EXPECT_EQ(LM::getText("b"), "UD-b");

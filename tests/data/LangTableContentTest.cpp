@@ -34,6 +34,8 @@ TEST(LangTableContent, EveryKeyHasEveryLanguageWithTheSamePlaceholders) {
             auto text = entry.texts.find(code);
             ASSERT_NE(text, entry.texts.end()) << entry.key << " has no " << code;
             EXPECT_FALSE(text->second.empty()) << entry.key << " is empty in " << code;
+            // The configuration reader keeps entities as written, so texts use none.
+            EXPECT_EQ(text->second.find('&'), std::string::npos) << entry.key << " in " << code;
             EXPECT_EQ(placeholders(text->second), placeholders(english->second))
                 << entry.key << " in " << code;
         }
