@@ -14,7 +14,7 @@ namespace {
 
 // Serves one language table from memory, and counts how often it is read.
 class TableResources final : public Resources {
-  public:
+public:
     explicit TableResources(std::string xml, int* reads) : xml_(std::move(xml)), reads_(reads) {}
     std::optional<std::string> read(const std::string& path,
                                     const std::vector<std::string>&) const override {
@@ -23,7 +23,7 @@ class TableResources final : public Resources {
         return xml_;
     }
 
-  private:
+private:
     std::string xml_;
     int* reads_;
 };

@@ -7,13 +7,13 @@ namespace brv::fwtest {
 
 // A singleton that records its hooks and what Instance gives while it is being created.
 class Service : public ZGSingleton<Service> {
-  public:
+public:
     static inline int inits = 0;
     static inline int starts = 0;
     static inline int releases = 0;
     static inline bool instanceEmptyDuringInit = false;
 
-  protected:
+protected:
     void Init() override {
         ++inits;
         instanceEmptyDuringInit = Instance() == nullptr;
@@ -29,12 +29,12 @@ class Manual : public ZGSingleton<Manual>, public CustomInitializedAttribute {};
 class ManualChild : public Manual {};
 
 class Timed : public ZGScheduledBehaviour {
-  public:
+public:
     std::vector<double> firedAt;
     using ZGScheduledBehaviour::ScheduleUpdate;
     using ZGScheduledBehaviour::UnscheduleUpdate;
 
-  protected:
+protected:
     void OnScheduledUpdate() override { firedAt.push_back(engine().clock().time); }
 };
 

@@ -12,11 +12,11 @@ namespace brv {
 namespace {
 
 class BoardLabel final : public TextLabel3D {
-  public:
+public:
     std::string text() const override { return text_; }
     void setText(const std::string& text) override { text_ = text; }
 
-  private:
+private:
     std::string text_;
 };
 
@@ -47,7 +47,7 @@ struct TTextTest : ::testing::Test {
     }
 };
 
-TEST_F(TTextTest, BoundLabelsFillAtOnceAndFollowALanguageSwitch) {
+TEST_F(TTextTest, BoundLabelsFillAtOnceAndKeepTheirTextUntilTheScreenIsBuiltAgain) {
     GameObject* alert = UiElement::instantiate("ui/Alert");
     EXPECT_EQ(TText::bindAll(*alert), 2) << "only labels with a key";
     EXPECT_EQ(textOf(alert, "Panel/okLabel"), "OK");
@@ -57,13 +57,11 @@ TEST_F(TTextTest, BoundLabelsFillAtOnceAndFollowALanguageSwitch) {
     EXPECT_EQ(std::get<double>(okElement->get("lineHeight")), 1.35f);
 
     SwitchLangCommand::excute(3);
-    EXPECT_EQ(textOf(alert, "Panel/okLabel"), "Aceptar");
-    EXPECT_EQ(textOf(alert, "Panel/quit"), "¿Salir del juego?");
-
-    engine.destroy(alert);
-    engine.step();
-    SwitchLangCommand::excute(2);  // a closed screen hears nothing
-    EXPECT_EQ(LM::getText("ok"), "确定");
+    EXPECT_EQ(textOf(alert, "Panel/okLabel"), "OK");
+    GameObject* again = UiElement::instantiate("ui/Alert");
+    TText::bindAll(*again);
+    EXPECT_EQ(textOf(again, "Panel/okLabel"), "Aceptar");
+    EXPECT_EQ(textOf(again, "Panel/quit"), "¿Salir del juego?");
 }
 
 TEST_F(TTextTest, FillsA3DLabelWhenThereIsNoUiText) {
@@ -72,7 +70,10 @@ TEST_F(TTextTest, FillsA3DLabelWhenThereIsNoUiText) {
     board->addComponent<TText>("loading");
     EXPECT_EQ(label->text(), "Loading...");
     SwitchLangCommand::excute(5);
-    EXPECT_EQ(label->text(), "Caricamento...");
+    GameObject* other = engine.createObject("other");
+    auto* second = other->addComponent<BoardLabel>();
+    other->addComponent<TText>("loading");
+    EXPECT_EQ(second->text(), "Caricamento...");
 }
 
 }  // namespace

@@ -24,16 +24,10 @@ struct State {
 State g_state;
 [[maybe_unused]] const bool g_reset = GlobalState::add("LM", [] { g_state = State{}; });
 
-bool validId(int id) {
-    return id >= 0 && id < static_cast<int>(LM::LANG_ARR.size());
-}
-bool offeredId(int id) {
-    return id >= LM::kFirstOffered && id <= LM::kLastOffered;
-}
+bool validId(int id) { return id >= 0 && id < static_cast<int>(LM::LANG_ARR.size()); }
+bool offeredId(int id) { return id >= LM::kFirstOffered && id <= LM::kLastOffered; }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the longest decimal index starting at text[at] that names an argument, or 0.
 // Only canonical numbers count: "#01" names argument 0 followed by "1".
@@ -54,9 +48,7 @@ size_t indexLength(std::string_view text, size_t at, size_t argCount, size_t& in
 
 }  // namespace
 
-int LM::CURRENT_LANG() {
-    return g_state.currentLang;
-}
+int LM::CURRENT_LANG() { return g_state.currentLang; }
 
 void LM::CURRENT_LANG(int id) {
     if (!validId(id)) {
@@ -75,9 +67,7 @@ std::string LM::getLangNameByID(int nID) {
     return std::string(LANG_ARR[static_cast<size_t>(nID)]);
 }
 
-std::string LM::currentLangName() {
-    return getLangNameByID(g_state.currentLang);
-}
+std::string LM::currentLangName() { return getLangNameByID(g_state.currentLang); }
 
 void LM::SetSource() {
     std::unordered_map<std::string, LangVO> dictionary;

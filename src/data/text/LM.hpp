@@ -17,7 +17,7 @@
 namespace brv {
 
 class LM {
-  public:
+public:
     static constexpr std::array<std::string_view, 6> LANG_ARR = {"zh", "en", "cn",
                                                                  "es", "pt", "it"};
     static constexpr int kDefaultLang = 1;

@@ -18,7 +18,7 @@ struct LangEntry {
 };
 
 class LangTable {
-  public:
+public:
     static constexpr const char* kResource = "lang/lang";
 
     // The entries of a table text; empty, with a logged error, when it is not a readable table.

@@ -17,12 +17,8 @@ Signal<int> g_langSwitched;
 });
 }  // namespace
 
-Signal<int>& SwitchLangCommand::tablesReload() {
-    return g_tablesReload;
-}
-Signal<int>& SwitchLangCommand::langSwitched() {
-    return g_langSwitched;
-}
+Signal<int>& SwitchLangCommand::tablesReload() { return g_tablesReload; }
+Signal<int>& SwitchLangCommand::langSwitched() { return g_langSwitched; }
 
 void SwitchLangCommand::excute(int langID) {
     if (langID < LM::kFirstOffered || langID > LM::kLastOffered) {

@@ -8,7 +8,7 @@
 namespace brv {
 
 class SwitchLangCommand {
-  public:
+public:
     // An id outside the offered 1..5 is a logged error and changes nothing.
     static void excute(int langID);
 

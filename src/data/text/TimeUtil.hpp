@@ -7,7 +7,7 @@
 namespace brv {
 
 class TimeUtil {
-  public:
+public:
     // "hh:mm:ss", with "Nd " in front from one day on; exactly one day is the text "oneDay" of
     // the current language, and 0 or less is "00:00". 59 gives 00:00:59, 90061 1d 01:01:01.
     static std::string GetTimeString(int64_t seconds);

@@ -10,9 +10,7 @@ Handle<AppStatusManager> g_instance;
     GlobalState::add("AppStatusManager", [] { g_instance.reset(); });
 }  // namespace
 
-AppStatusManager* AppStatusManager::instance() {
-    return g_instance.get();
-}
+AppStatusManager* AppStatusManager::instance() { return g_instance.get(); }
 
 void AppStatusManager::awake() {
     if (g_instance) {

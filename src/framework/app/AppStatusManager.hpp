@@ -8,13 +8,13 @@
 namespace brv {
 
 class AppStatusManager : public Component {
-  public:
+public:
     static constexpr int kBackgroundFrameRate = 4;
 
     // The live manager, or null.
     static AppStatusManager* instance();
 
-  protected:
+protected:
     void awake() override;
     void onApplicationPause(bool paused) override;
 };

@@ -6,7 +6,7 @@ namespace brv {
 class Transform;
 
 class ICachedTransform {
-  public:
+public:
     virtual ~ICachedTransform() = default;
     virtual Transform& CachedTransform() = 0;
 };

@@ -8,10 +8,10 @@
 namespace brv {
 
 class ZGBehaviour : public Component, public ICachedTransform {
-  public:
+public:
     Transform& CachedTransform() override;
 
-  protected:
+protected:
     // First frame: nothing here; subclasses extend.
     void start() override {}
     // Runs OnReleaseResources unless it ran already or the application is quitting.
@@ -25,7 +25,7 @@ class ZGBehaviour : public Component, public ICachedTransform {
 
     bool _released = false;
 
-  private:
+private:
     Transform* cachedTransform_ = nullptr;
 };
 

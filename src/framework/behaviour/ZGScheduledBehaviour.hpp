@@ -10,7 +10,7 @@
 namespace brv {
 
 class ZGScheduledBehaviour : public ZGBehaviour {
-  protected:
+protected:
     // The timed-call step; a subclass that overrides update() calls this first.
     void update() override;
     virtual void OnScheduledUpdate() {}

@@ -26,7 +26,7 @@ class ZGSingleton;
 
 template <>
 class ZGSingleton<void> : public ZGScheduledBehaviour {
-  public:
+public:
     static constexpr std::string_view ZG_NAME = "Zentrik Games";
 
     // The live root object: found by name in the scene, or created and kept across loads.
@@ -35,7 +35,7 @@ class ZGSingleton<void> : public ZGScheduledBehaviour {
 
 template <class T>
 class ZGSingleton : public ZGSingleton<void> {
-  public:
+public:
     // The single T, possibly empty (see the header comment).
     static T* Instance() {
         registerReset();
@@ -66,7 +66,7 @@ class ZGSingleton : public ZGSingleton<void> {
         }
     }
 
-  protected:
+protected:
     void awake() final { Init(); }
     void start() final {
         ZGSingleton<void>::start();
@@ -81,7 +81,7 @@ class ZGSingleton : public ZGSingleton<void> {
     virtual void Init() {}
     virtual void OnStart() {}
 
-  private:
+private:
     // One pair per T, dropped by GlobalState::resetAll so tests start without instances.
     static void registerReset() {
         [[maybe_unused]] static const bool once = GlobalState::add(ClassName::of<T>(), [] {

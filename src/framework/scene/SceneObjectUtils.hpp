@@ -28,7 +28,7 @@ struct WorldBounds {
 };
 
 class SceneObjectUtils {
-  public:
+public:
     // Sets the alpha of the colour of every active object in the subtree, children first. An
     // inactive object is left alone with everything below it.
     static void setAlpha(GameObject& object, float alpha);

@@ -12,7 +12,7 @@
 namespace brv {
 
 class DelayCall : public Component {
-  public:
+public:
     using Action = std::function<void(const std::any&)>;
 
     // delay <= 0 (or not a number) runs callBack(param) before returning; a null action is then
@@ -24,10 +24,10 @@ class DelayCall : public Component {
 
     void addCall(Action callBack, float delay, std::any param);
 
-  protected:
+protected:
     void update() override;
 
-  private:
+private:
     void onComplete();
 
     double _startTime = 0.0;  // game seconds at scheduling

@@ -32,15 +32,11 @@ Transform* GetTTransform(const Component& component, std::string_view strPath) {
     return GetTransform(component, strPath, "Transform");
 }
 
-UiText* GetTText(const Component& c, std::string_view p) {
-    return part<UiText>(c, p, "Text");
-}
+UiText* GetTText(const Component& c, std::string_view p) { return part<UiText>(c, p, "Text"); }
 UiButton* GetTButton(const Component& c, std::string_view p) {
     return part<UiButton>(c, p, "Button");
 }
-UiImage* GetTImage(const Component& c, std::string_view p) {
-    return part<UiImage>(c, p, "Image");
-}
+UiImage* GetTImage(const Component& c, std::string_view p) { return part<UiImage>(c, p, "Image"); }
 UiSlider* GetTSlider(const Component& c, std::string_view p) {
     return part<UiSlider>(c, p, "Slider");
 }

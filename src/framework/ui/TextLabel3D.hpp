@@ -9,7 +9,7 @@
 namespace brv {
 
 class TextLabel3D : public Component {
-  public:
+public:
     virtual std::string text() const = 0;
     virtual void setText(const std::string& text) = 0;
 };

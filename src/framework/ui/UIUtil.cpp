@@ -55,9 +55,7 @@ float UIUtil::GetScreenRatio() {
     return static_cast<float>(input.screenHeight()) / static_cast<float>(input.screenWidth());
 }
 
-bool UIUtil::IsWideScreen() {
-    return GetScreenRatio() < kWideScreenRatio;
-}
+bool UIUtil::IsWideScreen() { return GetScreenRatio() < kWideScreenRatio; }
 
 void UIUtil::AnchorAroundObject(UiElement& target) {
     glm::vec4 r = target.item().rect();
@@ -87,21 +85,11 @@ void UIUtil::RoundTransformValues(UiElement& target) {
     target.setRotation(roundEven(target.rotation()));
 }
 
-glm::vec2 UIUtil::Round(glm::vec2 v) {
-    return {roundEven(v.x), roundEven(v.y)};
-}
-glm::vec3 UIUtil::Round(glm::vec3 v) {
-    return {roundEven(v.x), roundEven(v.y), roundEven(v.z)};
-}
+glm::vec2 UIUtil::Round(glm::vec2 v) { return {roundEven(v.x), roundEven(v.y)}; }
+glm::vec3 UIUtil::Round(glm::vec3 v) { return {roundEven(v.x), roundEven(v.y), roundEven(v.z)}; }
 
-void UIUtil::LocalMirrorByX(GameObject& target) {
-    mirror(target, true, false);
-}
-void UIUtil::LocalMirrorByY(GameObject& target) {
-    mirror(target, false, true);
-}
-void UIUtil::LocalMirroByXY(GameObject& target) {
-    mirror(target, true, true);
-}
+void UIUtil::LocalMirrorByX(GameObject& target) { mirror(target, true, false); }
+void UIUtil::LocalMirrorByY(GameObject& target) { mirror(target, false, true); }
+void UIUtil::LocalMirroByXY(GameObject& target) { mirror(target, true, true); }
 
 }  // namespace brv

@@ -12,7 +12,7 @@ class UiElement;
 class GameObject;
 
 class UIUtil {
-  public:
+public:
     // Screen height over width, in pixels (1080 x 1920 gives 1.777...).
     static float GetScreenRatio();
     // Wider than 2:3 portrait: the ratio below 1.5 (1.5 itself is not wide).

@@ -8,7 +8,7 @@
 namespace brv {
 
 class ClassName {
-  public:
+public:
     template <class T>
     static std::string of() {
         return fromTypeInfo(typeid(T));

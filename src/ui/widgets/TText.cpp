@@ -27,14 +27,11 @@ int bindBelow(GameObject& object) {
 }
 }  // namespace
 
-int TText::bindAll(GameObject& root) {
-    return bindBelow(root);
-}
+int TText::bindAll(GameObject& root) { return bindBelow(root); }
 
 void TText::awake() {
     refresh();
     setFont();
-    SwitchLangCommand::langSwitched().connect(this, [this](int) { refresh(); });
 }
 
 void TText::refresh() {

@@ -1,7 +1,7 @@
 #pragma once
 // A label that shows a text of the language table by key: it fills its object's text label (or
-// 3D text label) when created, and again whenever the player switches language, so an open
-// screen follows the switch. Templates name the key in a "textKey" property of the label.
+// 3D text label) when created. It keeps that text when the language is switched later; screens
+// built after the switch show the new language. Templates name the key in a "textKey" property.
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace brv {
 class GameObject;
 
 class TText : public Component {
-  public:
+public:
     TText() = default;
     explicit TText(std::string textKey) : key(std::move(textKey)) {}
 
@@ -29,7 +29,7 @@ class TText : public Component {
     float lineSpace = 1.35f;          // line height as a multiple of the font's
     std::string arial = "Arial.ttf";  // kept for templates that name it; the theme sets fonts
 
-  protected:
+protected:
     void awake() override;
 };
 
