@@ -8,8 +8,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/services/Resources.hpp"
 #include "platform/render/QtRenderBackend.hpp"
 
 namespace brv {
@@ -253,6 +255,29 @@ TEST_F(QtRenderBackendTest, ShadowCastersDarkenTheGroundAlongTheLight) {
     light->setSettings(ls);
     image = drawUntil([&](const QImage& i) { return shadow(i) == ground(i); });
     EXPECT_EQ(shadow(image), ground(image));
+}
+
+TEST_F(QtRenderBackendTest, TexturesShowUprightAndUnmirroredOnARectangle) {
+    auto folder = std::filesystem::temp_directory_path() / "brv_render_texture";
+    std::filesystem::create_directories(folder / "art");
+    QImage image(8, 8, QImage::Format_RGBA8888);  // big enough that filtering blurs no test point
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            image.setPixelColor(x, y, y >= 4 ? Qt::green : x < 4 ? Qt::red : Qt::white);
+    ASSERT_TRUE(image.save(QString::fromStdString((folder / "art" / "check.png").string())));
+    Resources::install(std::make_unique<FolderResources>(folder));
+
+    Material m = flat(kWhite);
+    m.texture = "art/check";
+    addModel("#rectangle", glm::scale(at(0, 0, 4), {3, 3, 1}), m);
+    auto ok = [&](const QImage& i) {
+        return near(pixel(i, 0.4, 0.33), kRed) && near(pixel(i, 0.6, 0.33), kWhite) &&
+               near(pixel(i, 0.5, 0.7), kGreen);
+    };
+    QImage shown = drawUntil(ok);
+    Resources::install(
+        std::make_unique<FolderResources>(std::filesystem::path(BRV_SOURCE_DIR) / "assets"));
+    EXPECT_TRUE(ok(shown));
 }
 
 }  // namespace
