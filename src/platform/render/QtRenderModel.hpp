@@ -2,9 +2,11 @@
 // A model in the Qt scene: a built-in primitive or a registered mesh with one material, and
 // optionally a flat ground shadow.
 //
-// Built-in primitives are unit sized, centred on their origin: "#cube" has edges of 1,
-// "#sphere" a diameter of 1, "#cylinder" and "#cone" a diameter and height of 1 along y,
-// "#rectangle" is 1 x 1 in the x-y plane, facing -z (seen by a camera looking along +z).
+// Built-in primitives are unit sized and centred on their origin: "#cube" has edges of 1,
+// "#sphere" a diameter of 1, "#cylinder" a diameter and height of 1 along y, "#rectangle" is
+// 1 x 1 in the x-y plane, facing -z (seen by a camera looking along +z). "#cone" (diameter and
+// height 1) stands on its origin with its tip at y = 1. "#sphere" has many triangles: keep it
+// for the few round things that need it.
 
 #include <QPointer>
 #include <QUrl>
