@@ -22,7 +22,7 @@ struct WebOptions {
     std::string method = "GET";
     std::map<std::string, std::string> headers;
     std::string body;
-    float timeoutSeconds = 10.0f;
+    float timeoutSeconds = 5.0f;  // whole request, connection included
     size_t maxBodyBytes = 8 * 1024 * 1024;  // a longer answer fails
 };
 
@@ -43,7 +43,7 @@ public:
     virtual std::shared_ptr<WebRequest> send(const std::string& url, const WebOptions& options,
                                              Callback onDone = nullptr) = 0;
     std::shared_ptr<WebRequest> get(const std::string& url, Callback onDone = nullptr,
-                                    float timeoutSeconds = 10.0f) {
+                                    float timeoutSeconds = 5.0f) {
         WebOptions o;
         o.timeoutSeconds = timeoutSeconds;
         return send(url, o, std::move(onDone));
