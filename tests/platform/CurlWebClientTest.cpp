@@ -36,7 +36,7 @@ bool pump(Engine& engine, const std::function<bool()>& condition, double seconds
 }
 
 class CurlWebClientTest : public testing::Test {
-  protected:
+protected:
     Engine engine;
     LoopbackHttpServer server{route};
     std::unique_ptr<CurlWebClient> client = std::make_unique<CurlWebClient>(engine);

@@ -28,7 +28,7 @@ struct HttpReply {
 };
 
 class LoopbackHttpServer {
-  public:
+public:
     using Handler = std::function<HttpReply(const HttpRequestSeen&)>;
     explicit LoopbackHttpServer(Handler handler);
     ~LoopbackHttpServer();
@@ -37,7 +37,7 @@ class LoopbackHttpServer {
     int port() const { return port_; }
     std::vector<HttpRequestSeen> seen() const;
 
-  private:
+private:
     void acceptLoop();
     void serve(int fd);
     bool waitOrStop(int ms);

@@ -17,9 +17,7 @@ Plane::Plane(glm::vec3 normal, glm::vec3 point) {
     distance_ = -glm::dot(normal_, point);
 }
 
-float Plane::signedDistance(glm::vec3 p) const {
-    return glm::dot(normal_, p) + distance_;
-}
+float Plane::signedDistance(glm::vec3 p) const { return glm::dot(normal_, p) + distance_; }
 
 std::optional<float> Plane::intersect(const Ray& ray) const {
     float along = glm::dot(ray.direction, normal_);

@@ -8,7 +8,7 @@
 namespace brv {
 
 class Plane {
-  public:
+public:
     // Through point, facing along normal (made unit; a zero normal gives a plane facing up).
     Plane(glm::vec3 normal, glm::vec3 point);
 
@@ -20,7 +20,7 @@ class Plane {
     // empty when the ray runs parallel to the plane.
     std::optional<float> intersect(const Ray& ray) const;
 
-  private:
+private:
     glm::vec3 normal_;
     float distance_;
 };

@@ -25,19 +25,11 @@ float angleImpl(V a, V b) {
 }
 }  // namespace
 
-glm::vec3 normalizedOrZero(glm::vec3 v) {
-    return normalizedOrZeroImpl(v);
-}
-glm::vec2 normalizedOrZero(glm::vec2 v) {
-    return normalizedOrZeroImpl(v);
-}
+glm::vec3 normalizedOrZero(glm::vec3 v) { return normalizedOrZeroImpl(v); }
+glm::vec2 normalizedOrZero(glm::vec2 v) { return normalizedOrZeroImpl(v); }
 
-float angleDegrees(glm::vec3 a, glm::vec3 b) {
-    return angleImpl(a, b);
-}
-float angleDegrees(glm::vec2 a, glm::vec2 b) {
-    return angleImpl(a, b);
-}
+float angleDegrees(glm::vec3 a, glm::vec3 b) { return angleImpl(a, b); }
+float angleDegrees(glm::vec2 a, glm::vec2 b) { return angleImpl(a, b); }
 
 float signedAngleDegrees(glm::vec3 a, glm::vec3 b, glm::vec3 axis) {
     float angle = angleDegrees(a, b);

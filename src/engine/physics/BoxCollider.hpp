@@ -6,14 +6,14 @@
 namespace brv {
 
 class BoxCollider : public Collider {
-  public:
+public:
     glm::vec3 size() const { return size_; }
     void setSize(glm::vec3 size);
 
-  protected:
+protected:
     std::unique_ptr<btCollisionShape> makeShape(glm::vec3 scale) const override;
 
-  private:
+private:
     glm::vec3 size_{1.0f};
 };
 

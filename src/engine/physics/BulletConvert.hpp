@@ -10,15 +10,9 @@
 
 namespace brv::bullet {
 
-inline btVector3 toBt(glm::vec3 v) {
-    return {v.x, v.y, v.z};
-}
-inline glm::vec3 toGlm(const btVector3& v) {
-    return {float(v.x()), float(v.y()), float(v.z())};
-}
-inline btQuaternion toBt(glm::quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
+inline btVector3 toBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 toGlm(const btVector3& v) { return {float(v.x()), float(v.y()), float(v.z())}; }
+inline btQuaternion toBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
 inline glm::quat toGlm(const btQuaternion& q) {
     return glm::quat(float(q.w()), float(q.x()), float(q.y()), float(q.z()));
 }

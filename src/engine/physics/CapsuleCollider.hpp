@@ -7,7 +7,7 @@
 namespace brv {
 
 class CapsuleCollider : public Collider {
-  public:
+public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
     float radius() const { return radius_; }
@@ -17,10 +17,10 @@ class CapsuleCollider : public Collider {
     Axis direction() const { return direction_; }
     void setDirection(Axis axis);
 
-  protected:
+protected:
     std::unique_ptr<btCollisionShape> makeShape(glm::vec3 scale) const override;
 
-  private:
+private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
     Axis direction_ = Axis::Y;

@@ -14,9 +14,7 @@ namespace brv {
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
-void Collider::setCenter(glm::vec3 center) {
-    center_ = center;
-}
+void Collider::setCenter(glm::vec3 center) { center_ = center; }
 
 void Collider::setIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
@@ -47,12 +45,8 @@ Bounds Collider::bounds() const {
     return {bullet::toGlm(lo), bullet::toGlm(hi)};
 }
 
-void Collider::onEnable() {
-    engine().physics().addCollider(*this);
-}
+void Collider::onEnable() { engine().physics().addCollider(*this); }
 
-void Collider::onDisable() {
-    engine().physics().removeCollider(*this);
-}
+void Collider::onDisable() { engine().physics().removeCollider(*this); }
 
 }  // namespace brv

@@ -21,7 +21,7 @@ class Rigidbody;
 class PhysicsWorld;
 
 class Collider : public Component {
-  public:
+public:
     Collider();
     ~Collider() override;
 
@@ -45,7 +45,7 @@ class Collider : public Component {
     void onEnable() override;
     void onDisable() override;
 
-  protected:
+protected:
     // Bullet needs some size: radii and half-widths below this (metres) are raised to it.
     static constexpr float kMinExtent = 1e-4f;
     // The Bullet shape for the current size, with the object's world scale applied.
@@ -55,7 +55,7 @@ class Collider : public Component {
     // Subclasses call this when a size changes; the shape is rebuilt before the next step.
     void markShapeDirty() { shapeDirty_ = true; }
 
-  private:
+private:
     friend class PhysicsWorld;
     friend struct PhysicsAccess;
     friend class Rigidbody;

@@ -18,14 +18,14 @@ class btCollisionWorld;
 namespace brv {
 
 class ContactTracker {
-  public:
+public:
     // Reads the step's contacts from the world and sends the notices.
     void update(btCollisionWorld& world);
     // The collider leaves the world: its open contacts end now, with exit notices to whichever
     // side still lives.
     void forget(const Collider& collider);
 
-  private:
+private:
     enum class Phase { Enter, Stay, Exit };
     using Key = std::pair<uint64_t, uint64_t>;  // serials, lower first
     struct Touch {

@@ -36,7 +36,7 @@ struct TriangleStore {
 };
 
 class OwnedMeshShape : private TriangleStore, public btBvhTriangleMeshShape {
-  public:
+public:
     OwnedMeshShape(const MeshData& mesh, glm::vec3 scale)
         : TriangleStore(mesh, scale), btBvhTriangleMeshShape(&array, true) {}
 };

@@ -10,16 +10,16 @@
 namespace brv {
 
 class MeshCollider : public Collider {
-  public:
+public:
     const MeshData& mesh() const { return *mesh_; }
     // Only positions and indices are used; a mesh without triangles is a logged error.
     void setMesh(MeshData mesh);
 
-  protected:
+protected:
     std::unique_ptr<btCollisionShape> makeShape(glm::vec3 scale) const override;
     bool joinsCompound() const override { return false; }
 
-  private:
+private:
     std::shared_ptr<const MeshData> mesh_ = std::make_shared<MeshData>();
 };
 

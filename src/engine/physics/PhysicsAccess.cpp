@@ -41,9 +41,7 @@ Collider* PhysicsAccess::colliderOf(const btCollisionShape* shape,
     return sideOf(object).single;
 }
 
-bool PhysicsAccess::registered(const Collider& collider) {
-    return collider.registered_;
-}
+bool PhysicsAccess::registered(const Collider& collider) { return collider.registered_; }
 
 const std::vector<Collider*>& PhysicsAccess::membersOf(const Rigidbody& body) {
     return body.members_;

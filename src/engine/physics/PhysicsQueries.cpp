@@ -47,7 +47,7 @@ struct RawHit {
 
 // Collects ray hits on accepted colliders; keeps them all, or only the nearest.
 class RayCollector final : public btCollisionWorld::RayResultCallback {
-  public:
+public:
     RayCollector(Accept accept, bool all) : accept_(std::move(accept)), all_(all) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -70,13 +70,13 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
 
     std::vector<RawHit> hits;
 
-  private:
+private:
     Accept accept_;
     bool all_;
 };
 
 class SphereSweep final : public btCollisionWorld::ConvexResultCallback {
-  public:
+public:
     explicit SphereSweep(Accept accept) : accept_(std::move(accept)) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -96,12 +96,12 @@ class SphereSweep final : public btCollisionWorld::ConvexResultCallback {
 
     std::optional<RawHit> hit;
 
-  private:
+private:
     Accept accept_;
 };
 
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
-  public:
+public:
     OverlapCollector(const btCollisionObject& probe, Accept accept)
         : probe_(probe), accept_(std::move(accept)) {}
 
@@ -129,7 +129,7 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
 
     std::vector<Collider*> found;
 
-  private:
+private:
     const btCollisionObject& probe_;
     Accept accept_;
 };

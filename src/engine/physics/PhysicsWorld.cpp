@@ -37,7 +37,7 @@ constexpr float kSweepShare = 0.9f;
 
 // Lets Bullet test only the pairs the engine wants (see PhysicsAccess::pairWanted).
 class FilteringDispatcher final : public btCollisionDispatcher {
-  public:
+public:
     FilteringDispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)
         : btCollisionDispatcher(configuration), world_(world) {}
 
@@ -52,7 +52,7 @@ class FilteringDispatcher final : public btCollisionDispatcher {
                PhysicsAccess::pairWanted(world_, a, b);
     }
 
-  private:
+private:
     const PhysicsWorld& world_;
 };
 
@@ -478,7 +478,7 @@ namespace {
 // The nearest surface a moving body's sweep meets, skipping the body itself, triggers, pairs
 // the filter keeps apart and surfaces it is already leaving.
 class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
-  public:
+public:
     SweepCallback(const Rigidbody& body, const btRigidBody& self,
                   const btCollisionDispatcher& dispatcher, const btVector3& from,
                   const btVector3& to)
@@ -503,7 +503,7 @@ class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback
         return ClosestConvexResultCallback::addSingleResult(r, inWorld);
     }
 
-  private:
+private:
     bool meetsAnyPart(const Collider& other) const {
         const PhysicsWorld& world = other.engine().physics();
         for (const Collider* part : PhysicsAccess::membersOf(body_))

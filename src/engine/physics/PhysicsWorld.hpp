@@ -31,7 +31,7 @@ class Rigidbody;
 class ContactTracker;
 
 class PhysicsWorld {
-  public:
+public:
     static constexpr int kLayerCount = 32;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -93,7 +93,7 @@ class PhysicsWorld {
     // Mass, gravity or the kinematic switch changed.
     void refreshBody(Rigidbody& body);
 
-  private:
+private:
     void syncScene();
     void placeCollider(Collider& collider);
     void detachCollider(Collider& collider);

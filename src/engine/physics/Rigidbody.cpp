@@ -17,12 +17,8 @@ using bullet::toGlm;
 Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
 
-void Rigidbody::onEnable() {
-    engine().physics().addBody(*this);
-}
-void Rigidbody::onDisable() {
-    engine().physics().removeBody(*this);
-}
+void Rigidbody::onEnable() { engine().physics().addBody(*this); }
+void Rigidbody::onDisable() { engine().physics().removeBody(*this); }
 
 void Rigidbody::applyMassAndFlags() {
     if (body_) engine().physics().refreshBody(*this);
@@ -129,19 +125,11 @@ void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
     }
 }
 
-void Rigidbody::movePosition(glm::vec3 position) {
-    movePosition_ = position;
-}
-void Rigidbody::moveRotation(glm::quat rotation) {
-    moveRotation_ = glm::normalize(rotation);
-}
+void Rigidbody::movePosition(glm::vec3 position) { movePosition_ = position; }
+void Rigidbody::moveRotation(glm::quat rotation) { moveRotation_ = glm::normalize(rotation); }
 
-glm::vec3 Rigidbody::position() const {
-    return transform().position();
-}
-glm::quat Rigidbody::rotation() const {
-    return transform().rotation();
-}
+glm::vec3 Rigidbody::position() const { return transform().position(); }
+glm::quat Rigidbody::rotation() const { return transform().rotation(); }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
     return transform().position() + transform().rotation() * centerOfMass_;

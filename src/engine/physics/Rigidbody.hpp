@@ -49,7 +49,7 @@ enum class ForceMode {
 };
 
 class Rigidbody : public Component {
-  public:
+public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -94,7 +94,7 @@ class Rigidbody : public Component {
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     friend class PhysicsWorld;
     friend struct PhysicsAccess;
     friend class Collider;

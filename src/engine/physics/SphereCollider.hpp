@@ -6,14 +6,14 @@
 namespace brv {
 
 class SphereCollider : public Collider {
-  public:
+public:
     float radius() const { return radius_; }
     void setRadius(float radius);
 
-  protected:
+protected:
     std::unique_ptr<btCollisionShape> makeShape(glm::vec3 scale) const override;
 
-  private:
+private:
     float radius_ = 0.5f;
 };
 

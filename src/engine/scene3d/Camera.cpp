@@ -162,9 +162,7 @@ void Camera::onDisable() {
     node_->setVisible(false);
 }
 
-void Camera::onDestroy() {
-    node_.reset();
-}
+void Camera::onDestroy() { node_.reset(); }
 
 void Camera::push() {
     if (node_) node_->setSettings(settings_);

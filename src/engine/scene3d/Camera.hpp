@@ -18,7 +18,7 @@ namespace brv {
 enum class CameraClear { SolidColor, DepthOnly };
 
 class Camera : public Component {
-  public:
+public:
     Camera();
     ~Camera() override;
 
@@ -68,7 +68,7 @@ class Camera : public Component {
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     // Half the view's width and height at distance 1 (perspective) or in world units.
     glm::vec2 halfExtent() const;
     void push();

@@ -53,9 +53,7 @@ void Light::onDisable() {
     if (node_) node_->setVisible(false);
 }
 
-void Light::onDestroy() {
-    node_.reset();
-}
+void Light::onDestroy() { node_.reset(); }
 
 void Light::push() {
     if (node_) node_->setSettings(settings_);

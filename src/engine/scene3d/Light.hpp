@@ -13,7 +13,7 @@ namespace brv {
 enum class LightType { Directional, Point };
 
 class Light : public Component {
-  public:
+public:
     Light();
     ~Light() override;
 
@@ -31,7 +31,7 @@ class Light : public Component {
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     void push();
     void place();
 

@@ -44,8 +44,6 @@ void MeshRenderer::onDisable() {
     if (model_) model_->setVisible(false);
 }
 
-void MeshRenderer::onDestroy() {
-    model_.reset();
-}
+void MeshRenderer::onDestroy() { model_.reset(); }
 
 }  // namespace brv

@@ -12,7 +12,7 @@
 namespace brv {
 
 class MeshRenderer : public Component {
-  public:
+public:
     MeshRenderer();
     ~MeshRenderer() override;
 
@@ -29,7 +29,7 @@ class MeshRenderer : public Component {
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     std::string mesh_ = "#cube";
     Material material_;
     bool castShadows_ = true;

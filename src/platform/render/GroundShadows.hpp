@@ -28,7 +28,7 @@ struct ShadowCaster {
 // The shadows of every caster of one mesh, as one instance table.
 class ShadowBatch final : public QQuick3DInstancing {
     Q_OBJECT
-  public:
+public:
     explicit ShadowBatch(QQuick3DObject* parent) : QQuick3DInstancing(parent) {}
     void add(const ShadowCaster* caster);
     void remove(const ShadowCaster* caster);
@@ -37,17 +37,17 @@ class ShadowBatch final : public QQuick3DInstancing {
     // The light's travel direction in the engine's world, or none for no shadows.
     void setLight(std::optional<glm::vec3> direction);
 
-  protected:
+protected:
     QByteArray getInstanceBuffer(int* instanceCount) override;
 
-  private:
+private:
     std::vector<const ShadowCaster*> casters_;
     std::optional<glm::mat4> flatten_;
     QByteArray table_;
 };
 
 class GroundShadows {
-  public:
+public:
     GroundShadows(QuickObjects& objects, QQuick3DObject* root) : objects_(objects), root_(root) {}
 
     // The batch that draws shadows of the mesh (a built-in source such as "#Cube", or a
@@ -56,7 +56,7 @@ class GroundShadows {
     // Lights report their direction (none when they throw no shadow); the first one wins.
     void setLight(const void* light, std::optional<glm::vec3> direction);
 
-  private:
+private:
     struct Batch {
         ShadowBatch* instances = nullptr;
         QObject* model = nullptr;

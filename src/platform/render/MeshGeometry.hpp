@@ -11,7 +11,7 @@ namespace brv {
 
 class MeshGeometry final : public QQuick3DGeometry {
     Q_OBJECT
-  public:
+public:
     explicit MeshGeometry(QQuick3DObject* parent = nullptr);
     // Replaces the geometry; false (logged, geometry unchanged) when the data is inconsistent.
     bool load(const std::string& name, const MeshData& mesh);

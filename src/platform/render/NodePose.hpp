@@ -11,11 +11,11 @@
 namespace brv {
 
 class NodePose {
-  public:
+public:
     // Writes position, rotation and scale; scale is multiplied by unitScale per axis first.
     static void write(QObject* node, const QtPose& pose, const QVector3D& unitScale = {1, 1, 1});
 
-  private:
+private:
     struct Properties {
         const QMetaObject* type = nullptr;
         QMetaProperty position, rotation, scale;

@@ -15,9 +15,7 @@ QVector3D emission(const Material& m) {
     return QVector3D(m.color.r, m.color.g, m.color.b) * m.emissive;
 }
 
-const char* lighting(const Material& m) {
-    return m.unlit ? "NoLighting" : "FragmentLighting";
-}
+const char* lighting(const Material& m) { return m.unlit ? "NoLighting" : "FragmentLighting"; }
 
 }  // namespace
 

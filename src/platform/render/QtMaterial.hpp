@@ -12,11 +12,11 @@ namespace brv {
 class QtScene;
 
 class QtMaterial {
-  public:
+public:
     // Builds or updates the material and puts it on the model.
     void apply(QtScene& scene, QObject* model, const Material& material);
 
-  private:
+private:
     void applyPrincipled(const Material& m);
     void applyDefault(const Material& m);
     QObject* textureFor(QtScene& scene, const Material& m);

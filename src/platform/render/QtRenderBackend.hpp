@@ -14,7 +14,7 @@ namespace brv {
 class QtScene;
 
 class QtRenderBackend final : public RenderBackend {
-  public:
+public:
     explicit QtRenderBackend(QQuickItem* container);
     ~QtRenderBackend() override;
 
@@ -25,7 +25,7 @@ class QtRenderBackend final : public RenderBackend {
     // The item's size in logical pixels (those of pointer events).
     glm::vec2 viewSize() const override;
 
-  private:
+private:
     std::shared_ptr<QtScene> scene_;
 };
 

@@ -16,7 +16,7 @@ namespace brv {
 class QtScene;
 
 class QtRenderCamera final : public RenderCamera {
-  public:
+public:
     explicit QtRenderCamera(std::shared_ptr<QtScene> scene);
     ~QtRenderCamera() override;
 
@@ -25,7 +25,7 @@ class QtRenderCamera final : public RenderCamera {
     void setSettings(const CameraSettings& settings) override;
     void setActive(bool active) override;
 
-  private:
+private:
     QObject* lens();  // the camera node for the current projection, made on first use
     void layout();
     void applyLens();

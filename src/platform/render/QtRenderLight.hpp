@@ -12,7 +12,7 @@ namespace brv {
 class QtScene;
 
 class QtRenderLight final : public RenderLight {
-  public:
+public:
     explicit QtRenderLight(std::shared_ptr<QtScene> scene);
     ~QtRenderLight() override;
 
@@ -20,7 +20,7 @@ class QtRenderLight final : public RenderLight {
     void setVisible(bool visible) override;
     void setSettings(const LightSettings& settings) override;
 
-  private:
+private:
     void reportShadow();
 
     std::shared_ptr<QtScene> scene_;

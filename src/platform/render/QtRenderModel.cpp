@@ -51,9 +51,7 @@ void QtRenderModel::setWorldTransform(const glm::mat4& world) {
     if (shadow_) shadow_->casterMoved();
 }
 
-void QtRenderModel::place() {
-    NodePose::write(node_, toQtPose(caster_.world), caster_.unitScale);
-}
+void QtRenderModel::place() { NodePose::write(node_, toQtPose(caster_.world), caster_.unitScale); }
 
 void QtRenderModel::setVisible(bool visible) {
     if (visible == visible_) return;

@@ -21,7 +21,7 @@ namespace brv {
 class QtScene;
 
 class QtRenderModel final : public RenderModel {
-  public:
+public:
     explicit QtRenderModel(std::shared_ptr<QtScene> scene);
     ~QtRenderModel() override;
 
@@ -31,7 +31,7 @@ class QtRenderModel final : public RenderModel {
     void setMaterial(const Material& material) override;
     void setCastsShadow(bool on) override;
 
-  private:
+private:
     void place();
     void updateShadow();
 

@@ -15,9 +15,7 @@ QtScene::QtScene(QQuickItem* container)
     shadows_ = std::make_unique<GroundShadows>(*objects_, root_);
 }
 
-QtScene::~QtScene() {
-    delete root_.data();
-}
+QtScene::~QtScene() { delete root_.data(); }
 
 void QtScene::registerMesh(const std::string& name, const MeshData& mesh) {
     QPointer<MeshGeometry>& slot = meshes_[name];

@@ -19,7 +19,7 @@
 namespace brv {
 
 class QtScene {
-  public:
+public:
     explicit QtScene(QQuickItem* container);
     ~QtScene();
     QtScene(const QtScene&) = delete;
@@ -35,7 +35,7 @@ class QtScene {
     // The registered mesh, or null.
     MeshGeometry* mesh(const std::string& name) const;
 
-  private:
+private:
     QPointer<QQuickItem> container_;
     std::unique_ptr<QuickObjects> objects_;
     QPointer<QQuick3DObject> root_;

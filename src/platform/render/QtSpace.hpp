@@ -34,8 +34,6 @@ QtPose toQtPose(const glm::mat4& engineWorld);
 glm::mat4 toQtMatrix(const glm::mat4& engineWorld);
 
 // A point or direction of the engine's world (or of a mesh) in Qt's.
-inline QVector3D toQtVector(const glm::vec3& v) {
-    return {v.x, v.y, -v.z};
-}
+inline QVector3D toQtVector(const glm::vec3& v) { return {v.x, v.y, -v.z}; }
 
 }  // namespace brv

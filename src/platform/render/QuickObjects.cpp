@@ -19,9 +19,7 @@ QuickObjects::QuickObjects(QQuickItem* container) {
     }
 }
 
-QuickObjects::~QuickObjects() {
-    qDeleteAll(components_);
-}
+QuickObjects::~QuickObjects() { qDeleteAll(components_); }
 
 QQmlComponent* QuickObjects::component(const char* type) {
     auto it = components_.find(type);

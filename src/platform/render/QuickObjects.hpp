@@ -19,7 +19,7 @@ class QQuickItem;
 namespace brv {
 
 class QuickObjects {
-  public:
+public:
     // Uses the container's QML engine when it has one, else an engine of its own.
     explicit QuickObjects(QQuickItem* container);
     ~QuickObjects();
@@ -30,7 +30,7 @@ class QuickObjects {
     // owns it; a 3D object is placed under parent3d in the scene tree when one is given.
     QObject* make(const char* type, QQuick3DObject* parent3d = nullptr);
 
-  private:
+private:
     QQmlComponent* component(const char* type);
 
     QPointer<QQmlEngine> engine_;

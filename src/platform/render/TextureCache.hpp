@@ -13,13 +13,13 @@ class QQuick3DTextureData;
 namespace brv {
 
 class TextureCache {
-  public:
+public:
     explicit TextureCache(QQuick3DObject* owner) : owner_(owner) {}
     // The image at the resource path ("kits/home", with or without ".png"), or null (logged
     // once) when it is missing or cannot be decoded.
     QQuick3DTextureData* get(const std::string& path);
 
-  private:
+private:
     QQuick3DTextureData* load(const std::string& path);
 
     QPointer<QQuick3DObject> owner_;

@@ -13,7 +13,7 @@
 namespace brv {
 
 class CurlTransfer {
-  public:
+public:
     CurlTransfer(const std::string& url, const WebOptions& options);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
@@ -25,7 +25,7 @@ class CurlTransfer {
     // The answer of a finished transfer, with the reason when code is not CURLE_OK.
     WebResponse finish(CURLcode code);
 
-  private:
+private:
     static size_t onBody(char* data, size_t size, size_t count, void* self);
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     void applyOptions(const std::string& url, const WebOptions& options);

@@ -10,7 +10,7 @@ namespace brv {
 
 // A request as the main thread sees it. Only the main thread touches its fields.
 class CurlWebClient::Request final : public WebRequest {
-  public:
+public:
     Request(CurlWebClient& client, uint64_t id, Callback onDone)
         : client_(&client), id_(id), onDone_(std::move(onDone)) {}
 
@@ -47,7 +47,7 @@ class CurlWebClient::Request final : public WebRequest {
     void detach() { client_ = nullptr; }
     uint64_t id() const { return id_; }
 
-  private:
+private:
     CurlWebClient* client_;
     uint64_t id_;
     Callback onDone_;

@@ -16,7 +16,7 @@ class Engine;
 class CurlWorker;
 
 class CurlWebClient final : public WebClient {
-  public:
+public:
     // The engine runs the answers; it must outlive the client.
     explicit CurlWebClient(Engine& engine);
     ~CurlWebClient() override;
@@ -28,7 +28,7 @@ class CurlWebClient final : public WebClient {
     // Requests sent and not yet finished or cancelled.
     size_t pendingCount() const { return pending_.size(); }
 
-  private:
+private:
     class Request;
     friend class Request;
 

@@ -18,9 +18,7 @@ void initCurlOnce() {
     if (!ok) log::error("curl could not be initialised; web requests will fail");
 }
 
-CURLM* asMulti(void* m) {
-    return static_cast<CURLM*>(m);
-}
+CURLM* asMulti(void* m) { return static_cast<CURLM*>(m); }
 
 }  // namespace
 

@@ -19,7 +19,7 @@ namespace brv {
 class CurlTransfer;
 
 class CurlWorker {
-  public:
+public:
     struct Job {
         uint64_t id = 0;
         std::string url;
@@ -36,7 +36,7 @@ class CurlWorker {
     // Aborts a job; its onFinished is not called unless it had already finished.
     void cancel(uint64_t id);
 
-  private:
+private:
     struct Running {
         Job job;
         std::unique_ptr<CurlTransfer> transfer;

@@ -31,9 +31,7 @@ QGuiApplication& app() {
     return *instance;
 }
 
-glm::mat4 at(float x, float y, float z) {
-    return glm::translate(glm::mat4(1.0f), {x, y, z});
-}
+glm::mat4 at(float x, float y, float z) { return glm::translate(glm::mat4(1.0f), {x, y, z}); }
 
 // A world matrix whose +z (the way cameras and lights face) points along dir.
 glm::mat4 facing(glm::vec3 position, glm::vec3 dir, glm::vec3 up = {0, 1, 0}) {
@@ -64,7 +62,7 @@ bool near(QColor c, glm::vec4 want) {
 }
 
 class QtRenderBackendTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             GTEST_SKIP() << "no X display: the 3D drawing tests need one (run under xvfb-run)";
