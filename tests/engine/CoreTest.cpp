@@ -27,8 +27,8 @@ TEST(Engine, HooksRunInOrderAndStartWaitsForTheNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable"}));
     engine.step();
     engine.step();
-    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "update", "late",
-                                             "update", "late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "update", "late", "update",
+                                             "late"}));
 }
 
 TEST(Engine, DestructionTakesEffectAtTheEndOfTheFrameAndEmptiesHandles) {
@@ -167,9 +167,9 @@ TEST(Tweens, MoveOnTheGameClockWithDelayAndComplete) {
     auto* c = engine.createObject("c")->addComponent<Component>();
     float v = 0.0f;
     bool done = false;
-    tweenFromTo<float>(c, 0.0f, 10.0f, 1.0f, [&](float x) { v = x; })
-        .delay(0.5f)
-        .onComplete([&] { done = true; });
+    tweenFromTo<float>(c, 0.0f, 10.0f, 1.0f, [&](float x) { v = x; }).delay(0.5f).onComplete([&] {
+        done = true;
+    });
     engine.runFor(0.5f);
     EXPECT_NEAR(v, 0.0f, 0.2f);
     engine.runFor(0.5f);

@@ -9,10 +9,14 @@ namespace brv {
 namespace {
 
 MemoryTemplate dialog() {
-    MemoryTemplate ok{"okBtn", {UiKind::Button, UiKind::Image}, {{"x", 10.0}, {"y", 20.0},
-                      {"width", 100.0}, {"height", 50.0}}};
+    MemoryTemplate ok{"okBtn",
+                      {UiKind::Button, UiKind::Image},
+                      {{"x", 10.0}, {"y", 20.0}, {"width", 100.0}, {"height", 50.0}}};
     MemoryTemplate hidden{"hint", {UiKind::Text}, {{"text", std::string("tip")}}, false};
-    MemoryTemplate panel{"Panel", {UiKind::Item}, {{"x", 100.0}, {"y", 200.0}}, true,
+    MemoryTemplate panel{"Panel",
+                         {UiKind::Item},
+                         {{"x", 100.0}, {"y", 200.0}},
+                         true,
                          {MemoryTemplate{"btns", {UiKind::Item}, {}, true, {ok}}, hidden}};
     return MemoryTemplate{"Alert", {UiKind::Item}, {}, true, {panel}};
 }

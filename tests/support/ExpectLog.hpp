@@ -12,7 +12,7 @@ namespace brv::test {
 class LogCapture {
 public:
     LogCapture() {
-        ++active();
+        if (active()++ == 0) log::setConsoleMuted(true);
         id_ = log::addListener([this](log::Level level, std::string_view msg) {
             if (level == log::Level::Error) errors.emplace_back(msg);
             if (level == log::Level::Warning) warnings.emplace_back(msg);
@@ -20,7 +20,7 @@ public:
     }
     ~LogCapture() {
         log::removeListener(id_);
-        --active();
+        if (--active() == 0) log::setConsoleMuted(false);
     }
     // Number of captures alive: while one is, logged errors are expected by the test.
     static std::atomic<int>& active() {

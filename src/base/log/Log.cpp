@@ -18,6 +18,8 @@ struct State {
     std::shared_ptr<spdlog::logger> logger;
     std::map<int, Listener> listeners;
     int nextListener = 1;
+    spdlog::level::level_enum consoleLevel = spdlog::level::info;
+    bool consoleMuted = false;
 
     State() {
         auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -35,9 +37,12 @@ State& state() {
 
 spdlog::level::level_enum toSpd(Level level) {
     switch (level) {
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -74,7 +79,17 @@ void openFile(const std::string& path) {
 void setConsoleLevel(Level level) {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    if (!s.logger->sinks().empty()) s.logger->sinks().front()->set_level(toSpd(level));
+    s.consoleLevel = toSpd(level);
+    if (!s.consoleMuted && !s.logger->sinks().empty())
+        s.logger->sinks().front()->set_level(s.consoleLevel);
+}
+
+void setConsoleMuted(bool muted) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.consoleMuted = muted;
+    if (!s.logger->sinks().empty())
+        s.logger->sinks().front()->set_level(muted ? spdlog::level::off : s.consoleLevel);
 }
 
 int addListener(Listener listener) {

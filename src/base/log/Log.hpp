@@ -37,6 +37,8 @@ void openFile(const std::string& path);
 
 // Silences console output below the given level (tests keep the console for warnings up).
 void setConsoleLevel(Level level);
+// Stops console output altogether until unmuted; a test does so while it expects errors.
+void setConsoleMuted(bool muted);
 
 // Sees every line as it is written; tests use it to check what was reported.
 using Listener = std::function<void(Level, std::string_view)>;

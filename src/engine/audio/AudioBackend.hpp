@@ -10,8 +10,8 @@ namespace brv {
 
 struct AudioClip {
     std::string name;
-    float length = 0.0f;          // seconds at pitch 1
-    std::shared_ptr<void> data;   // the backend's decoded samples
+    float length = 0.0f;         // seconds at pitch 1
+    std::shared_ptr<void> data;  // the backend's decoded samples
 };
 
 class AudioVoice {

@@ -71,6 +71,8 @@ std::shared_ptr<AudioClip> NullAudioBackend::loadClip(const std::string& path) {
     return clip;
 }
 
-std::unique_ptr<AudioVoice> NullAudioBackend::createVoice() { return std::make_unique<NullVoice>(); }
+std::unique_ptr<AudioVoice> NullAudioBackend::createVoice() {
+    return std::make_unique<NullVoice>();
+}
 
 }  // namespace brv

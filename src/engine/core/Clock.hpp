@@ -6,16 +6,16 @@
 namespace brv {
 
 struct Clock {
-    static constexpr float kFixedDelta = 0.02f;       // physics step, seconds
-    static constexpr float kLogicFrameRate = 60.0f;   // logic frames per real second
+    static constexpr float kFixedDelta = 0.02f;      // physics step, seconds
+    static constexpr float kLogicFrameRate = 60.0f;  // logic frames per real second
 
-    double time = 0.0;            // game seconds since start; stands still at time scale 0
-    float deltaTime = 0.0f;       // game seconds of this frame (the fixed step inside fixedUpdate)
-    double unscaledTime = 0.0;    // real seconds since start, ignoring the time scale
+    double time = 0.0;          // game seconds since start; stands still at time scale 0
+    float deltaTime = 0.0f;     // game seconds of this frame (the fixed step inside fixedUpdate)
+    double unscaledTime = 0.0;  // real seconds since start, ignoring the time scale
     float unscaledDeltaTime = 0.0f;
-    double fixedTime = 0.0;       // game time of the last physics step
+    double fixedTime = 0.0;  // game time of the last physics step
     float timeScale = 1.0f;
-    int64_t frameCount = 0;       // logic frames run so far
+    int64_t frameCount = 0;  // logic frames run so far
     bool inFixedStep = false;
 };
 

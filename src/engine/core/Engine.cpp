@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "base/log/Log.hpp"
+#include "base/random/Randomor.hpp"
 #include "engine/audio/NullAudio.hpp"
+#include "engine/core/GlobalState.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/NullRender.hpp"
@@ -18,6 +21,7 @@ namespace brv {
 namespace {
 Engine* g_current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
+const bool g_randomorRegistered = GlobalState::add("Randomor", [] { Randomor::reset(); });
 }  // namespace
 
 Engine::Engine()
@@ -33,6 +37,8 @@ Engine::Engine()
       wallClock_(std::make_unique<SystemWallClock>()),
       platform_(std::make_unique<FixedPlatformServices>(std::filesystem::temp_directory_path())) {
     if (!g_current) g_current = this;
+    // Reproducible sequences draw their tables and seeds from the engine's seedable generator.
+    Randomor::setUniformSource([] { return Random::value(); });
 }
 
 Engine::~Engine() {
@@ -193,7 +199,8 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
 void Engine::addRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
 
 std::unique_ptr<GameObject> Engine::takeRoot(GameObject* object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == object; });
+    auto it =
+        std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == object; });
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> out = std::move(*it);
     roots_.erase(it);
@@ -234,7 +241,8 @@ void Engine::destroyNow(GameObject* object) {
     std::unique_ptr<GameObject> owned;
     if (object->parent_) {
         auto& list = object->parent_->children_;
-        auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == object; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == object; });
         if (it != list.end()) {
             owned = std::move(*it);
             list.erase(it);
@@ -316,9 +324,7 @@ void Engine::defineScene(std::string name, std::function<void(Engine&)> build) {
     scenes_[std::move(name)] = std::move(build);
 }
 
-bool Engine::hasScene(std::string_view name) const {
-    return scenes_.count(std::string(name)) > 0;
-}
+bool Engine::hasScene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
 
 void Engine::loadScene(std::string name) {
     if (!hasScene(name)) {

@@ -83,7 +83,9 @@ void Input::beginFrame() {
                     keysPressed_.push_back(e.key);
                 }
                 break;
-            case Event::Kind::KeyUp: std::erase(keysHeld_, e.key); break;
+            case Event::Kind::KeyUp:
+                std::erase(keysHeld_, e.key);
+                break;
         }
     }
     queue_.clear();

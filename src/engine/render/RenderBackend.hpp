@@ -24,7 +24,7 @@ struct MeshData {
 
 struct Material {
     glm::vec4 color{1.0f};
-    std::string texture;          // resource path, or empty
+    std::string texture;  // resource path, or empty
     glm::vec2 textureOffset{0.0f};
     glm::vec2 textureScale{1.0f};
     bool vertexColors = false;
@@ -53,7 +53,7 @@ public:
 
 struct CameraSettings {
     bool orthographic = false;
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f;      // vertical, degrees
     float orthographicSize = 5.0f;  // half the view height, world units
     float nearPlane = 0.3f;
     float farPlane = 1000.0f;

@@ -42,23 +42,28 @@ void RoutineRunner::clear() {
 }
 
 size_t RoutineRunner::running() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !e->finished && e->ownerLife.alive();
-    });
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [](const auto& e) { return !e->finished && e->ownerLife.alive(); });
 }
 
 bool RoutineRunner::due(const Entry& e, RoutineWait::Kind pass) const {
     const RoutineWait& w = e.leaf.promise().wait;
     using K = RoutineWait::Kind;
     switch (w.kind) {
-        case K::None: return pass == K::GameSeconds;
-        case K::GameSeconds: return pass == K::GameSeconds && clock_.time - w.since >= w.seconds;
+        case K::None:
+            return pass == K::GameSeconds;
+        case K::GameSeconds:
+            return pass == K::GameSeconds && clock_.time - w.since >= w.seconds;
         case K::RealSeconds:
             return pass == K::GameSeconds && clock_.unscaledTime - w.since >= w.seconds;
-        case K::Frames: return pass == K::GameSeconds && clock_.frameCount - w.sinceFrame >= w.frames;
-        case K::Until: return pass == K::GameSeconds && (!w.until || w.until());
-        case K::EndOfFrame: return pass == K::EndOfFrame;
-        case K::FixedStep: return pass == K::FixedStep;
+        case K::Frames:
+            return pass == K::GameSeconds && clock_.frameCount - w.sinceFrame >= w.frames;
+        case K::Until:
+            return pass == K::GameSeconds && (!w.until || w.until());
+        case K::EndOfFrame:
+            return pass == K::EndOfFrame;
+        case K::FixedStep:
+            return pass == K::FixedStep;
     }
     return false;
 }

@@ -22,14 +22,16 @@ void Settings::load() {
         for (auto& [key, v] : doc.items()) {
             // Each value is stored as {"i": n}, {"f": x} or {"s": "..."}.
             if (!v.is_object() || v.size() != 1) continue;
-            if (v.contains("i") && v["i"].is_number_integer()) values_[key] = v["i"].get<int>();
-            else if (v.contains("f") && v["f"].is_number()) values_[key] = v["f"].get<float>();
+            if (v.contains("i") && v["i"].is_number_integer())
+                values_[key] = v["i"].get<int>();
+            else if (v.contains("f") && v["f"].is_number())
+                values_[key] = v["f"].get<float>();
             else if (v.contains("s") && v["s"].is_string())
                 values_[key] = v["s"].get<std::string>();
         }
     } catch (const std::exception& e) {
-        log::error("settings file {} is damaged ({}); starting with empty settings",
-                   file_.string(), e.what());
+        log::error("settings file {} is damaged ({}); starting with empty settings", file_.string(),
+                   e.what());
         values_.clear();
         std::filesystem::path aside = file_;
         aside += ".damaged";
@@ -86,9 +88,12 @@ bool Settings::save() {
     if (!dirty_ || file_.empty()) return true;
     json doc = json::object();
     for (auto& [key, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) doc[key] = {{"i", *i}};
-        else if (auto* f = std::get_if<float>(&v)) doc[key] = {{"f", *f}};
-        else doc[key] = {{"s", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int>(&v))
+            doc[key] = {{"i", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            doc[key] = {{"f", *f}};
+        else
+            doc[key] = {{"s", std::get<std::string>(v)}};
     }
     if (!writeFileAtomic(file_, doc.dump(1))) return false;
     dirty_ = false;

@@ -11,7 +11,7 @@
 namespace brv {
 
 struct WebResponse {
-    int status = 0;                              // HTTP status, 0 when none arrived
+    int status = 0;  // HTTP status, 0 when none arrived
     std::string body;
     std::map<std::string, std::string> headers;  // names in lower case
     std::string error;                           // why it failed, empty on success

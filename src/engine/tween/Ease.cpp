@@ -24,21 +24,30 @@ float outBounce(float t) {
 float applyEase(Ease ease, float t) {
     const float s = kBackOvershoot;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.0f);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return -t * (t - 2.0f);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.0f);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return -t * (t - 2.0f);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = t - 1.0f;
             return u * u * u + 1.0f;
         }
         case Ease::InOutCubic:
             return t < 0.5f ? 4 * t * t * t : (t - 1) * (2 * t - 2) * (2 * t - 2) + 1;
-        case Ease::InQuart: return t * t * t * t;
+        case Ease::InQuart:
+            return t * t * t * t;
         case Ease::OutQuart: {
             float u = t - 1.0f;
             return 1.0f - u * u * u * u;
@@ -48,7 +57,8 @@ float applyEase(Ease ease, float t) {
             float u = t - 1.0f;
             return 1.0f - 8 * u * u * u * u;
         }
-        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::InBack:
+            return t * t * ((s + 1) * t - s);
         case Ease::OutBack: {
             float u = t - 1.0f;
             return u * u * ((s + 1) * u + s) + 1.0f;
@@ -66,8 +76,10 @@ float applyEase(Ease ease, float t) {
         case Ease::OutElastic:
             if (t <= 0 || t >= 1) return t;
             return std::pow(2.0f, -10 * t) * std::sin((t - 0.075f) * (2 * kPi) / 0.3f) + 1;
-        case Ease::InBounce: return 1.0f - outBounce(1.0f - t);
-        case Ease::OutBounce: return outBounce(t);
+        case Ease::InBounce:
+            return 1.0f - outBounce(1.0f - t);
+        case Ease::OutBounce:
+            return outBounce(t);
     }
     return t;
 }

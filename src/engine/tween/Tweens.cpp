@@ -19,7 +19,9 @@ Tween& with(Tween& t, const std::weak_ptr<TweenState>& s, F f) {
 }
 }  // namespace
 
-Tween& Tween::ease(Ease e) { return with(*this, state_, [&](TweenState& s) { s.ease = e; }); }
+Tween& Tween::ease(Ease e) {
+    return with(*this, state_, [&](TweenState& s) { s.ease = e; });
+}
 Tween& Tween::delay(float d) {
     return with(*this, state_, [&](TweenState& s) { s.delay = std::max(0.0f, d); });
 }
@@ -133,9 +135,8 @@ void Tweens::advance() {
         if (t->onUpdate) t->onUpdate();
         if (raw >= 1.0f && lastLoop && !t->killed) finish(*t);
     }
-    std::erase_if(tweens_, [](const auto& t) {
-        return t->killed || t->completed || !t->target.alive();
-    });
+    std::erase_if(tweens_,
+                  [](const auto& t) { return t->killed || t->completed || !t->target.alive(); });
 }
 
 Tweens& currentTweens() { return Engine::current().tweens(); }

@@ -6,12 +6,11 @@
 //         .ease(Ease::OutBack).delay(0.1f).onComplete([&]{ ... });
 
 #include <functional>
-#include <memory>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Lifetime.hpp"
 #include "engine/tween/Ease.hpp"
@@ -110,7 +109,8 @@ Tween tweenTo(const Lifetime* target, std::function<T()> get, std::function<void
 
 // From a fixed start value to `to`.
 template <class T>
-Tween tweenFromTo(const Lifetime* target, T from, T to, float duration, std::function<void(T)> set) {
+Tween tweenFromTo(const Lifetime* target, T from, T to, float duration,
+                  std::function<void(T)> set) {
     return currentTweens().add(target, duration, nullptr,
                                [from, to, set](float e, float) { set(lerpValue(from, to, e)); });
 }

@@ -63,8 +63,8 @@ public:
     void setZ(double z) override { r_->z = z; }
 
     glm::vec4 rect() const override {
-        return {r_->number("x") + r_->offset.x, r_->number("y") - r_->offset.y,
-                r_->number("width"), r_->number("height")};
+        return {r_->number("x") + r_->offset.x, r_->number("y") - r_->offset.y, r_->number("width"),
+                r_->number("height")};
     }
     glm::vec4 windowRect() const override {
         glm::vec4 out = rect();
@@ -169,8 +169,8 @@ void MemoryUiBackend::destroy(UiItem& root) {
 
 bool MemoryUiBackend::hitsInteractive(glm::vec2 point) const {
     for (auto& r : alive_) {
-        bool takesInput = std::find(r->kinds.begin(), r->kinds.end(), UiKind::Button) !=
-                          r->kinds.end();
+        bool takesInput =
+            std::find(r->kinds.begin(), r->kinds.end(), UiKind::Button) != r->kinds.end();
         if (!takesInput || !r->shown() || !r->input) continue;
         glm::vec4 w = MemoryItem(r).windowRect();
         if (point.x >= w.x && point.x < w.x + w.z && point.y >= w.y && point.y < w.y + w.w)

@@ -19,13 +19,26 @@ void addKindComponents(GameObject& object, const UiItem& item) {
             case UiKind::RichText:
                 if (!object.getComponent<UiText>()) object.addComponent<UiText>();
                 break;
-            case UiKind::Image: object.addComponent<UiImage>(); break;
-            case UiKind::Button: object.addComponent<UiButton>(); break;
-            case UiKind::Slider: object.addComponent<UiSlider>(); break;
-            case UiKind::Toggle: object.addComponent<UiToggle>(); break;
-            case UiKind::InputField: object.addComponent<UiInputField>(); break;
-            case UiKind::ScrollView: object.addComponent<UiScrollView>(); break;
-            case UiKind::Item: break;
+            case UiKind::Image:
+                object.addComponent<UiImage>();
+                break;
+            case UiKind::Button:
+                object.addComponent<UiButton>();
+                break;
+            case UiKind::Slider:
+                object.addComponent<UiSlider>();
+                break;
+            case UiKind::Toggle:
+                object.addComponent<UiToggle>();
+                break;
+            case UiKind::InputField:
+                object.addComponent<UiInputField>();
+                break;
+            case UiKind::ScrollView:
+                object.addComponent<UiScrollView>();
+                break;
+            case UiKind::Item:
+                break;
         }
     }
 }

@@ -49,7 +49,9 @@ public:
     // Centre in window points, y up from the bottom edge, as the engine's Input reports pointers.
     glm::vec2 screenCentre() const;
 
-    void set(std::string_view property, const UiValue& value) { item_->setProperty(property, value); }
+    void set(std::string_view property, const UiValue& value) {
+        item_->setProperty(property, value);
+    }
     UiValue get(std::string_view property) const { return item_->property(property); }
     void invoke(std::string_view method, const std::vector<UiValue>& args = {}) {
         item_->invoke(method, args);

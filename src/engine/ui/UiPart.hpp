@@ -19,9 +19,8 @@ public:
 
 protected:
     void awake() override {
-        element().event.connect(this, [this](std::string_view name, const UiValue& arg) {
-            onUiEvent(name, arg);
-        });
+        element().event.connect(
+            this, [this](std::string_view name, const UiValue& arg) { onUiEvent(name, arg); });
     }
     virtual void onUiEvent(std::string_view /*name*/, const UiValue& /*arg*/) {}
 
