@@ -17,7 +17,7 @@ struct VoiceLog {
 };
 
 class RecordingAudio final : public AudioBackend {
-  public:
+public:
     std::vector<std::shared_ptr<VoiceLog>> voices;
 
     std::shared_ptr<AudioClip> loadClip(const std::string& path) override {
@@ -36,7 +36,7 @@ class RecordingAudio final : public AudioBackend {
         return c;
     }
 
-  private:
+private:
     struct Voice final : AudioVoice {
         explicit Voice(std::shared_ptr<VoiceLog> l) : log(std::move(l)) {}
         void setClip(std::shared_ptr<AudioClip> c) override { log->clip = std::move(c); }
@@ -56,7 +56,7 @@ class RecordingAudio final : public AudioBackend {
 };
 
 class SoundManagerTest : public testing::Test {
-  protected:
+protected:
     SoundManagerTest() {
         auto audio = std::make_unique<RecordingAudio>();
         backend = audio.get();
@@ -223,7 +223,7 @@ TEST_F(SoundManagerTest, ResumeAfterAnApplicationPauseBringsTheLaunchMusicBack) 
     EXPECT_TRUE(music->isPlaying());
     EXPECT_TRUE(music->loop());
     EXPECT_FLOAT_EQ(music->volume(), 0.0f);  // fading in
-    engine.setTimeScale(0.0f);  // a dialog holds the game: the fade goes on regardless
+    engine.setTimeScale(0.0f);               // a dialog holds the game: the fade goes on regardless
     engine.runFor(1.0f);
     EXPECT_FLOAT_EQ(music->volume(), 0.5f);
     engine.setTimeScale(1.0f);

@@ -85,7 +85,7 @@ TEST(SdlAudio, MissingOrDamagedClipsAreReportedByName) {
 }
 
 class SdlAudioDevice : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         test::LogCapture log;
         audio = std::make_unique<SdlAudioBackend>();

@@ -27,9 +27,7 @@ inline MemoryTemplate item(std::string name, std::vector<MemoryTemplate> childre
     return node(std::move(name), {UiKind::Item}, std::move(children), 0, 0, w, h);
 }
 
-inline MemoryTemplate text(std::string name) {
-    return node(std::move(name), {UiKind::Text});
-}
+inline MemoryTemplate text(std::string name) { return node(std::move(name), {UiKind::Text}); }
 
 inline MemoryTemplate button(std::string name) {
     return node(std::move(name), {UiKind::Button}, {text("label")}, 0, 0, 200, 88);

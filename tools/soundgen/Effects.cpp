@@ -142,9 +142,7 @@ void perfect(Clip& c) {
     c.struck(0.28, 0.7, hz(88), chime(0.3), 0.25);  // shimmer on top
 }
 
-void star(Clip& c) {
-    arpeggio(c, 0, {84, 88, 91, 96}, 0.05, 0.12, 0.45);
-}
+void star(Clip& c) { arpeggio(c, 0, {84, 88, 91, 96}, 0.05, 0.12, 0.45); }
 
 void getBall(Clip& c) {
     c.tone(0, 0.16, Wave::Triangle, glide(420, 880, 0.12), gate(0.005, 0.16, 0.06), 0.8);
@@ -175,9 +173,7 @@ void clickBall(Clip& c) {
     click(c, 0, 3000, 0.002, 0.3);
 }
 
-void matchStartSound(Clip& c) {
-    whistle(c, 0.02, 1.0, 0.8);
-}
+void matchStartSound(Clip& c) { whistle(c, 0.02, 1.0, 0.8); }
 
 void firstHalfEndSound(Clip& c) {
     whistle(c, 0.02, 0.35, 0.8);
@@ -306,9 +302,7 @@ void btnLight(Clip& c) {
         0, 0.02, Wave::Sine, [](double) { return 3100.0; }, perc(0.0003, 0.004), 0.5);
 }
 
-void di(Clip& c) {
-    beep(c, 0, 0.1, 84, Wave::Sine, 0.8);
-}
+void di(Clip& c) { beep(c, 0, 0.1, 84, Wave::Sine, 0.8); }
 
 void dong(Clip& c) {  // a round bell: hum, strike note, minor third, fifth, octave
     c.struck(0, 2.2, 330,
@@ -388,10 +382,8 @@ void superPowerEffect(Clip& c) {  // a boom with a blazing rise
 }  // namespace
 
 std::vector<Recipe> effectRecipes() {
-#define BRV_FX(name, seconds)          \
-    Recipe {                           \
-        "sounds/" #name, seconds, name \
-    }
+#define BRV_FX(name, seconds) \
+    Recipe { "sounds/" #name, seconds, name }
     return {
         BRV_FX(btnClickSound, 0.06),
         BRV_FX(kickBallSound, 0.4),

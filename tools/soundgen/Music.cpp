@@ -148,8 +148,6 @@ void compose(Clip& c) {
 
 }  // namespace
 
-Recipe musicRecipe() {
-    return {"music/bg", kBars * kBar, compose, 0.7, true};
-}
+Recipe musicRecipe() { return {"music/bg", kBars * kBar, compose, 0.7, true}; }
 
 }  // namespace soundgen

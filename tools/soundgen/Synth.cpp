@@ -5,9 +5,7 @@
 
 namespace soundgen {
 
-double hz(double midi) {
-    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
-}
+double hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
 // ---------------------------------------------------------------- noise
 

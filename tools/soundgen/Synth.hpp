@@ -21,13 +21,13 @@ double hz(double midi);
 
 // A seeded generator of white noise in [-1, 1).
 class Noise {
-  public:
+public:
     explicit Noise(uint64_t seed) : state_(seed ? seed : 0x9E3779B97F4A7C15ull) {}
     explicit Noise(std::string_view name);
     double next();
     double range(double lo, double hi) { return lo + (hi - lo) * (next() * 0.5 + 0.5); }
 
-  private:
+private:
     uint64_t state_;
 };
 
@@ -36,24 +36,24 @@ enum class Wave { Sine, Triangle, Saw, Square };
 // A phase-accumulating oscillator; saw and square are smoothed at their steps (polyBLEP) so
 // high notes do not alias.
 class Osc {
-  public:
+public:
     explicit Osc(Wave wave, double phase = 0.0) : wave_(wave), phase_(phase) {}
     double next(double freq);
 
-  private:
+private:
     Wave wave_;
     double phase_;
 };
 
 // A second-order filter (the usual cookbook forms); set() may be called every sample.
 class Biquad {
-  public:
+public:
     enum class Kind { LowPass, HighPass, BandPass };
     Biquad(Kind kind, double freq, double q) : kind_(kind) { set(freq, q); }
     void set(double freq, double q);
     double run(double x);
 
-  private:
+private:
     Kind kind_;
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
@@ -78,7 +78,7 @@ struct Partial {
 
 // A sound under construction: a fixed-length mono buffer and its own noise.
 class Clip {
-  public:
+public:
     Clip(std::string name, double seconds);
 
     const std::string& name() const { return name_; }
@@ -111,7 +111,7 @@ class Clip {
     // 16-bit mono PCM WAV bytes.
     std::string wav() const;
 
-  private:
+private:
     std::string name_;
     std::vector<double> samples_;
     Noise noise_;

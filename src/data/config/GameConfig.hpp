@@ -4,7 +4,7 @@
 namespace brv {
 
 class GameConfig {
-  public:
+public:
     // Set only by automatic play.
     static inline bool IS_DEBUG = false;
 };

@@ -7,12 +7,12 @@
 namespace brv {
 
 class LM {
-  public:
+public:
     static std::string getText(const std::string& strKey) { return "UD-" + strKey; }
     static int CURRENT_LANG() { return currentLang(); }
     static void setCURRENT_LANG(int langID) { currentLang() = langID; }
 
-  private:
+private:
     static int& currentLang() {
         static int lang = 1;
         return lang;

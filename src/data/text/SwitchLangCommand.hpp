@@ -6,7 +6,7 @@
 namespace brv {
 
 class SwitchLangCommand {
-  public:
+public:
     static void excute(int langID) { LM::setCURRENT_LANG(langID); }
 };
 

@@ -61,8 +61,6 @@ void AudioSource::unPause() {
     voice().resume();
 }
 
-bool AudioSource::isPlaying() const {
-    return !paused_ && voice_ && voice_->playing();
-}
+bool AudioSource::isPlaying() const { return !paused_ && voice_ && voice_->playing(); }
 
 }  // namespace brv

@@ -11,7 +11,7 @@
 namespace brv {
 
 class AudioSource final : public Component {
-  public:
+public:
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // A new clip (or none) stops what was playing.
     void setClip(std::shared_ptr<AudioClip> clip);
@@ -35,7 +35,7 @@ class AudioSource final : public Component {
     void onDisable() override { stop(); }
     void onDestroy() override { voice_.reset(); }
 
-  private:
+private:
     AudioVoice& voice();
 
     std::unique_ptr<AudioVoice> voice_;

@@ -15,10 +15,8 @@ namespace {
 Handle<SoundManager> _instance;
 const bool kRegistered = GlobalState::add("SoundManager", [] { _instance.reset(); });
 
-#define BRV_CLIP(name)             \
-    SoundManager::ClipField {      \
-#name, &SoundManager::name \
-    }
+#define BRV_CLIP(name) \
+    SoundManager::ClipField { #name, &SoundManager::name }
 const std::array<SoundManager::ClipField, 50> kClipFields = {
     BRV_CLIP(btnClickSound),
     BRV_CLIP(kickBallSound),
@@ -75,13 +73,9 @@ const std::array<SoundManager::ClipField, 50> kClipFields = {
 
 }  // namespace
 
-const std::array<SoundManager::ClipField, 50>& SoundManager::clipFields() {
-    return kClipFields;
-}
+const std::array<SoundManager::ClipField, 50>& SoundManager::clipFields() { return kClipFields; }
 
-SoundManager* SoundManager::instance() {
-    return _instance.get();
-}
+SoundManager* SoundManager::instance() { return _instance.get(); }
 
 // ---------------------------------------------------------------- creation
 

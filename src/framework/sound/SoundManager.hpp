@@ -27,7 +27,7 @@ class Engine;
 using SoundClip = std::shared_ptr<AudioClip>;
 
 class SoundManager final : public Component {
-  public:
+public:
     static constexpr int kMaxPlayingSounds = 16;
     static constexpr int kFadeSteps = 20;
     static constexpr float kFadeStepSeconds = 0.03f;  // real seconds per fade step
@@ -90,7 +90,7 @@ class SoundManager final : public Component {
     };
     static const std::array<ClipField, 50>& clipFields();
 
-  private:
+private:
     Routine playOne(SoundClip clip, float delay, float volScale, float pitch);
     Routine crossFadeMusic();
     // Plays the music source, going on from a pause rather than from the start.

@@ -19,7 +19,7 @@ namespace brv {
 class SdlDevice;
 
 class SdlAudioBackend final : public AudioBackend {
-  public:
+public:
     SdlAudioBackend();
     ~SdlAudioBackend() override;
 
@@ -27,7 +27,7 @@ class SdlAudioBackend final : public AudioBackend {
     std::unique_ptr<AudioVoice> createVoice() override;
     bool hasDevice() const override { return device_ != nullptr; }
 
-  private:
+private:
     static std::optional<std::string> readClipFile(const std::string& path);
 
     std::shared_ptr<SdlDevice> device_;

@@ -20,7 +20,7 @@ namespace brv {
 using AudioTime = std::chrono::steady_clock::time_point;
 
 class SdlDevice {
-  public:
+public:
     static constexpr int kRate = 44100;  // output samples per second, stereo 16-bit
     static constexpr int kFirstChannels = 32;
 
@@ -37,7 +37,7 @@ class SdlDevice {
     // Runs the call on the timer thread at the given time, unless the device closes first.
     void at(AudioTime when, std::function<void()> call);
 
-  private:
+private:
     SdlDevice();
     void runTimer();
 
@@ -54,7 +54,7 @@ class SdlDevice {
 // A decoded clip in the output's format, with copies resampled for the pitches it was played
 // at (a pitch of 2 plays twice as fast and an octave higher).
 class SdlClipData {
-  public:
+public:
     SdlClipData(std::shared_ptr<SdlDevice> device, Mix_Chunk* chunk);
     ~SdlClipData();
     SdlClipData(const SdlClipData&) = delete;
@@ -68,7 +68,7 @@ class SdlClipData {
     // Whether the pointer is a live clip of this backend (a voice may be handed any clip).
     static bool isLive(const void* data);
 
-  private:
+private:
     struct Pitched {
         std::vector<Sint16> samples;
         Mix_Chunk* chunk = nullptr;

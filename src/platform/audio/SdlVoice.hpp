@@ -12,7 +12,7 @@
 namespace brv {
 
 class SdlVoice final : public AudioVoice {
-  public:
+public:
     // device may be null: a silent voice.
     explicit SdlVoice(std::shared_ptr<SdlDevice> device);
     ~SdlVoice() override;
@@ -27,7 +27,7 @@ class SdlVoice final : public AudioVoice {
     void resume() override;
     bool playing() const override;
 
-  private:
+private:
     // Shared with the timer thread that starts a delayed sound.
     struct State {
         std::mutex mutex;

@@ -12,7 +12,7 @@ namespace brv {
 class SimpleVList;
 
 class ChooseLangView : public Component {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/league/ChooseLangView";
     static constexpr float kLeaveDelay = 0.8f;  // s from the choice to the start page
     static constexpr int kFirstLang = 1;
@@ -24,11 +24,11 @@ class ChooseLangView : public Component {
     void onChooseLang(int langID);
     void onClose();
 
-  protected:
+protected:
     void awake() override;
     void start() override;
 
-  private:
+private:
     std::function<void()> _openStartPage;
     Handle<SimpleVList> _list;
     bool _closing = false;

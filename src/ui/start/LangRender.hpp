@@ -11,7 +11,7 @@
 namespace brv {
 
 class LangRender : public ARender {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/league/LangRender";
 
     // Pictures by language id, 0 to 5.

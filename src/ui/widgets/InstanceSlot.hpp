@@ -12,7 +12,7 @@ namespace brv {
 
 template <class T>
 class InstanceSlot {
-  public:
+public:
     explicit InstanceSlot(std::string name) {
         GlobalState::add(std::move(name), [this] { handle_.reset(); });
     }
@@ -25,7 +25,7 @@ class InstanceSlot {
         if (handle_.get() == widget) handle_.reset();
     }
 
-  private:
+private:
     Handle<T> handle_;
 };
 

@@ -8,7 +8,7 @@ class GameObject;
 class UiElement;
 
 class UiCanvas {
-  public:
+public:
     // The topmost ancestor (or the object itself) that carries a UI element; null for none.
     static GameObject* of(const GameObject& object);
     static UiElement* elementOf(const GameObject& object);

@@ -9,7 +9,7 @@
 namespace brv {
 
 class UiPath {
-  public:
+public:
     static GameObject* find(const GameObject& root, std::string_view path);
     // The component T on the child; null (with the logged error) when either is missing.
     template <class T>
@@ -21,7 +21,7 @@ class UiPath {
         return part;
     }
 
-  private:
+private:
     static void reportWrongKind(const GameObject& root, std::string_view path);
 };
 

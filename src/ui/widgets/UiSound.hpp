@@ -6,7 +6,7 @@
 namespace brv {
 
 class UiSound {
-  public:
+public:
     static void play(std::string_view clip, float delay = 0.0f, float volume = 1.0f,
                      float pitch = 1.0f);
     // The button click, the most common of them.

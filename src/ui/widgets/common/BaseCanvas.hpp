@@ -7,10 +7,10 @@
 namespace brv {
 
 class BaseCanvas : public Component {
-  public:
+public:
     bool playSound = true;
 
-  protected:
+protected:
     void start() override;
 };
 

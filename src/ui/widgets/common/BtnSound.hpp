@@ -6,7 +6,7 @@
 namespace brv {
 
 class BtnSound : public Component {
-  protected:
+protected:
     void awake() override;
 };
 

@@ -20,12 +20,8 @@ void DisableWhenAniEnd::awake() {
     });
 }
 
-void DisableWhenAniEnd::onAniEnd() {
-    gameObject().setActive(false);
-}
+void DisableWhenAniEnd::onAniEnd() { gameObject().setActive(false); }
 
-void DisableWhenAniEnd::onAniEnd2() {
-    engine().destroy(gameObject().parent());
-}
+void DisableWhenAniEnd::onAniEnd2() { engine().destroy(gameObject().parent()); }
 
 }  // namespace brv

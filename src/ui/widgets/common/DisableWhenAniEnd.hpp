@@ -9,17 +9,17 @@
 namespace brv {
 
 class DisableWhenAniEnd : public Component {
-  public:
+public:
     virtual void onAniEnd();
     virtual void onAniEnd2();
 
-  protected:
+protected:
     void awake() override;
 };
 
 // The same hooks, both of which only hide the object.
 class DiableWhenAniEnd : public DisableWhenAniEnd {
-  public:
+public:
     void onAniEnd2() override { onAniEnd(); }
 };
 

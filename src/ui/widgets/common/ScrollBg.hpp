@@ -10,7 +10,7 @@
 namespace brv {
 
 class ScrollBg : public Component {
-  public:
+public:
     static constexpr glm::vec2 kDrift{0.0165f, -0.0165f};  // texture widths per second
 
     // The model drawn, owned here, and its material.
@@ -18,7 +18,7 @@ class ScrollBg : public Component {
     Material mat;
     glm::vec2 vec{0.0f};
 
-  protected:
+protected:
     void update() override;
 };
 

@@ -7,11 +7,11 @@
 namespace brv {
 
 class ShowWhenPolish : public Component {
-  public:
+public:
     static constexpr const char* kPolish = "Polish";
     bool needShowWHenPolish = false;
 
-  protected:
+protected:
     void start() override;
 };
 

@@ -7,10 +7,10 @@
 namespace brv {
 
 class TempraryDisableBtn : public Component {
-  public:
+public:
     static constexpr float kDisabledTime = 3.0f;  // s of game time
 
-  protected:
+protected:
     void start() override;
 };
 

@@ -12,9 +12,7 @@ InstanceSlot<UIBg> g_instance("UIBg");
 constexpr double kBottomZ = -1000.0;  // below every screen
 }  // namespace
 
-UIBg* UIBg::instance() {
-    return g_instance.get();
-}
+UIBg* UIBg::instance() { return g_instance.get(); }
 
 UIBg* UIBg::create() {
     if (g_instance) return g_instance.get();
@@ -39,17 +37,13 @@ void UIBg::start() {
     if (_duplicate) engine().destroy(&gameObject());
 }
 
-void UIBg::onDestroy() {
-    g_instance.clearIf(this);
-}
+void UIBg::onDestroy() { g_instance.clearIf(this); }
 
 void UIBg::setShown(bool on) {
     if (bg) bg->setActive(on);
     if (cam) cam->setActive(on);
 }
 
-void UIBg::onSceneLoaded(const std::string& scene) {
-    setShown(scene != kKickScene);
-}
+void UIBg::onSceneLoaded(const std::string& scene) { setShown(scene != kKickScene); }
 
 }  // namespace brv

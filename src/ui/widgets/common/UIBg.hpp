@@ -14,7 +14,7 @@ class GameObject;
 class RenderCamera;
 
 class UIBg : public Component {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/UIBg";
     static constexpr const char* kKickScene = "KickScene";
 
@@ -30,12 +30,12 @@ class UIBg : public Component {
     void show() { setShown(true); }
     void hide() { setShown(false); }
 
-  protected:
+protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
 
-  private:
+private:
     void setShown(bool on);
     void onSceneLoaded(const std::string& scene);
     bool _duplicate = false;

@@ -10,9 +10,7 @@ namespace {
 InstanceSlot<UICamera> g_instance("UICamera");
 }  // namespace
 
-UICamera* UICamera::Instance() {
-    return g_instance.get();
-}
+UICamera* UICamera::Instance() { return g_instance.get(); }
 
 bool UICamera::isHitUI() {
     Engine* engine = Engine::currentOrNull();
@@ -23,8 +21,6 @@ void UICamera::awake() {
     if (!g_instance) g_instance.set(this);
 }
 
-void UICamera::onDestroy() {
-    g_instance.clearIf(this);
-}
+void UICamera::onDestroy() { g_instance.clearIf(this); }
 
 }  // namespace brv

@@ -7,13 +7,13 @@
 namespace brv {
 
 class UICamera : public Component {
-  public:
+public:
     static UICamera* Instance();
     static bool hasInstnace() { return Instance() != nullptr; }
     // The pointer is over a UI element that takes input (kick and replay input ignore it then).
     static bool isHitUI();
 
-  protected:
+protected:
     void awake() override;
     void onDestroy() override;
 };

@@ -12,7 +12,7 @@ namespace brv {
 class UiElement;
 
 class FBSocreRenderEffect : public Component {
-  public:
+public:
     static constexpr float kShowShift = 600.0f;  // points to the right of the row's place
     static constexpr float kHideShift = 800.0f;  // points to the left of where it is
     static constexpr float kHideFade = 0.5f;     // s
@@ -25,7 +25,7 @@ class FBSocreRenderEffect : public Component {
     virtual void show();
     virtual void hide();
 
-  protected:
+protected:
     void awake() override;
     void start() override { show(); }
     // The slide-in has ended.
@@ -34,7 +34,7 @@ class FBSocreRenderEffect : public Component {
     int order() const;
     UiElement* fadeGroup() const { return _fadeGroup.get(); }
 
-  private:
+private:
     Handle<UiElement> _fadeGroup;
 };
 

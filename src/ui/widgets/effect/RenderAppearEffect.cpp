@@ -12,9 +12,7 @@ namespace {
 constexpr float kSmallScale = 0.01f;
 }
 
-void RenderAppearEffect::awake() {
-    _fadeGroup = gameObject().getComponent<UiElement>();
-}
+void RenderAppearEffect::awake() { _fadeGroup = gameObject().getComponent<UiElement>(); }
 
 void RenderAppearEffect::start() {
     if (!_fadeGroup) return;

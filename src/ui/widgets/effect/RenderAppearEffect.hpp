@@ -10,7 +10,7 @@ namespace brv {
 class UiElement;
 
 class RenderAppearEffect : public Component {
-  public:
+public:
     static constexpr float kAppearMaxDelay = 0.5f;     // s
     static constexpr float kAppearFade = 0.5f;         // s
     static constexpr float kAppearScale = 0.8f;        // s
@@ -20,11 +20,11 @@ class RenderAppearEffect : public Component {
     void appear();
     void disappear();
 
-  protected:
+protected:
     void awake() override;
     void start() override;
 
-  private:
+private:
     Handle<UiElement> _fadeGroup;
 };
 

@@ -6,15 +6,15 @@
 namespace brv {
 
 class RotateBtn : public Component {
-  public:
+public:
     static constexpr float kTurn = 180.0f;          // degrees
     static constexpr float kTurnTime = 0.35f;       // s
     static constexpr float kDisabledTime = 0.351f;  // s, just past the turn
 
-  protected:
+protected:
     void awake() override;
 
-  private:
+private:
     void turn();
 };
 

@@ -13,7 +13,7 @@ class UiElement;
 class Routine;
 
 class Shaker : public Component {
-  public:
+public:
     static constexpr float kSpeedGrowth = 0.45f;   // points per frame, per frame
     static constexpr float kRadiusGrowth = 0.15f;  // points per frame
     static constexpr float kMaxRadius = 25.0f;     // points
@@ -28,11 +28,11 @@ class Shaker : public Component {
     bool started() const { return _started; }
     glm::vec2 origin() const { return _orgPos; }
 
-  protected:
+protected:
     void start() override;
     void update() override;
 
-  private:
+private:
     Routine begin();
     void step();
 

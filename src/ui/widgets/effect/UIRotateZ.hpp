@@ -7,7 +7,7 @@
 namespace brv {
 
 class UIRotateZ : public Component {
-  public:
+public:
     static constexpr float kFadeDelay = 0.1f;  // s
     static constexpr float kFadeTime = 1.0f;   // s
 
@@ -15,7 +15,7 @@ class UIRotateZ : public Component {
 
     void resetAlpha();
 
-  protected:
+protected:
     void onEnable() override { resetAlpha(); }
     void update() override;
 };

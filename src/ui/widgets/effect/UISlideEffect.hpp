@@ -17,7 +17,7 @@ class GameObject;
 class UiElement;
 
 class UISlideEffect : public Component {
-  public:
+public:
     // Share of the panel's size by which its hidden place lies beside its own.
     static constexpr float kHideDistance = 1.25f;
 
@@ -37,10 +37,10 @@ class UISlideEffect : public Component {
     bool isHide() const { return _isHide; }
     bool moving() const { return _tween.active(); }
 
-  protected:
+protected:
     void start() override;
 
-  private:
+private:
     void setUp();
     glm::vec2 hidePosition(SlideDirection direction) const;
     void move(glm::vec2 target, Ease ease, bool destroyWhenDone);

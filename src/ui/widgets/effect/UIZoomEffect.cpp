@@ -9,9 +9,7 @@
 
 namespace brv {
 
-void UIZoomEffect::awake() {
-    _fadeGroup = gameObject().getComponent<UiElement>();
-}
+void UIZoomEffect::awake() { _fadeGroup = gameObject().getComponent<UiElement>(); }
 
 void UIZoomEffect::show() {
     if (!_fadeGroup) return;

@@ -10,7 +10,7 @@ namespace brv {
 class UiElement;
 
 class UIZoomEffect : public Component {
-  public:
+public:
     static constexpr float kShowFade = 0.5f;       // s, times spdRatio
     static constexpr float kShowScale = 0.8f;      // s, times spdRatio
     static constexpr float kHideTime = 0.7f;       // s, times spdRatio
@@ -25,11 +25,11 @@ class UIZoomEffect : public Component {
     void show();
     void hide(bool destroyWhenEnd);
 
-  protected:
+protected:
     void awake() override;
     void start() override { show(); }
 
-  private:
+private:
     Handle<UiElement> _fadeGroup;
 };
 

@@ -12,7 +12,7 @@ class Component;
 class UiElement;
 
 class UiTweens {
-  public:
+public:
     static Tween fade(const Component& owner, UiElement& element, float to, float duration);
     static Tween scale(const Component& owner, UiElement& element, float to, float duration);
     static Tween move(const Component& owner, UiElement& element, glm::vec2 to, float duration);

@@ -13,9 +13,7 @@ void ARender::setData(std::any data) {
     onSetData();
 }
 
-void ARender::onClickRender() {
-    log::info("Render Click");
-}
+void ARender::onClickRender() { log::info("Render Click"); }
 
 void ARender::pointerClick() {
     if (canClick) onClickRender();

@@ -10,7 +10,7 @@
 namespace brv {
 
 class ARender : public Component {
-  public:
+public:
     const std::any& data() const { return _data; }
     // Stores the element, marks the row for redraw and calls onSetData at once.
     void setData(std::any data);
@@ -43,11 +43,11 @@ class ARender : public Component {
     void pointerDown() { onMouseDown(); }
     void pointerUp() { onMouseUp(); }
 
-  protected:
+protected:
     void awake() override;
     void update() override;
 
-  private:
+private:
     std::any _data;
     bool _needRefreshView = false;
 };

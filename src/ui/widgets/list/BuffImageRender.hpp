@@ -6,10 +6,10 @@
 namespace brv {
 
 class BuffImageRender : public ARender {
-  public:
+public:
     void refreshView() override;
 
-  protected:
+protected:
     void awake() override;
 };
 

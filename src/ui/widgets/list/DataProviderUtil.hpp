@@ -10,7 +10,7 @@ namespace brv {
 using DataProvider = std::vector<std::any>;
 
 class DataProviderUtil {
-  public:
+public:
     template <class T>
     static std::shared_ptr<DataProvider> getDataProvier(const std::vector<T>& source) {
         auto out = std::make_shared<DataProvider>();

@@ -7,7 +7,7 @@
 namespace brv {
 
 class KeepRenderSibling : public Component {
-  public:
+public:
     explicit KeepRenderSibling(bool first = true) : keepInFirst(first) {}
     bool keepInFirst = true;
 };

@@ -9,11 +9,11 @@
 namespace brv {
 
 class RenderStyle : public Component {
-  public:
+public:
     static constexpr glm::vec4 kEvenColor{0.18431373f, 0.44705883f, 0.05882353f, 1.0f};
     static constexpr glm::vec4 kOddColor{0.22117649f, 0.53647059f, 0.07058824f, 1.0f};
 
-  protected:
+protected:
     void start() override;
 };
 

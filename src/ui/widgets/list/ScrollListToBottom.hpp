@@ -11,7 +11,7 @@ class UiScrollView;
 class Routine;
 
 class ScrollListToBottom : public Component {
-  public:
+public:
     static constexpr float kWait = 0.1f;      // s, lets the new rows lay out first
     static constexpr float kDuration = 0.3f;  // s
 
@@ -21,10 +21,10 @@ class ScrollListToBottom : public Component {
     // Stops a running scroll of this component and starts a new one.
     void scroll();
 
-  protected:
+protected:
     void start() override;
 
-  private:
+private:
     Routine scrollRoutine();
     int _scrollCor = 0;
 };

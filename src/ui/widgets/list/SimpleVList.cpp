@@ -12,9 +12,7 @@ namespace brv {
 
 namespace {
 
-bool isActiveRow(const GameObject& o) {
-    return o.activeSelf() && o.getComponent<ARender>();
-}
+bool isActiveRow(const GameObject& o) { return o.activeSelf() && o.getComponent<ARender>(); }
 
 glm::vec4 layoutRect(const GameObject* o) {
     auto* element = o ? o->getComponent<UiElement>() : nullptr;
@@ -29,9 +27,7 @@ void SimpleVList::awake() {
     onInit();
 }
 
-void SimpleVList::onDestroy() {
-    _reuseRenderList.clear();
-}
+void SimpleVList::onDestroy() { _reuseRenderList.clear(); }
 
 void SimpleVList::setDataProvider(std::shared_ptr<DataProvider> provider) {
     _dataProvider = std::move(provider);
@@ -75,9 +71,7 @@ void SimpleVList::refreshView() {
     adjustSibling();
 }
 
-const RenderTemplate& SimpleVList::getRenderTemplate(const std::any&) {
-    return renderTemplate;
-}
+const RenderTemplate& SimpleVList::getRenderTemplate(const std::any&) { return renderTemplate; }
 
 GameObject* SimpleVList::createRender(const std::any& pData, int nIndex) {
     GameObject* row = getReuseRender();

@@ -35,7 +35,7 @@ struct RenderTemplate {
 };
 
 class SimpleVList : public Component {
-  public:
+public:
     RenderTemplate renderTemplate;
     // On rebuild, hide old rows and keep them for reuse instead of destroying them.
     bool reuseRenders = true;
@@ -72,7 +72,7 @@ class SimpleVList : public Component {
     // Rows hidden for reuse, oldest first.
     size_t pooledCount() const { return _reuseRenderList.size(); }
 
-  protected:
+protected:
     void awake() override;
     void lateUpdate() override;
     void onDestroy() override;
@@ -81,7 +81,7 @@ class SimpleVList : public Component {
     virtual const RenderTemplate& getRenderTemplate(const std::any& data);
     virtual GameObject* createRender(const std::any& pData, int nIndex);
 
-  private:
+private:
     std::vector<GameObject*> rowChildren() const;
     void recycleRender(GameObject* render);
     GameObject* getReuseRender();

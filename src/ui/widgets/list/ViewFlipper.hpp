@@ -16,7 +16,7 @@ class SimpleVList;
 class UiScrollView;
 
 class ViewFlipper : public Component {
-  public:
+public:
     static constexpr float kSwipeDistance = 20.0f;  // pointer pixels
     static constexpr float kSwipeTime = 0.35f;      // real seconds
     static constexpr float kDamping = 10.0f;        // share of the distance left, per second
@@ -35,11 +35,11 @@ class ViewFlipper : public Component {
     void onBeginDrag();
     void onEndDrag();
 
-  protected:
+protected:
     void awake() override;
     void update() override;
 
-  private:
+private:
     SimpleVList* list() const;
     int nearestPage() const;
     float centreInView(const GameObject& row) const;

@@ -78,13 +78,9 @@ void Alert::update() {
     UiSound::click();
 }
 
-void Alert::onOk() {
-    close(okHandler);
-}
+void Alert::onOk() { close(okHandler); }
 
-void Alert::onCancel() {
-    close(cancelHandler);
-}
+void Alert::onCancel() { close(cancelHandler); }
 
 // A second tap before the dialog is gone (the same frame, or OK after cancel) does nothing.
 void Alert::close(Handler handler) {

@@ -17,7 +17,7 @@ namespace brv {
 class UiElement;
 
 class Alert : public Component {
-  public:
+public:
     using Handler = std::function<void()>;
     static constexpr const char* kTemplate = "ui/Alert";
     static constexpr float kFadeTime = 0.3f;  // s
@@ -36,7 +36,7 @@ class Alert : public Component {
     void onCancel();
     bool closing() const { return _closing; }
 
-  protected:
+protected:
     // Builds a dialog of type T from its template: the text at textPath, the buttons bound.
     template <class T>
     static T* open(std::string_view templatePath, std::string_view textPath,
@@ -54,7 +54,7 @@ class Alert : public Component {
     void update() override;
     void onDestroy() override;
 
-  private:
+private:
     static GameObject* openTemplate(std::string_view templatePath);
     void setUp(std::string_view textPath, const std::string& desc, Handler ok, Handler cancel,
                bool haveCancelBtn);

@@ -6,7 +6,7 @@
 namespace brv {
 
 class Alert2 : public Alert {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/Alert2";
     static Alert2* create(const std::string& desc, Handler okHandler, Handler cancelHandler,
                           bool haveCancelBtn);

@@ -13,9 +13,7 @@ namespace {
 InstanceSlot<AsynLoadingView> g_instance("AsynLoadingView");
 }  // namespace
 
-AsynLoadingView* AsynLoadingView::instance() {
-    return g_instance.get();
-}
+AsynLoadingView* AsynLoadingView::instance() { return g_instance.get(); }
 
 AsynLoadingView* AsynLoadingView::create() {
     if (g_instance) return nullptr;
@@ -47,8 +45,6 @@ void AsynLoadingView::update() {
     }
 }
 
-void AsynLoadingView::onDestroy() {
-    g_instance.clearIf(this);
-}
+void AsynLoadingView::onDestroy() { g_instance.clearIf(this); }
 
 }  // namespace brv

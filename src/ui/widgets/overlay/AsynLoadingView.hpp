@@ -8,7 +8,7 @@
 namespace brv {
 
 class AsynLoadingView : public Component {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/league/AsynLoadingView";
     static constexpr float kMinShown = 1.0f;  // s of game time
 
@@ -21,12 +21,12 @@ class AsynLoadingView : public Component {
     bool needDestroy = false;
     bool hiding() const { return _hiding; }
 
-  protected:
+protected:
     void awake() override;
     void update() override;
     void onDestroy() override;
 
-  private:
+private:
     bool _hiding = false;
     double _startTime = 0.0;
 };

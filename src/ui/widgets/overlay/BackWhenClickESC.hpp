@@ -10,11 +10,11 @@
 namespace brv {
 
 class BackWhenClickESC : public Component {
-  public:
+public:
     std::function<void()> callBack;
     bool disableWhenESC = true;
 
-  protected:
+protected:
     void update() override;
 };
 

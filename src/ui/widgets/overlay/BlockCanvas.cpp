@@ -11,9 +11,7 @@ namespace {
 InstanceSlot<BlockCanvas> g_instance("BlockCanvas");
 }  // namespace
 
-BlockCanvas* BlockCanvas::instance() {
-    return g_instance.get();
-}
+BlockCanvas* BlockCanvas::instance() { return g_instance.get(); }
 
 BlockCanvas* BlockCanvas::create() {
     if (g_instance) return g_instance.get();
@@ -38,13 +36,9 @@ void BlockCanvas::start() {
     if (_duplicate) engine().destroy(&gameObject());
 }
 
-void BlockCanvas::onDestroy() {
-    g_instance.clearIf(this);
-}
+void BlockCanvas::onDestroy() { g_instance.clearIf(this); }
 
-GameObject* BlockCanvas::viewBG() const {
-    return UiPath::find(gameObject(), "viewBG");
-}
+GameObject* BlockCanvas::viewBG() const { return UiPath::find(gameObject(), "viewBG"); }
 
 void BlockCanvas::show(float time) {
     _pendingHide.kill();

@@ -11,7 +11,7 @@ namespace brv {
 class GameObject;
 
 class BlockCanvas : public Component {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/BlockCanvas";
     static constexpr float kDefaultTime = 0.135f;  // s, for a time of 0 or less
     static constexpr double kTopZ = 1000.0;        // over everything
@@ -24,12 +24,12 @@ class BlockCanvas : public Component {
     void hide();
     bool blocking() const;
 
-  protected:
+protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
 
-  private:
+private:
     GameObject* viewBG() const;
     bool _duplicate = false;
     Tween _pendingHide;

@@ -6,7 +6,7 @@
 namespace brv {
 
 class CaptionAlert : public Alert {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/CaptionAlert";
     static CaptionAlert* create(const std::string& caption, const std::string& desc,
                                 Handler okHandler, Handler cancelHandler, bool haveCancelBtn);

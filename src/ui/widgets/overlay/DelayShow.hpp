@@ -8,10 +8,10 @@
 namespace brv {
 
 class DelayShow : public Component {
-  public:
+public:
     static constexpr float DELAY_SHOW = 0.085f;  // s
 
-  protected:
+protected:
     void start() override;
 };
 

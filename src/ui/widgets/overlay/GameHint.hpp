@@ -11,7 +11,7 @@
 namespace brv {
 
 class GameHint : public Component {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/GameHint";
     static constexpr float kRiseDelay = 0.3f;  // s
     static constexpr float kRise = 60.0f;      // points
@@ -22,7 +22,7 @@ class GameHint : public Component {
     std::string desc;
     glm::vec4 color{1.0f};
 
-  protected:
+protected:
     void start() override;
 };
 

@@ -6,7 +6,7 @@
 namespace brv {
 
 class QuitAlert : public Alert {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/QuitAlert";
     static QuitAlert* create(const std::string& desc, Handler okHandler, Handler cancelHandler,
                              bool haveCancelBtn);

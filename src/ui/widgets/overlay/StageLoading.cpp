@@ -10,9 +10,7 @@ namespace {
 InstanceSlot<StageLoading> g_instance("StageLoading");
 }  // namespace
 
-StageLoading* StageLoading::instance() {
-    return g_instance.get();
-}
+StageLoading* StageLoading::instance() { return g_instance.get(); }
 
 StageLoading* StageLoading::create(const std::string& msg) {
     GameObject* root = UiElement::instantiate(kTemplate);
@@ -37,8 +35,6 @@ void StageLoading::updateMsg(const std::string& text) {
     if (txt) txt->setText(text);
 }
 
-void StageLoading::onDestroy() {
-    g_instance.clearIf(this);
-}
+void StageLoading::onDestroy() { g_instance.clearIf(this); }
 
 }  // namespace brv

@@ -12,7 +12,7 @@ namespace brv {
 class UiText;
 
 class StageLoading : public Component {
-  public:
+public:
     static constexpr const char* kTemplate = "ui/StageLoading";
     static constexpr double kTopZ = 950.0;
 
@@ -24,12 +24,12 @@ class StageLoading : public Component {
 
     std::string msg;
 
-  protected:
+protected:
     void awake() override;
     void start() override;
     void onDestroy() override;
 
-  private:
+private:
     Handle<UiText> txt;
 };
 
