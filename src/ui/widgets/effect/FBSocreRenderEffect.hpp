@@ -1,0 +1,41 @@
+#pragma once
+// Rows that slide in one after another: on a child object of a list row (with its own element as
+// fade group), it slides in from the right when it starts, delayed by the row's place in its
+// list, and slides out to the left when hidden.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Lifetime.hpp"
+#include "engine/tween/Ease.hpp"
+
+namespace brv {
+
+class UiElement;
+
+class FBSocreRenderEffect : public Component {
+public:
+    static constexpr float kShowShift = 600.0f;  // points to the right of the row's place
+    static constexpr float kHideShift = 800.0f;  // points to the left of where it is
+    static constexpr float kHideFade = 0.5f;     // s
+
+    Ease showEase = Ease::OutSine;
+    bool noShowEffect = false;
+    float duration = 0.5f;      // s
+    float renderDelay = 0.05f;  // s per row before this one
+
+    virtual void show();
+    virtual void hide();
+
+protected:
+    void awake() override;
+    void start() override { show(); }
+    // The slide-in has ended.
+    virtual void onShown() {}
+    // The row's position among its siblings.
+    int order() const;
+    UiElement* fadeGroup() const { return _fadeGroup.get(); }
+
+private:
+    Handle<UiElement> _fadeGroup;
+};
+
+}  // namespace brv

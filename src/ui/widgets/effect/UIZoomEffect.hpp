@@ -1,0 +1,36 @@
+#pragma once
+// A panel that zooms and fades in when it starts and out when hidden. Its canvas takes no input
+// until the zoom-in has ended; a zoom-out may destroy the canvas at its end.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Lifetime.hpp"
+
+namespace brv {
+
+class UiElement;
+
+class UIZoomEffect : public Component {
+public:
+    static constexpr float kShowFade = 0.5f;       // s, times spdRatio
+    static constexpr float kShowScale = 0.8f;      // s, times spdRatio
+    static constexpr float kHideTime = 0.7f;       // s, times spdRatio
+    static constexpr float kShowMaxDelay = 0.35f;  // s, with randomDelay
+    static constexpr float kHideMaxDelay = 0.3f;   // s, with randomDelay
+    static constexpr float kSmallScale = 0.01f;
+
+    bool randomDelay = false;
+    float spdRatio = 1.0f;  // multiplies every duration
+    bool disableCanvasWhenShow = true;
+
+    void show();
+    void hide(bool destroyWhenEnd);
+
+protected:
+    void awake() override;
+    void start() override { show(); }
+
+private:
+    Handle<UiElement> _fadeGroup;
+};
+
+}  // namespace brv

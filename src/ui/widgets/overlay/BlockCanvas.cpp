@@ -1,0 +1,61 @@
+#include "ui/widgets/overlay/BlockCanvas.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/UiElement.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
+#include "ui/widgets/UiPath.hpp"
+
+namespace brv {
+
+namespace {
+InstanceSlot<BlockCanvas> g_instance("BlockCanvas");
+}  // namespace
+
+BlockCanvas* BlockCanvas::instance() { return g_instance.get(); }
+
+BlockCanvas* BlockCanvas::create() {
+    if (g_instance) return g_instance.get();
+    GameObject* root = UiElement::instantiate(kTemplate);
+    if (!root) return nullptr;
+    root->getComponent<UiElement>()->setZ(kTopZ);
+    return root->addComponent<BlockCanvas>();
+}
+
+void BlockCanvas::awake() {
+    if (g_instance) {
+        _duplicate = true;
+        engine().destroy(&gameObject());
+        return;
+    }
+    g_instance.set(this);
+    gameObject().dontDestroyOnLoad();
+    if (GameObject* bg = viewBG()) bg->setActive(false);
+}
+
+void BlockCanvas::start() {
+    if (_duplicate) engine().destroy(&gameObject());
+}
+
+void BlockCanvas::onDestroy() { g_instance.clearIf(this); }
+
+GameObject* BlockCanvas::viewBG() const { return UiPath::find(gameObject(), "viewBG"); }
+
+void BlockCanvas::show(float time) {
+    _pendingHide.kill();
+    if (time <= 0.0f) time = kDefaultTime;
+    _pendingHide = delayedCall(this, time, [this] { hide(); });
+    _pendingHide.unscaled();
+    if (GameObject* bg = viewBG()) bg->setActive(true);
+}
+
+void BlockCanvas::hide() {
+    _pendingHide.kill();
+    if (GameObject* bg = viewBG()) bg->setActive(false);
+}
+
+bool BlockCanvas::blocking() const {
+    GameObject* bg = gameObject().find("viewBG");
+    return bg && bg->activeSelf();
+}
+
+}  // namespace brv
