@@ -15,7 +15,7 @@ CLUB_KITS = [
     (4, "Royal Sash", "sash", "#2446A8", "#FFFFFF", "#2446A8", "#FFFFFF", "blue"),
     (5, "Canary", "plain", "#FFD200", "#0B3D91", "#0B3D91", "#FFD200", "yellow"),
     (6, "Red Stripes", "stripes", "#D0101C", "#FFFFFF", "#1A1A1A", "#D0101C", "red"),
-    (7, "Blue Sleeves", "sleeves", "#FFFFFF", "#2A5CC8", "#2A5CC8", "#FFFFFF", "blue-white"),
+    (7, "White Sleeves", "sleeves", "#2A5CC8", "#FFFFFF", "#FFFFFF", "#2A5CC8", "blue-white"),
     (8, "Snow", "plain", "#F7F7F7", "#1A1A1A", "#1A1A1A", "#F7F7F7", "white"),
     (9, "Devil Stripes", "stripes", "#B0101A", "#151515", "#151515", "#151515", "red-dark"),
     (10, "Navy Hoops", "hoops", "#1B2F6B", "#8FC3F0", "#1B2F6B", "#1B2F6B", "blue"),

@@ -29,24 +29,24 @@ def star_of(ability):
     return max(0, min(10, int(round((ability - 45.0) / 5.0))))
 
 
-def town_names(spec, count, rng):
-    refused = set(spec["refused"])
+def town_names(pyramid, count, rng):
+    refused = set(pyramid["refused"])
     combos = []
-    for p in spec["prefixes"]:
-        for s in spec["suffixes"]:
+    for p in pyramid["prefixes"]:
+        for s in pyramid["suffixes"]:
             town = p + s
             if p[-1] == s[0] and p[-1] not in "ln":
                 continue  # "Ashhurst", "Kirkkirk": doubled letters look machine-made
             if town not in refused:
                 combos.append(town)
-    towns = list(spec["towns_extra"])
+    towns = list(pyramid["towns_extra"])
     for town in rng.shuffled(combos):
         if len(towns) >= count:
             break
         if town not in towns:
             towns.append(town)
     if len(towns) < count:
-        raise SystemExit("worldgen: not enough towns for " + spec["nation"])
+        raise SystemExit("worldgen: not enough towns for " + pyramid["nation"])
     return rng.shuffled(towns)[:count]
 
 
@@ -82,9 +82,9 @@ def short_town(town):
     return town
 
 
-def club_name(spec, town, rng):
-    words = spec.get("words", [])
-    full, short = rng.pick(spec["patterns"])
+def club_name(pyramid, town, rng):
+    words = pyramid.get("words", [])
+    full, short = rng.pick(pyramid["patterns"])
     word = rng.pick(words) if words else ""
     full = full.replace("{t}", town).replace("{n}", word)
     short = short.replace("{t}", town).replace("{n}", word)
@@ -122,21 +122,21 @@ def league_rows(nid, divisions):
     return rows
 
 
-def build_clubs(block, nid, spec, culture, leagues, rng):
+def build_clubs(block, nid, pyramid, culture, leagues, rng):
     clubs = []
-    total = sum(d[1] for d in spec["divisions"])
-    towns = town_names(spec, total, rng)
+    total = sum(d[1] for d in pyramid["divisions"])
+    towns = town_names(pyramid, total, rng)
     used_short = set()
     next_id = block * CLUB_BLOCK + 1
-    for league, (_, teams, a_top, a_bottom, l_top, l_bottom) in zip(leagues, spec["divisions"]):
+    for league, (_, teams, a_top, a_bottom, l_top, l_bottom) in zip(leagues, pyramid["divisions"]):
         abilities = spread(a_top, a_bottom, teams, rng)
         order = rng.shuffled(range(teams))  # table order is not strength order
         for slot in range(teams):
             rank = order[slot]
             town = towns.pop()
-            full, short = club_name(spec, town, rng)
+            full, short = club_name(pyramid, town, rng)
             while short in used_short:
-                full, short = club_name(spec, town, rng)
+                full, short = club_name(pyramid, town, rng)
             used_short.add(short)
             attackers, middle = squad(culture, rng)
             t = rank / (teams - 1)
@@ -153,7 +153,7 @@ def build_clubs(block, nid, spec, culture, leagues, rng):
 
 
 def build_nations():
-    order_of = {spec["nation"]: i + 1 for i, spec in enumerate(LEAGUE_NATIONS)}
+    order_of = {pyramid["nation"]: i + 1 for i, pyramid in enumerate(LEAGUE_NATIONS)}
     rest = sorted(n[0] for n in NATIONS if n[0] not in order_of)
     for i, name in enumerate(rest):
         order_of[name] = len(LEAGUE_NATIONS) + 1 + i
@@ -233,12 +233,12 @@ CUPS = [
 def build_world():
     rng = Prng("brevantis-world-1")
     leagues, clubs = [], []
-    for block, spec in enumerate(LEAGUE_NATIONS):
-        nid = nation_id(spec["nation"])
+    for block, pyramid in enumerate(LEAGUE_NATIONS):
+        nid = nation_id(pyramid["nation"])
         culture = NATIONS[nid - FIRST_NATION_ID][5]
-        rows = league_rows(nid, spec["divisions"])
+        rows = league_rows(nid, pyramid["divisions"])
         leagues.extend(rows)
-        clubs.extend(build_clubs(block, nid, spec, culture, rows, Prng(spec["nation"])))
+        clubs.extend(build_clubs(block, nid, pyramid, culture, rows, Prng(pyramid["nation"])))
     national = build_national_teams(Prng("national-teams"))
     return {"leagues": leagues, "clubs": clubs, "national": national,
             "nations": build_nations(), "cups": CUPS}
