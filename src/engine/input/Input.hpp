@@ -1,6 +1,7 @@
 #pragma once
 // Touch, mouse and key input, latched once per logic frame. The platform feeds raw events;
-// game code asks per frame. Screen coordinates are pixels from the bottom-left corner, y up.
+// game code asks per frame. Screen coordinates are layout points (the 720-wide reference layout,
+// the same units as UI elements and cameras) from the bottom-left corner, y up.
 // The mouse acts as a finger (pointer id 0).
 
 #include <cstdint>
