@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QTest>
 
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
@@ -21,6 +23,13 @@ namespace brv {
 namespace {
 // Frames a finger rests between touching down and lifting in a tap.
 constexpr int kTapHoldFrames = 2;
+constexpr int kTouchId = 0;
+
+// The touch screen the driver's fingers touch; registered once with the toolkit.
+QPointingDevice* touchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
 
 std::string describe(const QQuickItem* item) {
     if (!item) return "nothing";
@@ -77,7 +86,7 @@ std::string UiDriver::tapBlocker(std::string_view path) const {
     return {};
 }
 
-bool UiDriver::tap(std::string_view path) {
+bool UiDriver::tap(std::string_view path, Pointer pointer) {
     std::string why = tapBlocker(path);
     if (!why.empty()) {
         log::error("cannot tap {}: {}", path, why);
@@ -85,9 +94,9 @@ bool UiDriver::tap(std::string_view path) {
     }
     QQuickItem* item = itemAt(path);
     QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    press(centre);
+    press(centre, pointer);
     frames(kTapHoldFrames);
-    release(centre);
+    release(centre, pointer);
     frames(1);
     return true;
 }
@@ -97,18 +106,28 @@ QPointF UiDriver::toWindow(glm::vec2 p) const {
     return w.toWindow({p.x, w.layoutSize().y - p.y});
 }
 
-bool UiDriver::drag(glm::vec2 from, glm::vec2 to, int steps) {
+bool UiDriver::drag(glm::vec2 from, glm::vec2 to, int steps, Pointer pointer) {
     steps = std::max(1, steps);
-    press(toWindow(from));
+    press(toWindow(from), pointer);
     frames(1);
     for (int i = 1; i <= steps; ++i) {
         float t = float(i) / float(steps);
-        move(toWindow(from + (to - from) * t));
+        move(toWindow(from + (to - from) * t), pointer);
         frames(1);
     }
-    release(toWindow(to));
+    release(toWindow(to), pointer);
     frames(1);
     return true;
+}
+
+void UiDriver::back() {
+    QWindow* window = &host_.window().view();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &down);
+    frames(1);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &up);
+    frames(1);
 }
 
 bool UiDriver::waitFor(std::string_view path, float timeoutSeconds) {
@@ -135,21 +154,39 @@ bool UiDriver::screenshot(std::string_view name) {
     return true;
 }
 
-void UiDriver::press(QPointF p) {
+// Touches go through the toolkit's own input queue, as a touch screen's would, so the window
+// turns them into touch events for the items and into mouse events for items that take no touch.
+void UiDriver::touch(QEventPoint::State state, QPointF p) {
+    QWindow* window = &host_.window().view();
+    QPoint at = p.toPoint();
+    auto sequence = QTest::touchEvent(window, touchScreen());
+    if (state == QEventPoint::Pressed) {
+        sequence.press(kTouchId, at, window);
+    } else if (state == QEventPoint::Updated) {
+        sequence.move(kTouchId, at, window);
+    } else {
+        sequence.release(kTouchId, at, window);
+    }
+}
+
+void UiDriver::press(QPointF p, Pointer pointer) {
+    if (pointer == Pointer::Touch) return touch(QEventPoint::Pressed, p);
     QWindow* window = &host_.window().view();
     QMouseEvent e(QEvent::MouseButtonPress, p, p, window->mapToGlobal(p), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &e);
 }
 
-void UiDriver::move(QPointF p) {
+void UiDriver::move(QPointF p, Pointer pointer) {
+    if (pointer == Pointer::Touch) return touch(QEventPoint::Updated, p);
     QWindow* window = &host_.window().view();
     QMouseEvent e(QEvent::MouseMove, p, p, window->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(window, &e);
 }
 
-void UiDriver::release(QPointF p) {
+void UiDriver::release(QPointF p, Pointer pointer) {
+    if (pointer == Pointer::Touch) return touch(QEventPoint::Released, p);
     QWindow* window = &host_.window().view();
     QMouseEvent e(QEvent::MouseButtonRelease, p, p, window->mapToGlobal(p), Qt::LeftButton,
                   Qt::NoButton, Qt::NoModifier);

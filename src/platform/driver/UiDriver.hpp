@@ -1,13 +1,15 @@
 #pragma once
 // Drives the real window as a player would, for whole-game tests: taps and drags become mouse
-// events (the mouse acts as a finger) sent to the window over several frames, and every wait steps
-// the game frame by frame (the host's frame loop is switched to manual while the driver lives).
+// events (the mouse acts as a finger) or touches of a touch screen, sent to the window over
+// several frames, and every wait steps the game frame by frame (the host's frame loop is switched
+// to manual while the driver lives).
 //
 // Elements are named by their object path ("Alert/Panel/btns/okBtn"). A tap on an element that
 // is missing, hidden, disabled, off screen or covered by another element that takes input does
 // not happen: it returns false and logs why. Drag points are stage points from the bottom-left
 // corner, y up, as the engine's Input reports pointers.
 
+#include <QEventPoint>
 #include <QPointF>
 #include <QQuickItem>
 #include <filesystem>
@@ -20,13 +22,18 @@ namespace brv {
 class GameHost;
 class GameObject;
 
+// What a tap or drag is made of: the mouse's left button, or one finger on a touch screen.
+enum class Pointer { Mouse, Touch };
+
 class UiDriver {
 public:
     UiDriver(GameHost& host, std::filesystem::path screenshotDir);
     ~UiDriver();
 
-    bool tap(std::string_view path);
-    bool drag(glm::vec2 from, glm::vec2 to, int frames = 12);
+    bool tap(std::string_view path, Pointer pointer = Pointer::Mouse);
+    bool drag(glm::vec2 from, glm::vec2 to, int frames = 12, Pointer pointer = Pointer::Mouse);
+    // Presses the back key (Escape) for one frame.
+    void back();
     // Steps until the element exists and shows, or the game seconds pass; false (logged) then.
     bool waitFor(std::string_view path, float timeoutSeconds = 5.0f);
     // Saves the window as <screenshot dir>/<name>.png.
@@ -38,9 +45,10 @@ public:
 
 private:
     QQuickItem* itemAt(std::string_view path, const GameObject** object = nullptr) const;
-    void press(QPointF windowPixels);
-    void move(QPointF windowPixels);
-    void release(QPointF windowPixels);
+    void press(QPointF windowPixels, Pointer pointer);
+    void move(QPointF windowPixels, Pointer pointer);
+    void release(QPointF windowPixels, Pointer pointer);
+    void touch(QEventPoint::State state, QPointF windowPixels);
     QPointF toWindow(glm::vec2 inputPoint) const;
 
     GameHost& host_;
