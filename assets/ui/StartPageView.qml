@@ -20,7 +20,7 @@ Item {
             spacing: 20
 
             Icon {
-                source: "../icons/ball.svg"
+                source: Qt.resolvedUrl("../icons/ball.svg")
                 width: 168
                 height: 168
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -43,40 +43,54 @@ Item {
             color: Theme.action
         }
 
+        // Named parts are never hidden by a binding (the game owns their visibility): an empty
+        // caption or message takes no room instead.
         Column {
             id: body
             x: Theme.margin
             y: Theme.margin + 8
             width: parent.width - 2 * Theme.margin
-            spacing: 32
 
-            Title {
-                id: caption
-                objectName: root.captionName
+            Item {
                 width: parent.width
-                visible: text !== ""
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.sizeHeading + 4
+                height: caption.text === "" ? 0 : caption.implicitHeight
+                Title {
+                    id: caption
+                    objectName: root.captionName
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.sizeHeading + 4
+                }
             }
-            Text {
-                id: message
-                objectName: "Text"
+            Item {
+                width: 1
+                height: caption.text === "" ? 0 : 28
+            }
+            Item {
                 width: parent.width
-                visible: text !== ""
-                textFormat: Text.RichText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.sizeBody + 2
-                font.weight: Font.Medium
-                lineHeight: 1.2
+                height: message.text === "" ? 0 : message.implicitHeight
+                Text {
+                    id: message
+                    objectName: "Text"
+                    width: parent.width
+                    textFormat: Text.RichText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.sizeBody + 2
+                    font.weight: Font.Medium
+                    lineHeight: 1.2
+                }
             }
             Item {
                 id: extra
                 width: parent.width
                 height: childrenRect.height
-                visible: children.length > 0
+            }
+            Item {
+                width: 1
+                height: 36
             }
             Row {
                 objectName: "btns"

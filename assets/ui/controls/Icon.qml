@@ -9,7 +9,8 @@ import Qt5Compat.GraphicalEffects
 Item {
     id: root
     property string uiKind: "Image"
-    property alias source: picture.source
+    // A relative path is read from this folder; other templates pass Qt.resolvedUrl(...).
+    property url source
     property alias fillMode: picture.fillMode
     property color color: "white"
     property bool grey: false
@@ -39,6 +40,7 @@ Item {
 
             Image {
                 id: picture
+                source: root.source
                 anchors.fill: parent
                 sourceSize.width: Math.max(1, width * 2)
                 sourceSize.height: Math.max(1, height * 2)

@@ -26,7 +26,7 @@ Item {
             width: parent.width - 2 * Theme.margin
 
             Icon {
-                source: "../../icons/ball.svg"
+                source: Qt.resolvedUrl("../../icons/ball.svg")
                 width: 96
                 height: 96
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -63,7 +63,7 @@ Item {
                 spacing: Theme.gap
                 height: 56
                 Icon {
-                    source: "../../icons/globe.svg"
+                    source: Qt.resolvedUrl("../../icons/globe.svg")
                     width: 48
                     height: 48
                     color: Theme.energy

@@ -52,7 +52,7 @@ Pressable {
         radius: 26
         color: Theme.action
         Icon {
-            source: "../../icons/check.svg"
+            source: Qt.resolvedUrl("../../icons/check.svg")
             anchors.centerIn: parent
             width: 34
             height: 34

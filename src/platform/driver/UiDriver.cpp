@@ -58,17 +58,23 @@ void UiDriver::frames(int count) {
     for (int i = 0; i < count; ++i) host_.loop().stepOnce();
 }
 
-QQuickItem* UiDriver::itemAt(std::string_view path, const GameObject** object) const {
-    GameObject* found = host_.engine().find(path);
-    if (object) *object = found;
-    if (!found) return nullptr;
-    auto* element = found->getComponent<UiElement>();
+QQuickItem* UiDriver::itemOf(const GameObject* object) {
+    auto* element = object ? object->getComponent<UiElement>() : nullptr;
     return element ? QtUiItem::itemOf(&element->item()) : nullptr;
 }
 
+QQuickItem* UiDriver::itemAt(std::string_view path, const GameObject** object) const {
+    GameObject* found = host_.engine().find(path);
+    if (object) *object = found;
+    return itemOf(found);
+}
+
 std::string UiDriver::tapBlocker(std::string_view path) const {
-    const GameObject* object = nullptr;
-    QQuickItem* item = itemAt(path, &object);
+    return tapBlocker(host_.engine().find(path));
+}
+
+std::string UiDriver::tapBlocker(const GameObject* object) const {
+    QQuickItem* item = itemOf(object);
     if (!object) return "there is no element at that path";
     if (!item) return "the element has no live UI item";
     if (!object->activeInHierarchy() || !item->isVisible() || shownOpacity(item) <= 0.01)
@@ -87,12 +93,21 @@ std::string UiDriver::tapBlocker(std::string_view path) const {
 }
 
 bool UiDriver::tap(std::string_view path, Pointer pointer) {
-    std::string why = tapBlocker(path);
-    if (!why.empty()) {
-        log::error("cannot tap {}: {}", path, why);
+    GameObject* object = host_.engine().find(path);
+    if (!object) {
+        log::error("cannot tap {}: {}", path, tapBlocker(object));
         return false;
     }
-    QQuickItem* item = itemAt(path);
+    return tap(*object, pointer);
+}
+
+bool UiDriver::tap(const GameObject& object, Pointer pointer) {
+    std::string why = tapBlocker(&object);
+    if (!why.empty()) {
+        log::error("cannot tap {}: {}", object.name(), why);
+        return false;
+    }
+    QQuickItem* item = itemOf(&object);
     QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     press(centre, pointer);
     frames(kTapHoldFrames);

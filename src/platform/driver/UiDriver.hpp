@@ -31,6 +31,8 @@ public:
     ~UiDriver();
 
     bool tap(std::string_view path, Pointer pointer = Pointer::Mouse);
+    // The same for one element among several of one name (the rows of a list).
+    bool tap(const GameObject& element, Pointer pointer = Pointer::Mouse);
     bool drag(glm::vec2 from, glm::vec2 to, int frames = 12, Pointer pointer = Pointer::Mouse);
     // Presses the back key (Escape) for one frame.
     void back();
@@ -42,9 +44,11 @@ public:
 
     // Why the element cannot be tapped now, or empty when it can.
     std::string tapBlocker(std::string_view path) const;
+    std::string tapBlocker(const GameObject* element) const;
 
 private:
     QQuickItem* itemAt(std::string_view path, const GameObject** object = nullptr) const;
+    static QQuickItem* itemOf(const GameObject* element);
     void press(QPointF windowPixels, Pointer pointer);
     void move(QPointF windowPixels, Pointer pointer);
     void release(QPointF windowPixels, Pointer pointer);
