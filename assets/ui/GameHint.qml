@@ -13,7 +13,7 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -80
         width: Math.min(hint.implicitWidth, parent.width - 2 * Theme.margin - 64) + 64
-        height: hint.height + 36
+        height: hint.height + 48
         radius: Math.min(height / 2, 44)
         color: Qt.rgba(0.04, 0.09, 0.17, 0.92)
         border.width: 2
@@ -28,7 +28,7 @@ Item {
             maximumLineCount: 3
             horizontalAlignment: Text.AlignHCenter
             fontSizeMode: Text.FixedSize
-            font.pixelSize: Theme.sizeBody + 2
+            font.pixelSize: Theme.sizeHeading
             font.weight: Font.Bold
         }
     }

@@ -61,7 +61,7 @@ TEST_F(RealTemplatesTest, DialogsFindTheirChildrenAndTheirButtonsWork) {
     ASSERT_NE(Alert::create(
                   "<color=#FFC531FF>300</color> coins", [&] { ++oks; }, nullptr, false),
               nullptr);
-    driver->frames(40);  // the zoom-in ends
+    ASSERT_TRUE(driver->waitForFullScale("Alert/Panel"));
     EXPECT_FALSE(shown("Alert/Panel/btns/cancelBtn"));
     EXPECT_EQ(text("Alert/Panel/btns/okBtn/Text"), LM::getText("ok"));
     EXPECT_TRUE(driver->tap("Alert/Panel/btns/okBtn"));

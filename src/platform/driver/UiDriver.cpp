@@ -7,6 +7,7 @@
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QTest>
+#include <QThread>
 
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
@@ -102,6 +103,9 @@ bool UiDriver::tap(std::string_view path, Pointer pointer) {
 }
 
 bool UiDriver::tap(const GameObject& object, Pointer pointer) {
+    // Rows and columns place their children when a frame is drawn, and a manual frame may not
+    // have drawn one yet: draw it now, so the tap aims where the player would see the element.
+    host_.window().view().grabWindow();
     std::string why = tapBlocker(&object);
     if (!why.empty()) {
         log::error("cannot tap {}: {}", object.name(), why);
@@ -154,6 +158,23 @@ bool UiDriver::waitFor(std::string_view path, float timeoutSeconds) {
         if (i < limit) frames(1);
     }
     log::error("{} did not show within {} s", path, timeoutSeconds);
+    return false;
+}
+
+bool UiDriver::waitForFullScale(std::string_view path) {
+    constexpr int kSteps = 400;
+    constexpr int kStepMs = 5;
+    GameObject* object = host_.engine().find(path);
+    auto* element = object ? object->getComponent<UiElement>() : nullptr;
+    for (int i = 0; element && i < kSteps; ++i) {
+        if (element->scale().x >= 0.999f) {
+            frames(2);  // the overshoot of a zoom settles
+            return true;
+        }
+        QThread::msleep(kStepMs);
+        frames(1);
+    }
+    log::error("{} did not reach its full scale", path);
     return false;
 }
 

@@ -38,6 +38,9 @@ public:
     void back();
     // Steps until the element exists and shows, or the game seconds pass; false (logged) then.
     bool waitFor(std::string_view path, float timeoutSeconds = 5.0f);
+    // Steps, letting real time pass, until the element stands at its full scale (a dialog's
+    // zoom-in runs on real time, which manual frames outrun); false (logged) after 2 s.
+    bool waitForFullScale(std::string_view path);
     // Saves the window as <screenshot dir>/<name>.png.
     bool screenshot(std::string_view name);
     void frames(int count);
