@@ -73,7 +73,7 @@ TEST_F(RealTemplatesTest, DialogsFindTheirChildrenAndTheirButtonsWork) {
     ASSERT_NE(QuitAlert::create(
                   "Leave the career?", nullptr, [&] { ++cancels; }, true),
               nullptr);
-    driver->frames(40);
+    ASSERT_TRUE(driver->waitForFullScale("QuitAlert/Panel"));
     EXPECT_EQ(text("QuitAlert/Panel/Caption"), LM::getText("quitGame"));
     EXPECT_EQ(text("QuitAlert/Panel/btns/cancelBtn/Text"), "Annulla");
     EXPECT_TRUE(driver->tap("QuitAlert/Panel/btns/cancelBtn", Pointer::Touch));
