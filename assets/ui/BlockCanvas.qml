@@ -1,9 +1,10 @@
-// The input blocker: an invisible full-screen catcher of taps, shown by the game.
+// The input blocker: while the game shows "viewBG" it swallows every tap, drawing nothing.
 import QtQuick
 
 Item {
     objectName: "BlockCanvas"
     anchors.fill: parent
+
     MouseArea {
         objectName: "viewBG"
         property string uiKind: "Button"

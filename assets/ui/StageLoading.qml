@@ -1,25 +1,46 @@
-// The full-screen loading overlay shown before a scene change.
+// The full-screen loading overlay before a scene change: the stadium at night, a spinning ring
+// and the game's message (the "loading" text until the game gives another).
 import QtQuick
+import "controls"
+import "theme"
 
-Rectangle {
+Item {
     objectName: "StageLoading"
     anchors.fill: parent
-    gradient: Gradient {
-        GradientStop { position: 0; color: "#0B1B33" }
-        GradientStop { position: 1; color: "#12335A" }
+
+    Backdrop {
+        anchors.fill: parent
     }
-    MouseArea { anchors.fill: parent }
-    Rectangle {
-        id: ball
-        width: 56; height: 56; radius: 28; color: "#2ED573"
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -60 }
-        SequentialAnimation on scale { loops: Animation.Infinite; NumberAnimation { to: 0.7; duration: 400 } NumberAnimation { to: 1; duration: 400 } }
+    MouseArea {
+        anchors.fill: parent
     }
-    Text {
+
+    RadialFill {
+        id: ring
+        width: 120
+        height: 120
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -60
+        fillAmount: 0.28
+        color: Theme.action
+        RotationAnimator on rotation {
+            from: 0
+            to: 360
+            duration: 900
+            loops: Animation.Infinite
+        }
+    }
+    Label {
         objectName: "txt"
-        anchors { top: ball.bottom; topMargin: 32; horizontalCenter: parent.horizontalCenter }
-        width: 600; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
-        text: "LOADING"
-        color: "#9DB4D0"; font.family: "Inter"; font.pixelSize: 30; font.weight: Font.Bold
+        textKey: "loading"
+        text: "Loading"
+        anchors { top: ring.bottom; topMargin: 44; horizontalCenter: parent.horizontalCenter }
+        width: parent.width - 2 * Theme.margin
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.textQuiet
+        font.pixelSize: Theme.sizeHeading
+        font.weight: Font.Black
+        font.capitalization: Font.AllUppercase
+        font.letterSpacing: 3
     }
 }

@@ -1,6 +1,7 @@
 // Brevantis: a football career for touch screens.
 #include <CLI/CLI.hpp>
 
+#include "app/GameSetup.hpp"
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "platform/app/QtApp.hpp"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     std::string window;
     bool headless = false;
     cli.add_option("--data-dir", dataDir, "Folder for careers, replays and settings");
-    cli.add_option("--seed", seed, "Seed of the game's random numbers");
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's random numbers");
     cli.add_option("--window", window, "Window size as WxH")->check([](const std::string& s) {
         return brv::QtApp::parseSize(s) ? std::string() : "expected WxH, such as 540x960";
     });
@@ -30,5 +31,10 @@ int main(int argc, char** argv) {
     brv::Engine engine;
     brv::log::info("Brevantis starting");
     app.install(engine);
+    std::optional<uint64_t> fixedSeed;
+    if (*seedOption) fixedSeed = seed;
+    brv::GameSetup::installBackends(engine, app.host(), fixedSeed);
+    brv::GameSetup::defineScenes(engine);
+    engine.loadScene(brv::GameSetup::kFirstScene);
     return app.exec();
 }

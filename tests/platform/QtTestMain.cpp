@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "platform/app/QtApp.hpp"
+#include "platform/app/QtMessages.hpp"
 
 namespace {
 class QtEnvironment : public testing::Environment {
@@ -16,6 +17,7 @@ public:
         static char name[] = "test_platform";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QGuiApplication>(argc, argv);
+        brv::QtMessages::routeToLog();  // a template's warning fails the test that met it
         brv::QtApp::setUpFonts();
     }
     void TearDown() override { app_.reset(); }

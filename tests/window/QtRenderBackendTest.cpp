@@ -25,6 +25,8 @@ QGuiApplication& app() {
     static char name[] = "test_platform";
     static char* argv[] = {name, nullptr};
     static QGuiApplication* instance = [] {
+        // The game window's tests may have made it already.
+        if (auto* made = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return made;
         qputenv("QT_QPA_PLATFORM", "xcb");
         return new QGuiApplication(argc, argv);
     }();

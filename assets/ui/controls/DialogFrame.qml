@@ -1,6 +1,7 @@
 // A modal dialog: a dimmed screen that swallows every touch, and a raised card with a caption,
 // a message (rich text) and its buttons. The names are the paths the dialogs' code looks up:
-// "Panel/Caption", "Panel/Text", "Panel/btns/okBtn", "Panel/btns/cancelBtn".
+// "Panel/Caption" (or captionName), "Panel/Text", "Panel/btns/okBtn", "Panel/btns/cancelBtn".
+// The game hides the cancel button of a dialog without one; OK then takes the middle.
 import QtQuick
 import "../theme"
 
@@ -10,7 +11,7 @@ Item {
     property alias text: message.text
     property alias okText: okButton.text
     property alias cancelText: cancelButton.text
-    property bool showCancel: true
+    property string captionName: "Caption"
     property alias panel: panel
     default property alias content: extra.data
     anchors.fill: parent
@@ -29,41 +30,67 @@ Item {
         objectName: "Panel"
         raised: true
         width: Math.min(parent.width - 2 * Theme.margin, 640)
-        height: body.implicitHeight + 2 * Theme.margin
+        height: body.implicitHeight + 2 * Theme.margin + 8
         anchors.centerIn: parent
 
+        // The floodlit top edge of the card.
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            anchors.leftMargin: parent.radius
+            anchors.rightMargin: parent.radius
+            height: 4
+            radius: 2
+            color: Theme.action
+        }
+
+        // Named parts are never hidden by a binding (the game owns their visibility): an empty
+        // caption or message takes no room instead.
         Column {
             id: body
             x: Theme.margin
-            y: Theme.margin
+            y: Theme.margin + 8
             width: parent.width - 2 * Theme.margin
-            spacing: 28
 
-            Title {
-                id: caption
-                objectName: "Caption"
+            Item {
                 width: parent.width
-                visible: text !== ""
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.sizeHeading + 4
+                height: caption.text === "" ? 0 : caption.implicitHeight
+                Title {
+                    id: caption
+                    objectName: root.captionName
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.sizeHeading + 4
+                }
             }
-            Text {
-                id: message
-                objectName: "Text"
+            Item {
+                width: 1
+                height: caption.text === "" ? 0 : 28
+            }
+            Item {
                 width: parent.width
-                textFormat: Text.RichText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.sizeBody
-                lineHeight: 1.2
+                height: message.text === "" ? 0 : message.implicitHeight
+                Text {
+                    id: message
+                    objectName: "Text"
+                    width: parent.width
+                    textFormat: Text.RichText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.sizeBody + 2
+                    font.weight: Font.Medium
+                    lineHeight: 1.2
+                }
             }
             Item {
                 id: extra
                 width: parent.width
                 height: childrenRect.height
-                visible: children.length > 0
+            }
+            Item {
+                width: 1
+                height: 36
             }
             Row {
                 objectName: "btns"
@@ -72,15 +99,17 @@ Item {
                 SecondaryButton {
                     id: cancelButton
                     objectName: "cancelBtn"
-                    visible: root.showCancel
+                    textKey: "cancel"
                     text: "Cancel"
                     width: (body.width - Theme.gap) / 2
+                    height: Theme.buttonHeight
                 }
                 PrimaryButton {
                     id: okButton
                     objectName: "okBtn"
+                    textKey: "ok"
                     text: "OK"
-                    width: root.showCancel ? (body.width - Theme.gap) / 2 : body.width * 0.7
+                    width: cancelButton.visible ? (body.width - Theme.gap) / 2 : body.width * 0.7
                 }
             }
         }

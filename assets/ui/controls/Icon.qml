@@ -1,14 +1,94 @@
-// A picture from assets/icons (or elsewhere). "grey" gives the disabled look.
+// A picture (an icon, a flag, a kit) by resource path. color tints it as a multiply (white keeps
+// it as drawn, and its alpha fades it), grey gives the disabled look, and fillAmount below 1
+// shows only a clockwise sweep from the top (timers, cooldowns). The effects only come in when
+// asked for, so plain pictures cost nothing extra.
 import QtQuick
+import QtQuick.Shapes
+import Qt5Compat.GraphicalEffects
 
-Image {
+Item {
+    id: root
     property string uiKind: "Image"
+    // A relative path is read from this folder; other templates pass Qt.resolvedUrl(...).
+    property url source
+    property alias fillMode: picture.fillMode
+    property color color: "white"
     property bool grey: false
-    width: 48
-    height: 48
-    sourceSize.width: width * 2
-    sourceSize.height: height * 2
-    fillMode: Image.PreserveAspectFit
-    smooth: true
-    opacity: grey ? 0.35 : 1
+    property real fillAmount: 1
+    readonly property bool tinted: color.r < 0.999 || color.g < 0.999 || color.b < 0.999
+    implicitWidth: 48
+    implicitHeight: 48
+    width: implicitWidth
+    height: implicitHeight
+
+    Item {
+        id: swept
+        anchors.fill: parent
+        opacity: root.color.a * (root.grey ? 0.55 : 1)
+        layer.enabled: root.fillAmount < 1
+        layer.effect: OpacityMask {
+            maskSource: sweep
+        }
+
+        Item {
+            id: face
+            anchors.fill: parent
+            layer.enabled: root.grey
+            layer.effect: Desaturate {
+                desaturation: 1
+            }
+
+            Image {
+                id: picture
+                source: root.source
+                anchors.fill: parent
+                sourceSize.width: Math.max(1, width * 2)
+                sourceSize.height: Math.max(1, height * 2)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                visible: !root.tinted
+            }
+            // Multiply: the picture's colours times the tint, keeping its shading and outline.
+            ColorOverlay {
+                id: flat
+                anchors.fill: parent
+                source: picture
+                color: Qt.rgba(root.color.r, root.color.g, root.color.b, 1)
+                visible: false
+            }
+            Blend {
+                anchors.fill: parent
+                visible: root.tinted
+                source: picture
+                foregroundSource: flat
+                mode: "multiply"
+            }
+        }
+    }
+
+    // The part of the picture left to show: a pie from twelve o'clock, clockwise.
+    Shape {
+        id: sweep
+        anchors.fill: parent
+        visible: false
+        layer.enabled: root.fillAmount < 1
+        ShapePath {
+            strokeColor: "transparent"
+            fillColor: "white"
+            startX: sweep.width / 2
+            startY: sweep.height / 2
+            PathAngleArc {
+                centerX: sweep.width / 2
+                centerY: sweep.height / 2
+                radiusX: Math.max(sweep.width, sweep.height)
+                radiusY: radiusX
+                startAngle: -90
+                sweepAngle: 360 * Math.max(0, Math.min(1, root.fillAmount))
+            }
+            PathLine {
+                x: sweep.width / 2
+                y: sweep.height / 2
+            }
+        }
+    }
 }

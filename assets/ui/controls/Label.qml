@@ -1,8 +1,10 @@
 // Body text in the theme's face. Long texts shrink a little, then elide, so nothing overlaps.
+// textKey names a text of the language table; the game fills the label with it.
 import QtQuick
 import "../theme"
 
 Text {
+    property string textKey: ""
     color: Theme.text
     font.family: Theme.fontFamily
     font.pixelSize: Theme.sizeBody

@@ -5,6 +5,7 @@ import "../theme"
 Pressable {
     id: root
     property alias text: label.text
+    property alias textKey: label.textKey
     property color fill: Theme.action
     property color textColor: Theme.textOnAction
     implicitWidth: Math.max(280, label.implicitWidth + 96)

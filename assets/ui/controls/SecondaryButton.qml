@@ -5,6 +5,7 @@ import "../theme"
 Pressable {
     id: root
     property alias text: label.text
+    property alias textKey: label.textKey
     implicitWidth: Math.max(220, label.implicitWidth + 80)
     implicitHeight: Theme.buttonHeight - 8
 

@@ -1,27 +1,100 @@
-// The language screen: one row per language on a card, the current one marked.
+// The language screen of the first start: the game's name under the floodlights and a card
+// with one row per language (flag and name), the current one marked. The header speaks all
+// five languages, since none has been chosen yet.
 import QtQuick
+import "../controls"
+import "../theme"
 
 Item {
     objectName: "ChooseLangView"
     anchors.fill: parent
-    Rectangle {
+
+    MouseArea {
+        anchors.fill: parent  // the screens below take no taps
+    }
+
+    Item {
+        id: panel
         objectName: "Panel"
-        anchors.centerIn: parent
-        width: 620; height: 760; radius: 24; color: "#17304F"
-        Text {
-            id: title
-            anchors { top: parent.top; topMargin: 36; horizontalCenter: parent.horizontalCenter }
-            text: "🌐"
-            color: "#FFFFFF"; font.family: "Inter"; font.pixelSize: 56
+        anchors.fill: parent
+
+        Column {
+            id: head
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+            anchors.topMargin: Math.max(48, (parent.height - head.height - 56 - card.height) * 0.4)
+            spacing: 14
+            width: parent.width - 2 * Theme.margin
+
+            Icon {
+                source: Qt.resolvedUrl("../../icons/ball.svg")
+                width: 96
+                height: 96
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Title {
+                text: "Brevantis"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.sizeDisplay
+                font.letterSpacing: 6
+            }
+            Rectangle {
+                width: 120
+                height: 6
+                radius: 3
+                color: Theme.action
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
         }
-        Flickable {
-            objectName: "list"
-            anchors { top: title.bottom; topMargin: 28; bottom: parent.bottom; bottomMargin: 32
-                      horizontalCenter: parent.horizontalCenter }
-            width: 560
-            clip: true
-            contentWidth: width; contentHeight: rows.height
-            Column { id: rows; objectName: "content"; width: parent.width; spacing: 16 }
+
+        Card {
+            id: card
+            raised: true
+            width: Math.min(parent.width - 2 * Theme.margin, 640)
+            // Never taller than what is left under the title: the rows scroll then.
+            height: Math.min(header.height + rows.height + 3 * Theme.margin,
+                             parent.height - head.height - 56 - 48 - Theme.margin)
+            anchors { top: head.bottom; topMargin: 56; horizontalCenter: parent.horizontalCenter }
+
+            Row {
+                id: header
+                x: Theme.margin
+                y: Theme.margin
+                spacing: Theme.gap
+                height: 56
+                Icon {
+                    source: Qt.resolvedUrl("../../icons/globe.svg")
+                    width: 48
+                    height: 48
+                    color: Theme.energy
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Label {
+                    text: "Language · 语言 · Idioma · Lingua"
+                    width: card.width - 2 * Theme.margin - 48 - Theme.gap
+                    height: parent.height
+                    color: Theme.textQuiet
+                    font.pixelSize: Theme.sizeSmall + 2
+                    font.weight: Font.Bold
+                }
+            }
+
+            Flickable {
+                objectName: "list"
+                anchors { top: header.bottom; topMargin: Theme.margin; bottom: parent.bottom
+                          bottomMargin: Theme.margin; left: parent.left; right: parent.right
+                          leftMargin: Theme.margin; rightMargin: Theme.margin }
+                clip: true
+                contentWidth: width
+                contentHeight: rows.height
+                boundsBehavior: Flickable.StopAtBounds
+                Column {
+                    id: rows
+                    objectName: "content"
+                    width: parent.width
+                    spacing: 14
+                }
+            }
         }
     }
 }

@@ -1,41 +1,62 @@
-// One language of the language screen: flag, name, and a mark on the current one.
+// One language of the language screen: its flag and its own name; the current language is lit
+// green and ticked.
 import QtQuick
+import "../controls"
+import "../theme"
 
-Rectangle {
+Pressable {
     id: root
     objectName: "LangRender"
-    property string uiKind: "Button"
-    signal clicked()
-    signal pressed()
-    signal released()
-    width: 560; height: 104; radius: 16
-    color: area.pressed ? "#2A5283" : "#1F4068"
-    Image {
-        objectName: "icon"
-        anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
-        width: 72; height: 48; fillMode: Image.PreserveAspectFit
+    readonly property bool current: mark.visible
+    width: parent ? parent.width : 560
+    height: 112
+    radius: 18
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.current ? Theme.playerRow : Theme.card
+        border.width: root.current ? 3 : 2
+        border.color: root.current ? Theme.action : Qt.rgba(1, 1, 1, 0.08)
     }
-    Text {
+    Rectangle {
+        id: flagFrame
+        anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter }
+        width: 84
+        height: 63
+        radius: 8
+        color: Qt.rgba(1, 1, 1, 0.18)
+        Icon {
+            objectName: "icon"
+            anchors.fill: parent
+            anchors.margins: 3
+            fillMode: Image.Stretch
+        }
+    }
+    Label {
         objectName: "label"
         textFormat: Text.RichText
-        anchors { left: parent.left; leftMargin: 120; right: mark.left; rightMargin: 16
+        fontSizeMode: Text.FixedSize
+        anchors { left: flagFrame.right; leftMargin: 32; right: mark.left; rightMargin: 16
                   verticalCenter: parent.verticalCenter }
-        elide: Text.ElideRight
-        color: "#FFFFFF"; font.family: "Inter"; font.pixelSize: 34; font.weight: Font.Bold
+        font.pixelSize: Theme.sizeHeading
+        font.weight: Font.Bold
     }
     Rectangle {
         id: mark
         objectName: "selectedImg"
         property string uiKind: "Image"
         anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
-        width: 36; height: 36; radius: 18; color: "#2ED573"
-        Text { anchors.centerIn: parent; text: "✓"; color: "#0B1B33"; font.pixelSize: 24; font.weight: Font.Black }
-    }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onClicked: root.clicked()
-        onPressed: root.pressed()
-        onReleased: root.released()
+        width: 52
+        height: 52
+        radius: 26
+        color: Theme.action
+        Icon {
+            source: Qt.resolvedUrl("../../icons/check.svg")
+            anchors.centerIn: parent
+            width: 34
+            height: 34
+            color: Theme.textOnAction
+        }
     }
 }

@@ -39,6 +39,7 @@ Item {
 
     // Pitch markings: halfway line, centre circle and both penalty areas.
     Item {
+        id: pitch
         anchors.fill: parent
         anchors.margins: 40
         Rectangle {
@@ -64,11 +65,12 @@ Item {
         }
         Repeater {
             model: 2
+            // By id, not parent: a delegate outlives its parent link while the tree is torn down.
             Rectangle {
-                width: parent.width * 0.6
-                height: parent.height * 0.14
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: index === 0 ? 0 : parent.height - height
+                width: pitch.width * 0.6
+                height: pitch.height * 0.14
+                x: (pitch.width - width) / 2
+                y: index === 0 ? 0 : pitch.height - height
                 color: "transparent"
                 border.color: root.lineColor
                 border.width: 4

@@ -13,6 +13,7 @@
 #include "platform/app/FrameLoop.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
+#include "platform/app/QtMessages.hpp"
 #include "platform/app/QtPlatformServices.hpp"
 
 namespace brv {
@@ -57,6 +58,7 @@ std::filesystem::path QtApp::defaultDataDir() {
 
 QtApp::QtApp(int& argc, char** argv, AppOptions options) : options_(std::move(options)) {
     QCoreApplication::setApplicationName(QStringLiteral("Brevantis"));
+    QtMessages::routeToLog();
     app_ = std::make_unique<QGuiApplication>(argc, argv);
     dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
     std::error_code ec;

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QTest>
+#include <QThread>
 
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
@@ -21,6 +24,13 @@ namespace brv {
 namespace {
 // Frames a finger rests between touching down and lifting in a tap.
 constexpr int kTapHoldFrames = 2;
+constexpr int kTouchId = 0;
+
+// The touch screen the driver's fingers touch; registered once with the toolkit.
+QPointingDevice* touchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
 
 std::string describe(const QQuickItem* item) {
     if (!item) return "nothing";
@@ -49,17 +59,23 @@ void UiDriver::frames(int count) {
     for (int i = 0; i < count; ++i) host_.loop().stepOnce();
 }
 
-QQuickItem* UiDriver::itemAt(std::string_view path, const GameObject** object) const {
-    GameObject* found = host_.engine().find(path);
-    if (object) *object = found;
-    if (!found) return nullptr;
-    auto* element = found->getComponent<UiElement>();
+QQuickItem* UiDriver::itemOf(const GameObject* object) {
+    auto* element = object ? object->getComponent<UiElement>() : nullptr;
     return element ? QtUiItem::itemOf(&element->item()) : nullptr;
 }
 
+QQuickItem* UiDriver::itemAt(std::string_view path, const GameObject** object) const {
+    GameObject* found = host_.engine().find(path);
+    if (object) *object = found;
+    return itemOf(found);
+}
+
 std::string UiDriver::tapBlocker(std::string_view path) const {
-    const GameObject* object = nullptr;
-    QQuickItem* item = itemAt(path, &object);
+    return tapBlocker(host_.engine().find(path));
+}
+
+std::string UiDriver::tapBlocker(const GameObject* object) const {
+    QQuickItem* item = itemOf(object);
     if (!object) return "there is no element at that path";
     if (!item) return "the element has no live UI item";
     if (!object->activeInHierarchy() || !item->isVisible() || shownOpacity(item) <= 0.01)
@@ -77,17 +93,29 @@ std::string UiDriver::tapBlocker(std::string_view path) const {
     return {};
 }
 
-bool UiDriver::tap(std::string_view path) {
-    std::string why = tapBlocker(path);
-    if (!why.empty()) {
-        log::error("cannot tap {}: {}", path, why);
+bool UiDriver::tap(std::string_view path, Pointer pointer) {
+    GameObject* object = host_.engine().find(path);
+    if (!object) {
+        log::error("cannot tap {}: {}", path, tapBlocker(object));
         return false;
     }
-    QQuickItem* item = itemAt(path);
+    return tap(*object, pointer);
+}
+
+bool UiDriver::tap(const GameObject& object, Pointer pointer) {
+    // Rows and columns place their children when a frame is drawn, and a manual frame may not
+    // have drawn one yet: draw it now, so the tap aims where the player would see the element.
+    host_.window().view().grabWindow();
+    std::string why = tapBlocker(&object);
+    if (!why.empty()) {
+        log::error("cannot tap {}: {}", object.name(), why);
+        return false;
+    }
+    QQuickItem* item = itemOf(&object);
     QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    press(centre);
+    press(centre, pointer);
     frames(kTapHoldFrames);
-    release(centre);
+    release(centre, pointer);
     frames(1);
     return true;
 }
@@ -97,18 +125,28 @@ QPointF UiDriver::toWindow(glm::vec2 p) const {
     return w.toWindow({p.x, w.layoutSize().y - p.y});
 }
 
-bool UiDriver::drag(glm::vec2 from, glm::vec2 to, int steps) {
+bool UiDriver::drag(glm::vec2 from, glm::vec2 to, int steps, Pointer pointer) {
     steps = std::max(1, steps);
-    press(toWindow(from));
+    press(toWindow(from), pointer);
     frames(1);
     for (int i = 1; i <= steps; ++i) {
         float t = float(i) / float(steps);
-        move(toWindow(from + (to - from) * t));
+        move(toWindow(from + (to - from) * t), pointer);
         frames(1);
     }
-    release(toWindow(to));
+    release(toWindow(to), pointer);
     frames(1);
     return true;
+}
+
+void UiDriver::back() {
+    QWindow* window = &host_.window().view();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &down);
+    frames(1);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &up);
+    frames(1);
 }
 
 bool UiDriver::waitFor(std::string_view path, float timeoutSeconds) {
@@ -120,6 +158,23 @@ bool UiDriver::waitFor(std::string_view path, float timeoutSeconds) {
         if (i < limit) frames(1);
     }
     log::error("{} did not show within {} s", path, timeoutSeconds);
+    return false;
+}
+
+bool UiDriver::waitForFullScale(std::string_view path) {
+    constexpr int kSteps = 400;
+    constexpr int kStepMs = 5;
+    GameObject* object = host_.engine().find(path);
+    auto* element = object ? object->getComponent<UiElement>() : nullptr;
+    for (int i = 0; element && i < kSteps; ++i) {
+        if (element->scale().x >= 0.999f) {
+            frames(2);  // the overshoot of a zoom settles
+            return true;
+        }
+        QThread::msleep(kStepMs);
+        frames(1);
+    }
+    log::error("{} did not reach its full scale", path);
     return false;
 }
 
@@ -135,21 +190,39 @@ bool UiDriver::screenshot(std::string_view name) {
     return true;
 }
 
-void UiDriver::press(QPointF p) {
+// Touches go through the toolkit's own input queue, as a touch screen's would, so the window
+// turns them into touch events for the items and into mouse events for items that take no touch.
+void UiDriver::touch(QEventPoint::State state, QPointF p) {
+    QWindow* window = &host_.window().view();
+    QPoint at = p.toPoint();
+    auto sequence = QTest::touchEvent(window, touchScreen());
+    if (state == QEventPoint::Pressed) {
+        sequence.press(kTouchId, at, window);
+    } else if (state == QEventPoint::Updated) {
+        sequence.move(kTouchId, at, window);
+    } else {
+        sequence.release(kTouchId, at, window);
+    }
+}
+
+void UiDriver::press(QPointF p, Pointer pointer) {
+    if (pointer == Pointer::Touch) return touch(QEventPoint::Pressed, p);
     QWindow* window = &host_.window().view();
     QMouseEvent e(QEvent::MouseButtonPress, p, p, window->mapToGlobal(p), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &e);
 }
 
-void UiDriver::move(QPointF p) {
+void UiDriver::move(QPointF p, Pointer pointer) {
+    if (pointer == Pointer::Touch) return touch(QEventPoint::Updated, p);
     QWindow* window = &host_.window().view();
     QMouseEvent e(QEvent::MouseMove, p, p, window->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(window, &e);
 }
 
-void UiDriver::release(QPointF p) {
+void UiDriver::release(QPointF p, Pointer pointer) {
+    if (pointer == Pointer::Touch) return touch(QEventPoint::Released, p);
     QWindow* window = &host_.window().view();
     QMouseEvent e(QEvent::MouseButtonRelease, p, p, window->mapToGlobal(p), Qt::LeftButton,
                   Qt::NoButton, Qt::NoModifier);

@@ -1,13 +1,15 @@
 #pragma once
 // Drives the real window as a player would, for whole-game tests: taps and drags become mouse
-// events (the mouse acts as a finger) sent to the window over several frames, and every wait steps
-// the game frame by frame (the host's frame loop is switched to manual while the driver lives).
+// events (the mouse acts as a finger) or touches of a touch screen, sent to the window over
+// several frames, and every wait steps the game frame by frame (the host's frame loop is switched
+// to manual while the driver lives).
 //
 // Elements are named by their object path ("Alert/Panel/btns/okBtn"). A tap on an element that
 // is missing, hidden, disabled, off screen or covered by another element that takes input does
 // not happen: it returns false and logs why. Drag points are stage points from the bottom-left
 // corner, y up, as the engine's Input reports pointers.
 
+#include <QEventPoint>
 #include <QPointF>
 #include <QQuickItem>
 #include <filesystem>
@@ -20,27 +22,40 @@ namespace brv {
 class GameHost;
 class GameObject;
 
+// What a tap or drag is made of: the mouse's left button, or one finger on a touch screen.
+enum class Pointer { Mouse, Touch };
+
 class UiDriver {
 public:
     UiDriver(GameHost& host, std::filesystem::path screenshotDir);
     ~UiDriver();
 
-    bool tap(std::string_view path);
-    bool drag(glm::vec2 from, glm::vec2 to, int frames = 12);
+    bool tap(std::string_view path, Pointer pointer = Pointer::Mouse);
+    // The same for one element among several of one name (the rows of a list).
+    bool tap(const GameObject& element, Pointer pointer = Pointer::Mouse);
+    bool drag(glm::vec2 from, glm::vec2 to, int frames = 12, Pointer pointer = Pointer::Mouse);
+    // Presses the back key (Escape) for one frame.
+    void back();
     // Steps until the element exists and shows, or the game seconds pass; false (logged) then.
     bool waitFor(std::string_view path, float timeoutSeconds = 5.0f);
+    // Steps, letting real time pass, until the element stands at its full scale (a dialog's
+    // zoom-in runs on real time, which manual frames outrun); false (logged) after 2 s.
+    bool waitForFullScale(std::string_view path);
     // Saves the window as <screenshot dir>/<name>.png.
     bool screenshot(std::string_view name);
     void frames(int count);
 
     // Why the element cannot be tapped now, or empty when it can.
     std::string tapBlocker(std::string_view path) const;
+    std::string tapBlocker(const GameObject* element) const;
 
 private:
     QQuickItem* itemAt(std::string_view path, const GameObject** object = nullptr) const;
-    void press(QPointF windowPixels);
-    void move(QPointF windowPixels);
-    void release(QPointF windowPixels);
+    static QQuickItem* itemOf(const GameObject* element);
+    void press(QPointF windowPixels, Pointer pointer);
+    void move(QPointF windowPixels, Pointer pointer);
+    void release(QPointF windowPixels, Pointer pointer);
+    void touch(QEventPoint::State state, QPointF windowPixels);
     QPointF toWindow(glm::vec2 inputPoint) const;
 
     GameHost& host_;

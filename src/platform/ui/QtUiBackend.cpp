@@ -12,8 +12,15 @@ QString keyOf(std::string_view path) {
     return QString::fromUtf8(path.data(), qsizetype(path.size()));
 }
 
-bool takesPointer(const QQuickItem* item) {
-    return item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+// A rich text takes the pointer only over a link; elsewhere a tap goes on to what lies below.
+bool takesPointer(QQuickItem* item, QPointF scenePoint) {
+    if (item->acceptedMouseButtons() == Qt::NoButton && !item->acceptTouchEvents()) return false;
+    if (!item->inherits("QQuickText")) return true;
+    QPointF local = item->mapFromScene(scenePoint);
+    QString link;
+    QMetaObject::invokeMethod(item, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, local.x()),
+                              Q_ARG(qreal, local.y()));
+    return !link.isEmpty();
 }
 
 // Children in drawing order, topmost last.
@@ -31,7 +38,7 @@ QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint) {
     QList<QQuickItem*> children = paintOrder(item);
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (QQuickItem* hit = topmostAt(*it, scenePoint)) return hit;
-    return inside && takesPointer(item) ? item : nullptr;
+    return inside && takesPointer(item, scenePoint) ? item : nullptr;
 }
 }  // namespace
 

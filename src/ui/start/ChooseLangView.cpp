@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "ui/start/LangRender.hpp"
+#include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -18,6 +19,7 @@ namespace brv {
 ChooseLangView* ChooseLangView::create(std::function<void()> openStartPage) {
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
+    TText::bindAll(*root);
     if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<ChooseLangView>();
     view->_openStartPage = std::move(openStartPage);

@@ -15,8 +15,8 @@ public:
     static constexpr const char* kTemplate = "ui/league/LangRender";
 
     // Pictures by language id, 0 to 5.
-    std::vector<std::string> iconArr = {"flags/cn", "flags/gb", "flags/cn",
-                                        "flags/es", "flags/pt", "flags/it"};
+    std::vector<std::string> iconArr = {"flags/cn", "flags/gb-eng", "flags/cn",
+                                        "flags/es", "flags/pt",     "flags/it"};
 
     int langId() const;
     void refreshView() override;

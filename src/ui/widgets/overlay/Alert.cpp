@@ -7,6 +7,7 @@
 #include "engine/core/GlobalState.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
@@ -38,7 +39,9 @@ Alert* Alert::instance() {
 }
 
 GameObject* Alert::openTemplate(std::string_view templatePath) {
-    return UiElement::instantiate(templatePath);
+    GameObject* root = UiElement::instantiate(templatePath);
+    if (root) TText::bindAll(*root);  // the template's own button labels
+    return root;
 }
 
 void Alert::setLabel(const GameObject& root, std::string_view path, const std::string& text) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiText.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
+#include "ui/widgets/TText.hpp"
 
 namespace brv {
 
@@ -15,6 +16,7 @@ StageLoading* StageLoading::instance() { return g_instance.get(); }
 StageLoading* StageLoading::create(const std::string& msg) {
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
+    TText::bindAll(*root);  // the template's own text shows until a message is given
     root->getComponent<UiElement>()->setZ(kTopZ);
     auto* loading = root->addComponent<StageLoading>();
     loading->msg = msg;

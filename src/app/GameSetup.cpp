@@ -1,0 +1,38 @@
+#include "app/GameSetup.hpp"
+
+#include <chrono>
+
+#include "app/scenes/KickScene.hpp"
+#include "app/scenes/LeagueScene.hpp"
+#include "app/scenes/StartScene.hpp"
+#include "base/log/Log.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/services/Resources.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/app/QtAssets.hpp"
+#include "platform/audio/SdlAudio.hpp"
+#include "platform/render/QtRenderBackend.hpp"
+#include "platform/web/CurlWebClient.hpp"
+
+namespace brv {
+
+void GameSetup::installBackends(Engine& engine, GameHost& host, std::optional<uint64_t> seed) {
+    uint64_t used = seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::seed(used);
+    log::info("random seed {}", used);
+    Resources::install(std::make_unique<QtResources>(host.window().assets()));
+    engine.setRender(std::make_unique<QtRenderBackend>(host.window().layer3d()));
+    engine.setAudio(std::make_unique<SdlAudioBackend>());
+    engine.setWeb(std::make_unique<CurlWebClient>(engine));
+}
+
+void GameSetup::defineScenes(Engine& engine) {
+    engine.defineScene(StartScene::kName, StartScene::build);
+    engine.defineScene(LeagueScene::kName, LeagueScene::build);
+    engine.defineScene(KickScene::kName, KickScene::build);
+}
+
+}  // namespace brv

@@ -1,0 +1,25 @@
+#pragma once
+// What the game puts into an engine before its first scene: the 3D renderer on the window's 3D
+// layer, sound, web requests, the shipped resources, the seeded random sequence, and the scenes.
+// main() and the window tests build the game through the same calls.
+
+#include <cstdint>
+#include <optional>
+
+namespace brv {
+
+class Engine;
+class GameHost;
+
+class GameSetup {
+public:
+    // The first scene the game loads.
+    static constexpr const char* kFirstScene = "StartScene";
+
+    // Installs the real backends; without a seed the random sequence starts from the clock.
+    static void installBackends(Engine& engine, GameHost& host, std::optional<uint64_t> seed);
+    // Defines StartScene, LeagueScene and KickScene.
+    static void defineScenes(Engine& engine);
+};
+
+}  // namespace brv

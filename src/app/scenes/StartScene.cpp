@@ -1,0 +1,30 @@
+#include "app/scenes/StartScene.hpp"
+
+#include "data/text/LM.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/services/Settings.hpp"
+#include "framework/sound/SoundManager.hpp"
+#include "ui/start/ChooseLangView.hpp"
+#include "ui/start/StartPageView.hpp"
+
+namespace brv {
+
+bool StartScene::languageChosenBefore(Engine& engine) {
+    Settings& settings = engine.settings();
+    if (!settings.hasKey(LM::kLangIdSetting)) return false;
+    int id = settings.getInt(LM::kLangIdSetting);
+    return id >= LM::kFirstOffered && id <= LM::kLastOffered;
+}
+
+void StartScene::build(Engine& engine) {
+    addSoundManager(engine);
+    bool chosen = languageChosenBefore(engine);
+    LM::initLanguage();
+    if (chosen) {
+        StartPageView::create();
+    } else {
+        ChooseLangView::create([] { StartPageView::create(); });
+    }
+}
+
+}  // namespace brv

@@ -1,0 +1,244 @@
+// The game's own window under a real X display, built as main() builds it and driven through the
+// UI driver as a player would: the first start's language screen in every language, choosing
+// by touch, dialogs by mouse, touch and the back key, the toast, the loading overlay, a list
+// scrolled by a finger, the pager flipped by the mouse, and a 3D object drawn behind the screens.
+// Screenshots land in build/screenshots.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/GameSetup.hpp"
+#include "data/text/LM.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/render/RenderBackend.hpp"
+#include "engine/scene3d/Camera.hpp"
+#include "engine/scene3d/MeshRenderer.hpp"
+#include "engine/services/Settings.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/app/QtApp.hpp"
+#include "platform/app/QtMessages.hpp"
+#include "platform/app/QtPlatformServices.hpp"
+#include "platform/driver/UiDriver.hpp"
+#include "ui/start/ChooseLangView.hpp"
+#include "ui/start/LangRender.hpp"
+#include "ui/start/StartPageView.hpp"
+#include "ui/widgets/list/ARender.hpp"
+#include "ui/widgets/list/DataProviderUtil.hpp"
+#include "ui/widgets/list/SimpleVList.hpp"
+#include "ui/widgets/list/ViewFlipper.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
+#include "ui/widgets/overlay/GameHint.hpp"
+#include "ui/widgets/overlay/StageLoading.hpp"
+
+namespace brv {
+namespace {
+
+constexpr int kZoomFrames = 70;  // a screen's zoom-in, with a little to spare
+
+QGuiApplication& windowApp() {
+    static int argc = 1;
+    static char name[] = "test_window";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* instance = [] {
+        if (auto* made = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return made;
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        auto* made = new QGuiApplication(argc, argv);
+        QtMessages::routeToLog();
+        QtApp::setUpFonts();
+        return made;
+    }();
+    return *instance;
+}
+
+// A row of the test table: rank, a club and its points, the player's club lit.
+struct TableRender : ARender {
+    void refreshView() override {
+        ARender::refreshView();
+        static const char* clubs[] = {"Porto Alegre FC", "Real Cantabria", "Atlético Oriente",
+                                      "Sporting Lusitano", "Vila Nova SC"};
+        int i = *dataAs<int>();
+        UiElement& e = *gameObject().getComponent<UiElement>();
+        e.set("order", i);
+        e.set("rank", std::to_string(i + 1));
+        e.set("title", std::string(clubs[i % 5]));
+        e.set("value", std::to_string(60 - i * 2));
+        e.set("highlighted", i == 3);
+    }
+};
+
+struct PageRender : ARender {
+    void refreshView() override {
+        ARender::refreshView();
+        if (auto* title = gameObject().find("title")->getComponent<UiText>())
+            title->setText("Page " + std::to_string(*dataAs<int>() + 1));
+    }
+};
+
+class GameWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
+        setenv("SDL_AUDIODRIVER", "dummy", 1);  // a silent device: the machine may have none
+        windowApp();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("brv-window-test-" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        engine = std::make_unique<Engine>();
+        engine->setSettings(std::make_unique<Settings>(dataDir / "settings.json"));
+        engine->setPlatform(std::make_unique<QtPlatformServices>(dataDir));
+        QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets"),
+                         QString::fromUtf8(BRV_SOURCE_DIR "/tests/window/templates")});
+        host = std::make_unique<GameHost>(*engine, assets, QSize(540, 960));
+        GameSetup::installBackends(*engine, *host, 7);
+        GameSetup::defineScenes(*engine);
+        host->window().view().show();
+        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        engine->loadScene(GameSetup::kFirstScene);
+        driver->frames(2);
+    }
+    void TearDown() override {
+        driver.reset();
+        if (engine) engine->quit();
+        host.reset();
+        engine.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    void closeLanguageScreen() {
+        if (GameObject* view = engine->find("ChooseLangView")) engine->destroy(view);
+        driver->frames(1);
+    }
+    LangRender* row(int langId) {
+        for (LangRender* r : engine->findObjectsOfType<LangRender>())
+            if (r->langId() == langId) return r;
+        return nullptr;
+    }
+    QColor pixelAt(float xShare, float yShare) {
+        QImage image = host->window().view().grabWindow();
+        return image.pixelColor(int(image.width() * xShare), int(image.height() * yShare));
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<UiDriver> driver;
+};
+
+TEST_F(GameWindowTest, FirstStartShowsTheLanguagesAndAChoiceByTouchOpensTheTitle) {
+    ASSERT_TRUE(driver->waitFor("ChooseLangView/Panel"));
+    const char* codes[] = {"en", "cn", "es", "pt", "it"};
+    for (int id = LM::kFirstOffered; id <= LM::kLastOffered; ++id) {
+        closeLanguageScreen();
+        LM::CURRENT_LANG(id);
+        ASSERT_NE(ChooseLangView::create([] { StartPageView::create(); }), nullptr);
+        driver->frames(kZoomFrames);
+        ASSERT_NE(row(id), nullptr);
+        EXPECT_TRUE(row(id)->gameObject().find("selectedImg")->activeSelf());
+        EXPECT_TRUE(driver->screenshot(std::string("lang_") + codes[id - 1]));
+    }
+    ASSERT_TRUE(driver->tap(row(2)->gameObject(), Pointer::Touch));
+    EXPECT_EQ(LM::CURRENT_LANG(), 2);
+    EXPECT_EQ(engine->settings().getInt(LM::kLangIdSetting), 2);
+    ASSERT_TRUE(driver->waitFor("StartPageView/Panel/startBtn"));
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("ChooseLangView"), nullptr);
+    EXPECT_EQ(engine->find("StartPageView/Panel/startBtn/Text")->getComponent<UiText>()->text(),
+              "开始");
+    EXPECT_TRUE(driver->screenshot("start_cn"));
+}
+
+TEST_F(GameWindowTest, DialogsTheToastAndTheLoadingOverlay) {
+    ASSERT_TRUE(driver->waitFor("ChooseLangView/Panel"));
+    LM::CURRENT_LANG(3);
+    int oks = 0, cancels = 0;
+    auto ok = [&] { ++oks; };
+    auto cancel = [&] { ++cancels; };
+    Alert::create("¿Firmar con <color=#2ED573FF>Porto Alegre FC</color> por dos temporadas?", ok,
+                  cancel, true);
+    ASSERT_TRUE(driver->waitForFullScale("Alert/Panel"));
+    EXPECT_TRUE(driver->screenshot("alert"));
+    EXPECT_TRUE(driver->tap("Alert/Panel/btns/okBtn"));
+    Alert::create("¿Salir de la carrera?", ok, cancel, true);
+    ASSERT_TRUE(driver->waitForFullScale("Alert/Panel"));
+    EXPECT_TRUE(driver->tap("Alert/Panel/btns/cancelBtn", Pointer::Touch));
+    Alert::create("Sin energía", ok, cancel, false);
+    ASSERT_TRUE(driver->waitForFullScale("Alert/Panel"));
+    EXPECT_TRUE(driver->screenshot("alert_ok_only"));
+    driver->back();
+    driver->frames(1);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(cancels, 2);
+    EXPECT_EQ(engine->find("Alert"), nullptr);
+
+    GameHint::create("No tienes suficiente energía", {1.0f, 0.77f, 0.19f, 1.0f});
+    driver->frames(30);
+    EXPECT_TRUE(driver->screenshot("hint"));
+    StageLoading::create("");
+    driver->frames(10);
+    EXPECT_TRUE(driver->screenshot("loading"));
+}
+
+TEST_F(GameWindowTest, AListScrollsByTouchAndThePagerFlipsByMouse) {
+    closeLanguageScreen();
+    GameObject* root = UiElement::instantiate("ui/test/Lists");
+    ASSERT_NE(root, nullptr);
+    auto* table = root->find("Panel/table/content")->addComponent<SimpleVList>();
+    table->renderTemplate = RenderTemplate::of<TableRender>("ui/test/TableRow");
+    std::vector<int> rows(20);
+    for (int i = 0; i < 20; ++i) rows[i] = i;
+    table->setDataProvider(DataProviderUtil::getDataProvier(rows));
+    GameObject* pager = root->find("pager");
+    auto* pages = pager->find("content")->addComponent<SimpleVList>();
+    pages->renderTemplate = RenderTemplate::of<PageRender>("ui/test/PagerCard");
+    pages->setDataProvider(DataProviderUtil::getDataProvier(std::vector<int>{0, 1, 2}));
+    auto* flipper = pager->addComponent<ViewFlipper>();
+    driver->frames(5);
+
+    auto& scroll = *root->find("Panel/table")->getComponent<UiScrollView>();
+    glm::vec2 at = scroll.element().screenCentre();
+    EXPECT_TRUE(driver->drag(at, at + glm::vec2(0, 320), 12, Pointer::Touch));
+    driver->frames(40);
+    EXPECT_GT(std::get<double>(scroll.element().get("contentY")), 100.0);
+    EXPECT_TRUE(driver->screenshot("list_scrolled"));
+
+    glm::vec2 mid = pager->getComponent<UiElement>()->screenCentre();
+    EXPECT_TRUE(driver->drag(mid, mid - glm::vec2(120, 0), 8));
+    driver->frames(90);
+    EXPECT_EQ(flipper->currentRenderDex(), 1);
+    EXPECT_NEAR(std::get<double>(pager->getComponent<UiElement>()->get("contentX")), 720.0, 2.0);
+    EXPECT_TRUE(driver->screenshot("pager"));
+}
+
+TEST_F(GameWindowTest, A3DObjectIsDrawnBehindTheScreens) {
+    closeLanguageScreen();
+    ASSERT_NE(StartPageView::create(), nullptr);
+    GameObject* camera = engine->createObject("camera");
+    camera->transform().setPosition({0, 0, -10});
+    auto* cam = camera->addComponent<Camera>();
+    cam->setClearFlags(CameraClear::DepthOnly);  // the stadium backdrop stays behind
+    GameObject* cube = engine->createObject("cube");
+    cube->transform().setPosition({0, -2.5f, 0});
+    auto* mesh = cube->addComponent<MeshRenderer>();
+    Material red;
+    red.color = {1, 0, 0, 1};
+    red.unlit = true;
+    mesh->setMaterial(red);
+    driver->frames(kZoomFrames);
+    EXPECT_TRUE(driver->screenshot("scene3d"));
+    QColor centre = pixelAt(0.5f, 0.72f);
+    EXPECT_GT(centre.red(), 200) << centre.name().toStdString();
+    EXPECT_LT(centre.green(), 60) << centre.name().toStdString();
+    QColor beside = pixelAt(0.1f, 0.72f);
+    EXPECT_LT(beside.red(), 80) << beside.name().toStdString();  // the backdrop's night blue
+}
+
+}  // namespace
+}  // namespace brv
