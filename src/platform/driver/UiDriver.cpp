@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QThread>
+#include <cmath>
 
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
@@ -164,13 +165,14 @@ bool UiDriver::waitFor(std::string_view path, float timeoutSeconds) {
 bool UiDriver::waitForFullScale(std::string_view path) {
     constexpr int kSteps = 400;
     constexpr int kStepMs = 5;
+    constexpr int kSettledChecks = 4;  // an overshooting zoom passes 1 on its way up
     GameObject* object = host_.engine().find(path);
     auto* element = object ? object->getComponent<UiElement>() : nullptr;
+    int settled = 0;
     for (int i = 0; element && i < kSteps; ++i) {
-        if (element->scale().x >= 0.999f) {
-            frames(2);  // the overshoot of a zoom settles
-            return true;
-        }
+        bool full = std::abs(element->scale().x - 1.0f) < 0.001f && element->alpha() >= 0.999f;
+        settled = full ? settled + 1 : 0;
+        if (settled >= kSettledChecks) return true;
         QThread::msleep(kStepMs);
         frames(1);
     }
