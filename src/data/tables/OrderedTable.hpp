@@ -22,6 +22,15 @@ public:
         values_[it->second] = std::move(value);
     }
 
+    // Adds the records in order, each under key(record).
+    template <class KeyOf>
+    void putAll(std::vector<Value> records, KeyOf key) {
+        for (Value& value : records) {
+            Key k = key(value);
+            put(k, std::move(value));
+        }
+    }
+
     // The record under key, added empty at the end when the key is new.
     Value& slot(const Key& key) {
         auto [it, added] = index_.try_emplace(key, values_.size());

@@ -22,10 +22,8 @@ NationVO NationConfProxy::readRow(TableRow& row) {
 }
 
 NationConfProxy::NationConfProxy() {
-    for (NationVO& vo : readTable(kResource, "Nations>0>Nation", readRow)) {
-        int id = vo.id;
-        dic_.put(id, std::move(vo));
-    }
+    dic_.putAll(readTable(kResource, "Nations>0>Nation", readRow),
+                [](const NationVO& vo) { return vo.id; });
 }
 
 }  // namespace brv
