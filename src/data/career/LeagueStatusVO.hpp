@@ -98,6 +98,21 @@ struct LeagueStatusVO {
     // only past the player's own.
     bool isAllSeasonEnd() const;
 
+    // The owned items in use, in the order they were put in use; a new list on each call.
+    std::vector<std::shared_ptr<BoughtItemVO>> usingItems() const;
+    // Those in use whose item kind is type (shoes or boost).
+    std::vector<std::shared_ptr<BoughtItemVO>> getUsingItems(int type) const;
+    // Puts an owned, unexpired item in use; one of the same use slot that can be used only
+    // one at a time goes out of use. None of these saves.
+    void addUsingItem(int itemID);
+    void removeUsingItem(int itemID);
+    // Gives an item for a number of rounds (more rounds when it is owned already).
+    void addFreeItem(int itemID, int totalRounds);
+    // Owns, or renews, an item bought now.
+    void addItem(int itemID);
+    // Drops an expired item, out of use first.
+    void removeItem(int itemID);
+
     // A deep copy that shares what this career shares; the save worker writes it while play
     // goes on with the original.
     std::shared_ptr<LeagueStatusVO> snapshot() const;
