@@ -98,11 +98,14 @@ TEST_F(SavingProcess, KilledAtAnyMomentLeavesThePreviousOrTheNewCareer) {
     std::mt19937 random(20260103);
     int season = 0;  // in the slot before each run
     int savesSeen = 0;
+    // Kills land anywhere within this window after start; it widens while kills come before
+    // the first save, as a slow (sanitised) build needs.
+    int windowUs = 60000;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         Child child({dir_.string(), "loop"});
         ASSERT_TRUE(child.waitFor("ready\n"));
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % windowUs));
         child.kill(SIGKILL);
 
         int confirmed = std::max(season, child.lastSaved());
@@ -115,6 +118,7 @@ TEST_F(SavingProcess, KilledAtAnyMomentLeavesThePreviousOrTheNewCareer) {
             CareerFile::encode(*test::sampleCareer(
                 career->season == 0 ? test::CareerSize{} : test::kWholeWorld, career->season)));
         savesSeen += career->season - season;
+        if (career->season == season) windowUs = std::min(windowUs * 2, 4000000);
         season = career->season;
     }
     EXPECT_GT(savesSeen, 0) << "no kill came after a save";
