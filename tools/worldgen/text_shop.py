@@ -1,6 +1,7 @@
 """Texts of the shop goods. They belong in the language table ("Langs>0>lang", one entry a
-key with one element per language code); they are written to a table of their own for the
-owner of that table to merge. Shoes and the two store-only items hold "name|description"."""
+key with one element per language code); the generator writes them into a marked block of
+that table and leaves its hand-written entries alone. Shoes and the two store-only items
+hold "name|description"."""
 
 # key: (en, cn, es, pt, it)
 ROWS = {

@@ -164,12 +164,42 @@ def mails_xml():
     return w.text()
 
 
-def shop_lang_xml():
+# The shop texts live in the UI text table among its hand-written entries, between these two
+# lines; everything outside them is kept byte for byte.
+LANG_TABLE = "lang/lang.xml"
+SHOP_BLOCK_BEGIN = "  <!-- begin: shop texts written by tools/worldgen/text_shop.py; edit them there -->"
+SHOP_BLOCK_END = "  <!-- end: shop texts written by tools/worldgen/text_shop.py -->"
+# The UI table's languages (the never-offered "zh" has no column there).
+UI_LANG_CODES = ("en", "cn", "es", "pt", "it")
+# Written by earlier versions; the texts are in the UI table now.
+RETIRED_FILES = ("lang/lang-content.xml",)
+
+
+def shop_lang_block():
     w = XmlWriter("Langs")
+    w.lines = [SHOP_BLOCK_BEGIN]
     for key in text_shop.KEYS:
         texts = text_shop.TEXTS[key]
-        w.record("lang", [("id", key)] + [(c, text_of(texts, c)) for c in LANG_CODES])
-    return w.text()
+        w.record("lang", [("id", key)] + [(c, texts[c]) for c in UI_LANG_CODES])
+    w.lines.append(SHOP_BLOCK_END)
+    return "\n".join(w.lines) + "\n"
+
+
+def lang_table_xml(assets):
+    """The UI text table as it is on disk with its generated block written afresh (added just
+    before the closing </Langs> the first time)."""
+    with open(os.path.join(assets, LANG_TABLE), encoding="utf-8") as f:
+        current = f.read()
+    begin, end = current.find(SHOP_BLOCK_BEGIN), current.find(SHOP_BLOCK_END)
+    if begin >= 0 and end > begin:
+        after = end + len(SHOP_BLOCK_END) + 1  # with its line break
+        return current[:begin] + shop_lang_block() + current[after:]
+    if begin >= 0 or end >= 0:
+        raise SystemExit("worldgen: %s has only one of the generated block's markers" % LANG_TABLE)
+    close = current.rfind("</Langs>")
+    if close < 0:
+        raise SystemExit("worldgen: %s has no </Langs>" % LANG_TABLE)
+    return current[:close] + shop_lang_block() + current[close:]
 
 
 def kits_json():
@@ -195,7 +225,7 @@ def flag_files(world):
     return out
 
 
-def all_files(world):
+def all_files(world, assets):
     files = {
         "conf/league/leagues.xml": leagues_xml(world),
         "conf/league/teams.xml": teams_xml(world),
@@ -209,7 +239,7 @@ def all_files(world):
         "conf/league/pack_items.xml": items_xml([[("product_id", p)] for p in shop.PACKS]),
         "conf/league/mails.xml": mails_xml(),
         "conf/kits.json": kits_json(),
-        "lang/lang-content.xml": shop_lang_xml(),
+        LANG_TABLE: lang_table_xml(assets),
     }
     for n in sorted({lg["teamNum"] for lg in world["leagues"]}):
         files["conf/league/encounters_%d.xml" % n] = encounters_xml(n)
@@ -243,8 +273,8 @@ def main():
         for p in problems:
             print("worldgen: rule broken: " + p, file=sys.stderr)
         return 1
-    files = all_files(world)
-    stale = []
+    files = all_files(world, args.assets)
+    stale = [rel for rel in RETIRED_FILES if os.path.exists(os.path.join(args.assets, rel))]
     for rel, data in sorted(files.items()):
         path = os.path.join(args.assets, rel)
         if args.check:
@@ -257,6 +287,9 @@ def main():
         os.replace(path + ".tmp", path)
     if not args.check:
         remove_stale_flags(args.assets, files)
+        for rel in RETIRED_FILES:
+            if os.path.exists(os.path.join(args.assets, rel)):
+                os.remove(os.path.join(args.assets, rel))
     if args.check and stale:
         print("worldgen: out of date: " + ", ".join(stale), file=sys.stderr)
         return 1

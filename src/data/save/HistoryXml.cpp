@@ -1,0 +1,138 @@
+#include "data/save/HistoryXml.hpp"
+
+#include <charconv>
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "base/log/Log.hpp"
+
+namespace brv {
+
+namespace {
+
+template <class T>
+constexpr const char* recordName();
+template <>
+constexpr const char* recordName<HistroyVO>() {
+    return "HistroyVO";
+}
+template <>
+constexpr const char* recordName<RoundRecords>() {
+    return "RoundRecords";
+}
+template <>
+constexpr const char* recordName<CupHistoryVO>() {
+    return "CupHistoryVO";
+}
+
+class Writer {
+public:
+    explicit Writer(pugi::xml_node node) : node_(node) {}
+
+    void operator()(const char* name, int value) {
+        node_.append_child(name).text().set(std::to_string(value).c_str());
+    }
+    void operator()(const char* name, bool value) {
+        node_.append_child(name).text().set(value ? "true" : "false");
+    }
+    void operator()(const char* name, const std::string& value) {
+        if (!value.empty()) node_.append_child(name).text().set(value.c_str());
+    }
+    template <class Record>
+    void operator()(const char* name, std::vector<Record>& list) {
+        pugi::xml_node holder = node_.append_child(name);
+        for (Record& r : list) record(holder, r);
+    }
+
+    template <class Record>
+    static void record(pugi::xml_node parent, Record& r) {
+        Writer fields(parent.append_child(recordName<Record>()));
+        r.fields(fields);
+    }
+
+private:
+    pugi::xml_node node_;
+};
+
+class Reader {
+public:
+    explicit Reader(pugi::xml_node node) : node_(node) {}
+
+    void operator()(const char* name, int& value) {
+        pugi::xml_node child = node_.child(name);
+        if (!child) return;
+        std::string_view text = child.text().get();
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size())
+            throw std::runtime_error(std::string(name) + " is not a number");
+    }
+    void operator()(const char* name, bool& value) {
+        pugi::xml_node child = node_.child(name);
+        if (!child) return;
+        std::string_view text = child.text().get();
+        if (text != "true" && text != "false")
+            throw std::runtime_error(std::string(name) + " is not true or false");
+        value = text == "true";
+    }
+    void operator()(const char* name, std::string& value) {
+        if (pugi::xml_node child = node_.child(name)) value = child.text().get();
+    }
+    template <class Record>
+    void operator()(const char* name, std::vector<Record>& list) {
+        for (pugi::xml_node entry : node_.child(name).children(recordName<Record>()))
+            list.push_back(record<Record>(entry));
+    }
+
+    template <class Record>
+    static Record record(pugi::xml_node node) {
+        Record r;
+        Reader fields(node);
+        r.fields(fields);
+        return r;
+    }
+
+private:
+    pugi::xml_node node_;
+};
+
+constexpr const char* kRoot = "ArrayOfHistroyVO";
+
+}  // namespace
+
+std::string HistoryXml::write(const std::vector<HistroyVO>& seasons) {
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "utf-8";
+    pugi::xml_node root = doc.append_child(kRoot);
+    for (HistroyVO season : seasons) Writer::record(root, season);
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return std::move(out).str();
+}
+
+std::optional<std::vector<HistroyVO>> HistoryXml::read(std::string_view text) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        log::error("career history is not XML: {}", parsed.description());
+        return std::nullopt;
+    }
+    pugi::xml_node root = doc.document_element();
+    if (std::string_view(root.name()) != kRoot) {
+        log::error("career history holds {} instead of seasons", root.name());
+        return std::nullopt;
+    }
+    try {
+        std::vector<HistroyVO> seasons;
+        for (pugi::xml_node node : root.children(recordName<HistroyVO>()))
+            seasons.push_back(Reader::record<HistroyVO>(node));
+        return seasons;
+    } catch (const std::exception& e) {
+        log::error("career history cannot be read: {}", e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace brv
