@@ -13,9 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SettingsFile : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("brv-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("brv-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path file = dir / "settings.json";
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
