@@ -94,22 +94,28 @@ int StatisticsUtil::teamOrder() {
     return getTeamOrder(vo.myTeam, &table);
 }
 
-bool StatisticsUtil::isInUpgrade(int team, const TeamStatusList* sortedTeams) {
+// The team's league when it links to another league through that field, with the team's 0-based
+// place in the table; null when it links to none (empty or itself) or the team is not listed.
+const LeagueVO* StatisticsUtil::linkedLeague(int team, const TeamStatusList* sortedTeams,
+                                             std::string LeagueVO::*link, int& place) {
     std::string index;
-    int place = placeIn(team, sortedTeams, index);
+    place = placeIn(team, sortedTeams, index);
     const LeagueVO* league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
-    if (!league || place < 0) return false;
-    if (league->upLeagueIndex.empty() || league->upLeagueIndex == league->index) return false;
-    return place < league->upTeamNum;
+    if (!league || place < 0) return nullptr;
+    const std::string& other = league->*link;
+    return other.empty() || other == league->index ? nullptr : league;
+}
+
+bool StatisticsUtil::isInUpgrade(int team, const TeamStatusList* sortedTeams) {
+    int place = 0;
+    const LeagueVO* league = linkedLeague(team, sortedTeams, &LeagueVO::upLeagueIndex, place);
+    return league && place < league->upTeamNum;
 }
 
 bool StatisticsUtil::isInDegrade(int team, const TeamStatusList* sortedTeams) {
-    std::string index;
-    int place = placeIn(team, sortedTeams, index);
-    const LeagueVO* league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
-    if (!league || place < 0) return false;
-    if (league->downLeagueIndex.empty() || league->downLeagueIndex == league->index) return false;
-    return place + 1 > league->teamNum - league->downTeamNum;
+    int place = 0;
+    const LeagueVO* league = linkedLeague(team, sortedTeams, &LeagueVO::downLeagueIndex, place);
+    return league && place + 1 > league->teamNum - league->downTeamNum;
 }
 
 }  // namespace brv

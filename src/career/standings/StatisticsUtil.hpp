@@ -10,6 +10,7 @@
 #include "career/standings/PlayerAssitVO.hpp"
 #include "career/standings/PlayerScoreVO.hpp"
 #include "data/career/LeagueStatusVO.hpp"
+#include "data/tables/league/LeagueVO.hpp"
 
 namespace brv {
 
@@ -59,6 +60,8 @@ private:
     static const LeagueStatusVO& career();
     // 0-based place in the table, or -1; computes the team's league table when none is given.
     static int placeIn(int team, const TeamStatusList* sortedTeams, std::string& league);
+    static const LeagueVO* linkedLeague(int team, const TeamStatusList* sortedTeams,
+                                        std::string LeagueVO::*link, int& place);
     template <class Entry>
     static void sortByValue(std::vector<Entry>& list, int Entry::*value);
 };
