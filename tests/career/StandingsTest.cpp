@@ -2,7 +2,8 @@
 // two-league world.
 #include <gtest/gtest.h>
 
-#include "career/standings/StatisticsUtil.hpp"
+#include "career/player/ExpUtil.hpp"
+#include "career/season/StatisticsUtil.hpp"
 #include "support/SmallWorld.hpp"
 
 namespace brv {
@@ -102,6 +103,9 @@ TEST_F(Standings, AssistersComeFromEveryMidfielder) {
 
 TEST_F(Standings, SkillBudgetAndTransferWindow) {
     EXPECT_EQ(StatisticsUtil::enableSkills(), 0);
+    world.career->exp = ExpUtil::getExp(11);
+    *world.career->skill = {5, 5, 5, 5, 5};
+    EXPECT_EQ(StatisticsUtil::enableSkills(), 5);
     world.career->skill->power = 100;
     EXPECT_EQ(StatisticsUtil::totalSkills(), 100);
     EXPECT_FALSE(StatisticsUtil::isSKillFull());

@@ -1,5 +1,5 @@
 #pragma once
-// TODO: taken over by the standings. One entry of an assister list.
+// One entry of an assister list; goals stay 0.
 
 #include "career/season/PlayerScoreVO.hpp"
 

@@ -1,5 +1,6 @@
 #pragma once
-// TODO: taken over by the standings. One entry of a scorer list.
+// One entry of a scorer list: a computer player or the player himself, with his team and goals.
+// Built on demand, never saved.
 
 #include <string>
 
@@ -9,7 +10,7 @@ struct PlayerScoreVO {
     std::string name;
     int team = 0;
     int goals = 0;
-    bool isPlayer = false;
+    bool isPlayer = false;  // the player's own entry
 };
 
 }  // namespace brv

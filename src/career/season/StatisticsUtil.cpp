@@ -1,4 +1,4 @@
-#include "career/standings/StatisticsUtil.hpp"
+#include "career/season/StatisticsUtil.hpp"
 
 #include <algorithm>
 #include <cstdint>
