@@ -107,7 +107,7 @@ TEST_F(Standings, SkillBudgetAndTransferWindow) {
     *world.career->skill = {5, 5, 5, 5, 5};
     EXPECT_EQ(StatisticsUtil::enableSkills(), 5);
     world.career->skill->power = 100;
-    EXPECT_EQ(StatisticsUtil::totalSkills(), 100);
+    EXPECT_EQ(StatisticsUtil::totalSkills(), 120);
     EXPECT_FALSE(StatisticsUtil::isSKillFull());
     *world.career->skill = {100, 120, 100, 100, 100};
     EXPECT_TRUE(StatisticsUtil::isSKillFull());
