@@ -1,14 +1,17 @@
 #pragma once
-// TODO: taken over by the cup rules; only what the season statistics need is here. The cups of
-// the current career: entrants, sides, placings and champions.
+// TODO: taken over by the cup rules; the least body that lets the league and season rules run.
+// The cups of the current career: entrants, sides, placings and champions.
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/career/CupStatusVO.hpp"
+#include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
+#include "data/tables/league/CupVO.hpp"
 
 namespace brv {
 
@@ -50,6 +53,22 @@ public:
     static bool isAllMyCupEnd() { return true; }
     // TODO: creates the cups of the career's current year.
     static void initCup() {}
+    static int getCupRoundByLeagueRound(int /*leagueRound*/, const CupVO& /*cvo*/) { return 0; }
+    static std::shared_ptr<CupStatusVO> getCupStatusVO(int id) {
+        auto career = CookieForLeague::currentLeagueData();
+        if (!career) return nullptr;
+        for (auto& cup : career->cupStatus)
+            if (cup->cupID == id) return cup;
+        return nullptr;
+    }
+    static std::string getRoundName(const CupStatusVO& /*vo*/, int round, bool /*ignoreRound*/) {
+        return std::to_string(round);
+    }
+    static void handleMyResult(const MatchResult* /*myMatchResult*/, CupStatusVO& /*statusVO*/) {}
+    static void handleRestTeamsResults(int /*cupRound*/, int /*cupID*/) {}
+    static void handleEndOfRound(CupStatusVO& cupVO, bool /*saveNow*/) { ++cupVO.round; }
+    static bool isAllCupEnd() { return true; }
+    static int getMyNextCupsLeagueRound() { return 0; }
 };
 
 }  // namespace brv

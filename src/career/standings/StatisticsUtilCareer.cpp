@@ -6,7 +6,7 @@
 #include "career/cups/CupSimulator.hpp"
 #include "career/history/HistoryParser.hpp"
 #include "career/history/MakeHistroyVOUtil.hpp"
-#include "career/season/StatisticsUtil.hpp"
+#include "career/standings/StatisticsUtil.hpp"
 #include "data/save/CookieForHistory.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "career/season/PlayerAssitVO.hpp"
-#include "career/season/PlayerScoreVO.hpp"
-#include "career/season/ScheduleVO.hpp"
-#include "career/season/TotalLeagueRecordInfo.hpp"
+#include "career/standings/PlayerAssitVO.hpp"
+#include "career/standings/PlayerScoreVO.hpp"
+#include "career/standings/ScheduleVO.hpp"
+#include "career/standings/TotalLeagueRecordInfo.hpp"
 #include "data/career/LeagueStatusVO.hpp"
 #include "data/save/HistroyVO.hpp"
 #include "data/tables/league/LeagueVO.hpp"
