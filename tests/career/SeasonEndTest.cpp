@@ -65,7 +65,8 @@ TEST(SeasonEndLinks, ALeagueWithoutALeagueAbovePromotesNobody) {
                            test::smallLeague("12_2", 1, "", "12_2", 2, 0));
     world.result(9, 9, 0, 9, 0);
     WorldSimulator::setUpAndDownteams();
-    EXPECT_EQ(ids(world.career->teamsStatus.find("12_1")), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ids(world.career->teamsStatus.find("12_1")),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(ids(world.career->teamsStatus.find("12_2")).front(), 9);
 }
 
