@@ -2,6 +2,7 @@
 // two-league world.
 #include <gtest/gtest.h>
 
+#include "career/player/ExpUtil.hpp"
 #include "career/standings/StatisticsUtil.hpp"
 #include "support/SmallWorld.hpp"
 
@@ -102,8 +103,11 @@ TEST_F(Standings, AssistersComeFromEveryMidfielder) {
 
 TEST_F(Standings, SkillBudgetAndTransferWindow) {
     EXPECT_EQ(StatisticsUtil::enableSkills(), 0);
+    world.career->exp = ExpUtil::getExp(11);
+    *world.career->skill = {5, 5, 5, 5, 5};
+    EXPECT_EQ(StatisticsUtil::enableSkills(), 5);
     world.career->skill->power = 100;
-    EXPECT_EQ(StatisticsUtil::totalSkills(), 100);
+    EXPECT_EQ(StatisticsUtil::totalSkills(), 120);
     EXPECT_FALSE(StatisticsUtil::isSKillFull());
     *world.career->skill = {100, 120, 100, 100, 100};
     EXPECT_TRUE(StatisticsUtil::isSKillFull());

@@ -4,11 +4,11 @@
 #include <chrono>
 
 #include "base/log/Log.hpp"
+#include "career/contract/ContractGenerator.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/LeagueEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
 #include "career/league/UpdateLeagueStatusCommand.hpp"
-#include "career/contract/ContractGenerator.hpp"
 #include "career/player/WCNeedLevel.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "data/config/GameConfig.hpp"

@@ -4,8 +4,11 @@
 // at club 1 built on it. Clubs 1..8 start in the top league, 9..16 in the bottom one; each has
 // two attackers and three midfielders.
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "career/league/WorldSimulator.hpp"
 #include "data/career/LeagueStatusVO.hpp"
@@ -13,6 +16,7 @@
 #include "data/tables/FixtureResources.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
+#include "engine/core/Engine.hpp"
 
 namespace brv::test {
 
@@ -37,6 +41,25 @@ inline std::string smallTeam(int id, const std::string& leagueIndex, int order, 
            std::to_string(id) + "b|M" + std::to_string(id) + "c</playersMiddle></Team>";
 }
 
+// A single round robin of n (even) positions by the circle method, as a fixture table.
+inline std::string roundRobin(int n) {
+    std::vector<int> pos;
+    for (int i = 1; i <= n; ++i) pos.push_back(i);
+    std::string xml = "<Rounds>";
+    for (int r = 0; r < n - 1; ++r) {
+        xml += "<R>";
+        for (int i = 0; i < n / 2; ++i) {
+            int a = pos[static_cast<size_t>(i)], b = pos[static_cast<size_t>(n - 1 - i)];
+            if ((r + i) % 2 == 1) std::swap(a, b);
+            xml += "<t" + std::to_string(i + 1) + ">" + std::to_string(a) + "#" +
+                   std::to_string(b) + "</t" + std::to_string(i + 1) + ">";
+        }
+        xml += "</R>";
+        std::rotate(pos.begin() + 1, pos.end() - 1, pos.end());
+    }
+    return xml + "</Rounds>";
+}
+
 class SmallWorld {
 public:
     explicit SmallWorld(std::string leagues = smallLeague("12_1", 3, "12_1", "12_2", 0, 2) +
@@ -47,6 +70,7 @@ public:
             teams += smallTeam(id, id <= 8 ? "12_1" : "12_2", (id - 1) % 8 + 1, 90.0f - id);
         teams += smallTeam(10012, "12", 1, 80.0f);
         res.set(TeamsConfigProxy::kResource, "<Teams>" + teams + "</Teams>");
+        res.set("conf/league/encounters_8", roundRobin(8));
         career = std::make_shared<LeagueStatusVO>();
         career->myPlayerName = "Me";
         career->myTeam = 1;
@@ -78,6 +102,7 @@ public:
         t.beGoals = beGoals;
     }
 
+    Engine engine;  // the settings store that holds the career history
     FixtureResources res;
     std::shared_ptr<LeagueStatusVO> career;
 };
