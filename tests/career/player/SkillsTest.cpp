@@ -1,7 +1,7 @@
 // Final skills from base skills and the shoes in use, and the kick factors.
 #include <gtest/gtest.h>
 
-#include "career/CareerFixture.hpp"
+#include "career/support/LoadedCareer.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/player/SKillDataUtil.hpp"
 #include "career/standings/StatisticsUtil.hpp"
@@ -9,7 +9,7 @@
 namespace brv {
 namespace {
 
-class Skills : public test::CareerFixture {
+class Skills : public test::LoadedCareer {
 protected:
     // Shoes 1 carry power, 20 spin, drop and volley; 6 none of the five.
     void wear(std::initializer_list<int> shoes) {
