@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "career/support/LoadedCareer.hpp"
 #include "career/league/WorldSimulator.hpp"
+#include "career/support/LoadedCareer.hpp"
 #include "data/tables/FixtureResources.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"

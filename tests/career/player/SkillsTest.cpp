@@ -1,10 +1,10 @@
 // Final skills from base skills and the shoes in use, and the kick factors.
 #include <gtest/gtest.h>
 
-#include "career/support/LoadedCareer.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/player/SKillDataUtil.hpp"
 #include "career/standings/StatisticsUtil.hpp"
+#include "career/support/LoadedCareer.hpp"
 
 namespace brv {
 namespace {
