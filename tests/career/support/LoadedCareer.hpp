@@ -11,15 +11,15 @@
 
 namespace brv::test {
 
-class SlotCareerFixture : public SaveFixture {
+class LoadedCareer : public SaveFixture {
 protected:
-    SlotCareerFixture() {
+    LoadedCareer() {
         career_ = std::make_shared<LeagueStatusVO>();
         career_->myPlayerName = "Ines Varga";
         CookieForLeague::setCurrentLeauge(0);
         CookieForLeague::setCurrentLeagueData(career_);
     }
-    ~SlotCareerFixture() override { SaveLeagueThread::finishAll(); }
+    ~LoadedCareer() override { SaveLeagueThread::finishAll(); }
 
     // A save was asked for since the last call.
     bool takeSaved() {
