@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <pugixml.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "base/log/Log.hpp"
@@ -98,6 +97,13 @@ private:
 
 constexpr const char* kRoot = "ArrayOfHistroyVO";
 
+struct StringWriter final : pugi::xml_writer {
+    void write(const void* data, size_t size) override {
+        text.append(static_cast<const char*>(data), size);
+    }
+    std::string text;
+};
+
 }  // namespace
 
 std::string HistoryXml::write(const std::vector<HistroyVO>& seasons) {
@@ -107,9 +113,11 @@ std::string HistoryXml::write(const std::vector<HistroyVO>& seasons) {
     decl.append_attribute("encoding") = "utf-8";
     pugi::xml_node root = doc.append_child(kRoot);
     for (HistroyVO season : seasons) Writer::record(root, season);
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return std::move(out).str();
+    // Unindented: a long career's history is read and written at every season end, and
+    // indentation would be a third of its bytes.
+    StringWriter out;
+    doc.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+    return std::move(out.text);
 }
 
 std::optional<std::vector<HistroyVO>> HistoryXml::read(std::string_view text) {

@@ -71,9 +71,13 @@ TEST_F(StoredSettings, HistoryRoundTripsPerSlotAsXmlOfTheFixedLayout) {
 
     std::string text = store().getString("HISTORY_PREFIX_2");
     EXPECT_NE(text.find("<ArrayOfHistroyVO>"), std::string::npos);
-    EXPECT_NE(text.find("<roundRecords>\n      <RoundRecords>\n        <isHome>false</isHome>"),
-              std::string::npos);
+    EXPECT_NE(text.find("<roundRecords><RoundRecords><isHome>false</isHome>"), std::string::npos);
     EXPECT_NE(text.find("<finishContract>true</finishContract>"), std::string::npos);
+
+    // A text another writer stored is read afresh, not answered from the last decoding.
+    store().setString("HISTORY_PREFIX_2", HistoryXml::write({seasons.front()}));
+    EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 1u);
+    store().setString("HISTORY_PREFIX_2", text);
 
     CookieForHistory::remove(2);
     EXPECT_FALSE(store().hasKey("HISTORY_PREFIX_2"));
