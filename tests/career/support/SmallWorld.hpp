@@ -4,8 +4,13 @@
 // at club 1 built on it. Clubs 1..8 start in the top league, 9..16 in the bottom one; each has
 // two attackers and three midfielders.
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,10 +18,13 @@
 #include "career/league/WorldSimulator.hpp"
 #include "data/career/LeagueStatusVO.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/save/SaveLeagueThread.hpp"
 #include "data/tables/FixtureResources.hpp"
+#include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/services/PlatformServices.hpp"
 
 namespace brv::test {
 
@@ -62,8 +70,15 @@ inline std::string roundRobin(int n) {
 
 class SmallWorld {
 public:
-    explicit SmallWorld(std::string leagues = smallLeague("12_1", 3, "12_1", "12_2", 0, 2) +
-                                              smallLeague("12_2", 1, "12_1", "12_2", 2, 0)) {
+    static std::string twoLeagues() {
+        return smallLeague("12_1", 3, "12_1", "12_2", 0, 2) +
+               smallLeague("12_2", 1, "12_1", "12_2", 2, 0);
+    }
+    // No cups unless given a cup table; nothing stands for the shipped one.
+    explicit SmallWorld(std::string leagues = twoLeagues(),
+                        std::optional<std::string> cups = "<Cups></Cups>") {
+        std::filesystem::create_directories(dir);
+        engine.setPlatform(std::make_unique<FixedPlatformServices>(dir));
         res.set(LeagueConfProxy::kResource, "<Leagues>" + leagues + "</Leagues>");
         std::string teams;
         for (int id = 1; id <= 16; ++id)
@@ -71,6 +86,7 @@ public:
         teams += smallTeam(10012, "12", 1, 80.0f);
         res.set(TeamsConfigProxy::kResource, "<Teams>" + teams + "</Teams>");
         res.set("conf/league/encounters_8", roundRobin(8));
+        if (cups) res.set(CupConfProxy::kResource, *cups);
         career = std::make_shared<LeagueStatusVO>();
         career->myPlayerName = "Me";
         career->myTeam = 1;
@@ -83,9 +99,15 @@ public:
             WorldSimulator::resetTeamStatusVO(*t);
             career->teamsStatus[t->leagueIndex].push_back(t);
         }
+        CookieForLeague::setCurrentLeauge(0);
         CookieForLeague::setCurrentLeagueData(career);
     }
-    ~SmallWorld() { CookieForLeague::clearCurrentLeagueData(); }
+    ~SmallWorld() {
+        SaveLeagueThread::finishAll();
+        CookieForLeague::clearCurrentLeagueData();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
 
     TeamStatusVO& team(int id) {
         for (auto& [index, list] : career->teamsStatus)
@@ -102,7 +124,11 @@ public:
         t.beGoals = beGoals;
     }
 
-    Engine engine;  // the settings store that holds the career history
+    // A data folder of its own for the slot files; the settings store holds the history.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("brv-career-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    Engine engine;
     FixtureResources res;
     std::shared_ptr<LeagueStatusVO> career;
 };
