@@ -13,6 +13,7 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
+#include "engine/core/Engine.hpp"
 
 namespace brv {
 namespace {
@@ -61,12 +62,19 @@ HandleMailCommand::HandleMailCommand() : career_(CookieForLeague::currentLeagueD
 
 void HandleMailCommand::excute(bool saveNow) {
     if (!career_) return;
-    histroy = CookieForHistory::getHistory(career_->saveSlotID).value_or(std::vector<HistroyVO>{});
+    // The season history and the review flag live in the settings store; without an engine
+    // (rules run alone) there is none, and the rules that read it cannot be judged.
+    const bool haveStore = Engine::currentOrNull() != nullptr;
+    if (haveStore)
+        histroy =
+            CookieForHistory::getHistory(career_->saveSlotID).value_or(std::vector<HistroyVO>{});
     sendJoinWCCondition();
     sendJoinNationalTeam();
-    sendMailForFreeGems();
-    sendMailForFreeShoes();
-    sendMailForReview();
+    if (haveStore) {
+        sendMailForFreeGems();
+        sendMailForFreeShoes();
+        sendMailForReview();
+    }
     sendMailForHalfChampion();
     sendMailForTopScorerInOwnTeam();
     sendMailForHatTrick();
