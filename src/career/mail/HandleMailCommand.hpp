@@ -1,12 +1,12 @@
 #pragma once
-// TODO: taken over by the inbox rules; this body sends no mail. The inbox rules, run after
-// every round end and at each season change.
+// TODO: owned by the inbox rules; the least body that lets a round end run. Replace with the
+// real inbox rules.
 
 namespace brv {
 
 class HandleMailCommand {
 public:
-    void excute(bool saveNow) { (void)saveNow; }
+    void excute(bool /*saveNow*/) {}
 };
 
 }  // namespace brv
