@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "career/league/EncounterVO.hpp"
-#include "career/season/PlayerAssitVO.hpp"
+#include "career/standings/PlayerAssitVO.hpp"
 #include "data/career/CupStatusVO.hpp"
 #include "data/match/MatchResult.hpp"
 

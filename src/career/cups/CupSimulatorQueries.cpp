@@ -4,7 +4,7 @@
 
 #include "career/cups/CupEncounterUtil.hpp"
 #include "career/cups/CupSimulator.hpp"
-#include "career/season/StatisticsUtil.hpp"
+#include "career/standings/StatisticsUtil.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"

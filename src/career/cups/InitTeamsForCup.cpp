@@ -5,7 +5,7 @@
 #include "base/log/Log.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/WorldSimulator.hpp"
-#include "career/season/StatisticsUtil.hpp"
+#include "career/standings/StatisticsUtil.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/NationConfProxy.hpp"

@@ -1,7 +1,7 @@
 #pragma once
-// TODO: taken over by the standings. One entry of an assister list.
+// One entry of an assister list; goals stay 0.
 
-#include "career/season/PlayerScoreVO.hpp"
+#include "career/standings/PlayerScoreVO.hpp"
 
 namespace brv {
 
