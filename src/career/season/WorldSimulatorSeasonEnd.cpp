@@ -52,8 +52,8 @@ std::string movedTo(const TeamStatusVO& team, const LeagueVO& league, const Team
     const LeagueVO* to = LeagueConfProxy::instance().getLeagueVOByIndex(target);
     if (!to || to->nationID != league.nationID || !vo.teamsStatus.contains(target)) {
         // Sizes would no longer add up: the club stays where it is.
-        log::error("league {} moves club {} to {}, which is no league of its nation",
-                   league.index, team.id, target);
+        log::error("league {} moves club {} to {}, which is no league of its nation", league.index,
+                   team.id, target);
         return league.index;
     }
     return target;
