@@ -4,11 +4,11 @@
 #include <chrono>
 
 #include "base/log/Log.hpp"
+#include "career/contract/ContractGenerator.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/LeagueEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
 #include "career/league/UpdateLeagueStatusCommand.hpp"
-#include "career/player/ContractGenerator.hpp"
 #include "career/player/WCNeedLevel.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "data/config/GameConfig.hpp"
@@ -106,7 +106,7 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation,
     vo->myNation = myNation;
     vo->myLeagueIndex = TeamsConfigProxy::instance().getTeamVOByID(teamID)->initLeagueIndex;
     vo->joinNationalTeamLv = WCNeedLevel::getLevel(vo->myLeagueIndex);
-    vo->myContract = ContractGenerator::generate(teamID, vo->myLeagueIndex);
+    vo->myContract = ContractGenerator().generate(teamID, vo->myLeagueIndex);
     vo->startYear = kStartYear;
     vo->coin = vo->myContract ? vo->myContract->transterFee : 0;
     vo->skill = std::make_shared<PlayerSkillVO>();
