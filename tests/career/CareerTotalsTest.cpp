@@ -45,8 +45,16 @@ TEST_F(CareerTotals, SeasonPointsByLeaguePlace) {
     struct Case {
         int place, points;
     };
-    for (Case c : {Case{1, 400}, {2, 300}, {6, 120}, {7, 80}, {10, 80}, {0, 80}, {-1, 80},
-                   {11, 50}, {15, 50}, {16, 30}}) {
+    for (Case c : {Case{1, 400},
+                   {2, 300},
+                   {6, 120},
+                   {7, 80},
+                   {10, 80},
+                   {0, 80},
+                   {-1, 80},
+                   {11, 50},
+                   {15, 50},
+                   {16, 30}}) {
         EXPECT_EQ(StatisticsUtil::seasonValuePoints(storedSeason(1, c.place, {})), c.points)
             << "place " << c.place;
     }
@@ -60,10 +68,20 @@ TEST_F(CareerTotals, OnlyTheTopThreeCupScorersEarnABonus) {
     struct Case {
         int cup, order, goalOrder, points;
     };
-    for (Case c : {Case{5, 0, -1, 0}, {5, 0, 0, 0}, {5, 32, 3, 400}, {5, 32, 4, 0},
-                   {5, 32, 1, 800}, {5, 1, 2, 1600 + 640}, {5, 8, -1, 720}, {5, 16, -1, 480},
-                   {2, 16, -1, 300}, {1, 16, -1, 0}, {2, 1, 1, 3000}, {2, 4, 3, 1200},
-                   {2, 3, -1, 1000}, {1, 32, 0, 0}}) {
+    for (Case c : {Case{5, 0, -1, 0},
+                   {5, 0, 0, 0},
+                   {5, 32, 3, 400},
+                   {5, 32, 4, 0},
+                   {5, 32, 1, 800},
+                   {5, 1, 2, 1600 + 640},
+                   {5, 8, -1, 720},
+                   {5, 16, -1, 480},
+                   {2, 16, -1, 300},
+                   {1, 16, -1, 0},
+                   {2, 1, 1, 3000},
+                   {2, 4, 3, 1200},
+                   {2, 3, -1, 1000},
+                   {1, 32, 0, 0}}) {
         HistroyVO h = storedSeason(1, 20, {});
         h.cupRecords = {CupHistoryVO{c.cup, c.order, 0, 0, 1, 0, c.goalOrder}};
         EXPECT_EQ(StatisticsUtil::seasonValuePoints(h) - 30, c.points)

@@ -46,6 +46,15 @@ public:
     // One league's results of a week, rebuilt from the score lines, home team first.
     static std::vector<MatchResult> getMatchResults(int round, const std::string& leagueIndex);
 
+    // Season end (career/season): stores the finished season, moves the player to the club of
+    // the accepted offer, creates the next year's cups, promotes and relegates, runs the inbox
+    // rules and saves. Refused (logged) without an accepted offer.
+    static void handleEndOfSeason();
+    // Stores the finished season in the slot's history, replacing a record of the same season.
+    static void recordMyHistroy();
+    // Moves the promoted and relegated clubs by the final tables and resets every season record.
+    static void setUpAndDownteams();
+
     // "month/day/year" of the engine's local date, without leading zeros.
     static std::string localDateText();
 };

@@ -8,6 +8,7 @@
 
 #include "career/cups/CupCareer.hpp"
 #include "career/cups/CupSimulator.hpp"
+#include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/core/Random.hpp"
 #include "support/ExpectLog.hpp"
 

@@ -4,8 +4,12 @@
 // at club 1 built on it. Clubs 1..8 start in the top league, 9..16 in the bottom one; each has
 // two attackers and three midfielders.
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,10 +17,12 @@
 #include "career/league/WorldSimulator.hpp"
 #include "data/career/LeagueStatusVO.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/save/SaveLeagueThread.hpp"
 #include "data/tables/FixtureResources.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/services/PlatformServices.hpp"
 
 namespace brv::test {
 
@@ -64,6 +70,8 @@ class SmallWorld {
 public:
     explicit SmallWorld(std::string leagues = smallLeague("12_1", 3, "12_1", "12_2", 0, 2) +
                                               smallLeague("12_2", 1, "12_1", "12_2", 2, 0)) {
+        std::filesystem::create_directories(dir);
+        engine.setPlatform(std::make_unique<FixedPlatformServices>(dir));
         res.set(LeagueConfProxy::kResource, "<Leagues>" + leagues + "</Leagues>");
         std::string teams;
         for (int id = 1; id <= 16; ++id)
@@ -83,9 +91,15 @@ public:
             WorldSimulator::resetTeamStatusVO(*t);
             career->teamsStatus[t->leagueIndex].push_back(t);
         }
+        CookieForLeague::setCurrentLeauge(0);
         CookieForLeague::setCurrentLeagueData(career);
     }
-    ~SmallWorld() { CookieForLeague::clearCurrentLeagueData(); }
+    ~SmallWorld() {
+        SaveLeagueThread::finishAll();
+        CookieForLeague::clearCurrentLeagueData();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
 
     TeamStatusVO& team(int id) {
         for (auto& [index, list] : career->teamsStatus)
@@ -102,7 +116,11 @@ public:
         t.beGoals = beGoals;
     }
 
-    Engine engine;  // the settings store that holds the career history
+    // A data folder of its own for the slot files; the settings store holds the history.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("brv-career-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    Engine engine;
     FixtureResources res;
     std::shared_ptr<LeagueStatusVO> career;
 };
