@@ -28,7 +28,7 @@ HistroyVO storedSeason(int season, int teamOrder, std::vector<RoundRecords> reco
 
 class CareerTotals : public testing::Test {
 protected:
-    test::SmallWorld world;
+    test::SmallWorld world{test::SmallWorld::twoLeagues(), std::nullopt};  // the shipped cups
 };
 
 TEST_F(CareerTotals, MarketValueRunsFromItsFloorToItsCeiling) {

@@ -124,7 +124,12 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation,
     CookieForLeague::remove(name, saveSlotID);
     CookieForLeague::setCurrentLeagueData(vo);
     CupSimulator::initCup();
-    CookieForLeague::createLeagueData(*vo, name);
+    if (!CookieForLeague::createLeagueData(*vo, name)) {
+        log::error("the new career of {} could not be written to {}", myPlayerName, name);
+        return false;
+    }
+    // Reading the slot back names it as the current one, so later saves go to it.
+    CookieForLeague::setCurrentLeauge(name);
     log::info(">>>>>>>>>>>>>>>>>>>>>> init league {}", myPlayerName);
     return true;
 }

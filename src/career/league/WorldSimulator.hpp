@@ -16,9 +16,10 @@ class WorldSimulator {
 public:
     static constexpr char hen = '_';  // between nation id and level in a league index
 
-    // Creates, stores and makes current a new career. Refused with a logged warning, before
-    // the slot is touched, for a team the table lacks or one without a configured league, an
-    // empty player name or a slot outside 0..2. Returns whether it made one.
+    // Creates a new career, writes it to the slot and makes that slot current. Refused with a
+    // logged warning, before the slot is touched, for a team the table lacks or one without a
+    // configured league, an empty player name or a slot outside 0..2. Returns whether the new
+    // career was written.
     static bool initLeague(int saveSlotID, int teamID, int myNation,
                            const std::string& myPlayerName);
     // Every club in its initial league, leagues and clubs in the order of the teams table.

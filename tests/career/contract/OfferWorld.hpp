@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "career/CareerFixture.hpp"
 #include "career/league/WorldSimulator.hpp"
+#include "career/support/LoadedCareer.hpp"
 #include "data/tables/FixtureResources.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
@@ -29,7 +29,7 @@ inline constexpr OfferLeague kOfferLeagues[] = {
     {"12_3", 1, 12, 22, "12_2", "12_3", 3, 0, 33},
 };
 
-class OfferWorld : public CareerFixture {
+class OfferWorld : public LoadedCareer {
 protected:
     OfferWorld() {
         std::string leagues, teams;

@@ -19,6 +19,8 @@ namespace brv::test {
 
 inline std::shared_ptr<LeagueStatusVO> shippedWorldCareer(int myTeam, int myNationalTeam,
                                                           int season = 1) {
+    // Quick results read a table drawn from the seeded generator: draw it now, after the seed.
+    QuickSimulateMatchUtil::initRandom();
     auto career = std::make_shared<LeagueStatusVO>();
     career->myPlayerName = "Ada Quist";
     career->myTeam = myTeam;

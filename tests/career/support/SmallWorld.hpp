@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/save/SaveLeagueThread.hpp"
 #include "data/tables/FixtureResources.hpp"
+#include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "engine/core/Engine.hpp"
@@ -68,8 +70,13 @@ inline std::string roundRobin(int n) {
 
 class SmallWorld {
 public:
-    explicit SmallWorld(std::string leagues = smallLeague("12_1", 3, "12_1", "12_2", 0, 2) +
-                                              smallLeague("12_2", 1, "12_1", "12_2", 2, 0)) {
+    static std::string twoLeagues() {
+        return smallLeague("12_1", 3, "12_1", "12_2", 0, 2) +
+               smallLeague("12_2", 1, "12_1", "12_2", 2, 0);
+    }
+    // No cups unless given a cup table; nothing stands for the shipped one.
+    explicit SmallWorld(std::string leagues = twoLeagues(),
+                        std::optional<std::string> cups = "<Cups></Cups>") {
         std::filesystem::create_directories(dir);
         engine.setPlatform(std::make_unique<FixedPlatformServices>(dir));
         res.set(LeagueConfProxy::kResource, "<Leagues>" + leagues + "</Leagues>");
@@ -79,6 +86,7 @@ public:
         teams += smallTeam(10012, "12", 1, 80.0f);
         res.set(TeamsConfigProxy::kResource, "<Teams>" + teams + "</Teams>");
         res.set("conf/league/encounters_8", roundRobin(8));
+        if (cups) res.set(CupConfProxy::kResource, *cups);
         career = std::make_shared<LeagueStatusVO>();
         career->myPlayerName = "Me";
         career->myTeam = 1;
