@@ -60,6 +60,30 @@ TEST(CupYear, EachYearRunsItsCupsFullAndDrawnIntoGroupsOfFour) {
     }
 }
 
+// A cup of all nations (32 teams) with that start year and interval.
+std::string nationsCup(int id, int startYear, int intervalYear) {
+    return "<cup><id>" + std::to_string(id) +
+           "</id><name>N</name><homeAwayRound>0</homeAwayRound>"
+           "<nationalMatch>1</nationalMatch><startYear>" +
+           std::to_string(startYear) + "</startYear><intervalYear>" + std::to_string(intervalYear) +
+           "</intervalYear><difficulty>1</difficulty><maxTeams>32</maxTeams><zone>0</zone>"
+           "<awardGems>1</awardGems><have3rdMatch>1</have3rdMatch>"
+           "<roundsArr>2|4|6|8|10|12|14|16</roundsArr></cup>";
+}
+
+TEST(CupYear, ACupRunsInItsStartYearAndEveryIntervalAfter) {
+    test::FixtureResources res;
+    res.set(CupConfProxy::kResource,
+            "<Cups>" + nationsCup(60, 2018, 4) + nationsCup(61, 2018, 0) + "</Cups>");
+    const std::map<int, std::set<int>> expected = {
+        {2017, {}}, {2018, {60, 61}}, {2019, {}}, {2022, {60}}, {2026, {60}}};
+    for (const auto& [year, cups] : expected) {
+        test::shippedWorldCareer(kEnglishClub, 0, year - 2016);
+        CupSimulator::initCup();
+        EXPECT_EQ(runningCups(), cups) << year;
+    }
+}
+
 // The entrants of cup 5 from the top English league: its first five places.
 std::vector<int> englishEntrants(const CupStatusVO& cup) {
     std::vector<int> ids;
