@@ -4,7 +4,7 @@
 
 #include "career/cups/CupEncounterUtil.hpp"
 #include "career/cups/CupFixture.hpp"
-#include "career/league/LeagueClothesSession.hpp"
+#include "career/session/LeagueClothesSession.hpp"
 #include "support/ExpectLog.hpp"
 
 namespace brv {
