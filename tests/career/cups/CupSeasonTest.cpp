@@ -9,6 +9,7 @@
 #include "career/cups/CupCareer.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "support/ExpectLog.hpp"
 
@@ -36,6 +37,7 @@ const Format kFormats[] = {
 
 class CupSeason : public testing::Test {
 protected:
+    Engine engine_;  // closing a cup round runs the inbox rules, which read stored settings
     void SetUp() override {
         Random::seed(7);
         test::shippedWorldCareer(kStrongEnglishClub, kEngland);
@@ -124,6 +126,7 @@ std::vector<int> championsOfAYear(uint64_t seed) {
 }
 
 TEST(CupSeasonSeed, TheSameSeedPlaysTheSameCups) {
+    Engine engine;
     const std::vector<int> first = championsOfAYear(11);
     EXPECT_EQ(championsOfAYear(11), first);
     EXPECT_EQ(std::count(first.begin(), first.end(), 0), 0);
