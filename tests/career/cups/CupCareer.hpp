@@ -30,7 +30,6 @@ inline std::shared_ptr<LeagueStatusVO> shippedWorldCareer(int myTeam, int myNati
     career->myLeagueIndex = me ? me->initLeagueIndex : "";
     career->myNation = me ? me->nationID : 0;
     WorldSimulator::initTeamStatus(*career);
-    QuickSimulateMatchUtil::initRandom();
     CookieForLeague::setCurrentLeagueData(career);
     return career;
 }

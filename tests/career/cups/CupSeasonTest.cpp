@@ -76,6 +76,16 @@ TEST_F(CupSeason, EveryFormatEndsWithOneChampionAndEveryPlacing) {
         if (f.teams == 32) expected[32] = 16;
         EXPECT_EQ(placings, expected);
 
+        // Only two-leg ties may have a level match after the group stage, and not the final.
+        for (const auto& t : cup->teamsStatus) {
+            for (const auto& rec : t->simpleRoundRecords) {
+                const bool decides = !f.twoLegs || rec.round == f.rounds;
+                if (rec.round > info.totalRoundsInGroupStage() && decides) {
+                    EXPECT_NE(rec.myTeamGoals, rec.opponentGoals) << "round " << rec.round;
+                }
+            }
+        }
+
         const int champion = CupSimulator::getCupChampion(*cup);
         EXPECT_EQ(CupSimulator::getOrder(champion, *cup), CupSimulator::kChampion);
         // The final is one match, read from the home side.
