@@ -41,7 +41,8 @@ const std::vector<double>& seasonTimes() {
         const auto start = std::chrono::steady_clock::now();
         const std::string fault = player.playSeason();
         if (!fault.empty() || !player.endSeason()) {
-            std::fprintf(stderr, "season %d: %s\n", s + 1, fault.empty() ? "no offer" : fault.c_str());
+            std::fprintf(stderr, "season %d: %s\n", s + 1,
+                         fault.empty() ? "no offer" : fault.c_str());
             ms.clear();
             break;
         }

@@ -6,6 +6,7 @@
 #include "career/league/WorldSimulator.hpp"
 #include "data/save/CookieForHistory.hpp"
 #include "data/save/SaveLeagueThread.hpp"
+#include "data/tables/league/CupConfProxy.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/SmallWorld.hpp"
 
@@ -20,6 +21,8 @@ std::vector<int> ids(const TeamStatusList* list) {
 
 class SeasonEnd : public testing::Test {
 protected:
+    // The shipped cups draw on leagues and national teams the small world does not have.
+    void SetUp() override { world.res.set(CupConfProxy::kResource, "<Cups></Cups>"); }
     // Clubs 3 and 5 finish last in the top league, 14 and 10 first in the bottom one.
     void finalTables() {
         for (int id = 1; id <= 16; ++id) world.result(id, 5, 0, 10, 10);

@@ -5,9 +5,9 @@
 #include "career/cups/CupEncounterUtil.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/cups/UpdateCupStatusCommand.hpp"
-#include "career/league/LeagueClothesSession.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
 #include "career/mail/HandleMailCommand.hpp"
+#include "career/session/LeagueClothesSession.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
 

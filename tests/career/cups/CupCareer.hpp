@@ -13,7 +13,6 @@
 #include "career/league/WorldSimulator.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
-#include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 
 namespace brv::test {
@@ -30,14 +29,7 @@ inline std::shared_ptr<LeagueStatusVO> shippedWorldCareer(int myTeam, int myNati
     auto me = TeamsConfigProxy::instance().getTeamVOByID(myTeam);
     career->myLeagueIndex = me ? me->initLeagueIndex : "";
     career->myNation = me ? me->nationID : 0;
-    for (const auto& team : TeamsConfigProxy::instance().getTeamList()) {
-        if (!LeagueConfProxy::instance().getLeagueVOByIndex(team->initLeagueIndex)) continue;
-        auto record = std::make_shared<TeamStatusVO>();
-        record->id = team->id;
-        record->leagueIndex = team->initLeagueIndex;
-        WorldSimulator::resetTeamStatusVO(*record);
-        career->teamsStatus[team->initLeagueIndex].push_back(record);
-    }
+    WorldSimulator::initTeamStatus(*career);
     CookieForLeague::setCurrentLeagueData(career);
     return career;
 }

@@ -8,6 +8,8 @@
 
 #include "career/cups/CupCareer.hpp"
 #include "career/cups/CupSimulator.hpp"
+#include "data/tables/league/LeagueConfProxy.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "support/ExpectLog.hpp"
 
@@ -35,6 +37,7 @@ const Format kFormats[] = {
 
 class CupSeason : public testing::Test {
 protected:
+    Engine engine_;  // closing a cup round runs the inbox rules, which read stored settings
     void SetUp() override {
         Random::seed(7);
         test::shippedWorldCareer(kStrongEnglishClub, kEngland);
@@ -72,6 +75,16 @@ TEST_F(CupSeason, EveryFormatEndsWithOneChampionAndEveryPlacing) {
         }
         if (f.teams == 32) expected[32] = 16;
         EXPECT_EQ(placings, expected);
+
+        // Only two-leg ties may have a level match after the group stage, and not the final.
+        for (const auto& t : cup->teamsStatus) {
+            for (const auto& rec : t->simpleRoundRecords) {
+                const bool decides = !f.twoLegs || rec.round == f.rounds;
+                if (rec.round > info.totalRoundsInGroupStage() && decides) {
+                    EXPECT_NE(rec.myTeamGoals, rec.opponentGoals) << "round " << rec.round;
+                }
+            }
+        }
 
         const int champion = CupSimulator::getCupChampion(*cup);
         EXPECT_EQ(CupSimulator::getOrder(champion, *cup), CupSimulator::kChampion);
@@ -123,6 +136,7 @@ std::vector<int> championsOfAYear(uint64_t seed) {
 }
 
 TEST(CupSeasonSeed, TheSameSeedPlaysTheSameCups) {
+    Engine engine;
     const std::vector<int> first = championsOfAYear(11);
     EXPECT_EQ(championsOfAYear(11), first);
     EXPECT_EQ(std::count(first.begin(), first.end(), 0), 0);

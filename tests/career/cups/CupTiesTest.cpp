@@ -4,7 +4,7 @@
 
 #include "career/cups/CupEncounterUtil.hpp"
 #include "career/cups/CupFixture.hpp"
-#include "career/league/LeagueClothesSession.hpp"
+#include "career/session/LeagueClothesSession.hpp"
 #include "support/ExpectLog.hpp"
 
 namespace brv {
@@ -230,11 +230,13 @@ TEST(CupRoundEnd, ThePlayersResultIsBookedWithHisFigures) {
     EXPECT_EQ(cup->records.size(), before.records.size());
 
     LeagueClothesSession::myKit = 3;
+    auto nine = CupSimulator::myTeamStatus(test::kOneLeg16);
+    nine->aiPlayerGoals = {0, 0};
     MatchResult mine;
     mine.team1 = 9;
     mine.team2 = 1;
-    mine.team1Goals = 2;
-    mine.team1GoalPlayers = {-1, 0};
+    mine.team1Goals = 3;
+    mine.team1GoalPlayers = {-1, 0, 5};  // the player's goal, an attacker's, one past the list
     mine.playerGoals = 1;
     mine.playerAssist = 1;
     CupSimulator::handleMyResult(&mine, *cup);
@@ -245,9 +247,9 @@ TEST(CupRoundEnd, ThePlayersResultIsBookedWithHisFigures) {
     EXPECT_TRUE(rec.isHome);
     EXPECT_EQ(cup->playerGoals(), 1);
     EXPECT_EQ(LeagueClothesSession::myKit, 0);
-    auto nine = CupSimulator::myTeamStatus(test::kOneLeg16);
-    EXPECT_EQ(nine->aiPlayerGoals, std::vector<int>{});  // no computer attackers in this cup
+    EXPECT_EQ(nine->aiPlayerGoals, (std::vector<int>{1, 0}));
     EXPECT_EQ(nine->win, 1);
+    EXPECT_EQ(nine->goals, 3);
 
     cup->round = 7;
     test::LogCapture log;

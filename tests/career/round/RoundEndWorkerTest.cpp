@@ -139,5 +139,45 @@ TEST_F(RoundEndWorkerTest, ACupWorkerForACupThatIsNotRunningEndsTheWait) {
     EXPECT_EQ(log.errors.size(), 1u);
 }
 
+TEST_F(RoundEndWorkerTest, ACupWorkerStaysUpASecondAndLeavesTheLeagueWeek) {
+    auto career = newCareer();
+    ASSERT_FALSE(career->cupStatus.empty());
+    auto cup = career->cupStatus.front();
+    const int cupRound = cup->round;
+    double endedAt = 0;
+    const double startedAt = engine_->clock().unscaledTime;
+    HandleEndOfCupRoundThread::run(
+        std::nullopt, cup->cupID, cupRound, [&] { endedAt = engine_->clock().unscaledTime; }, true,
+        false);
+    ASSERT_TRUE(waitUntil([] { return HandleEndOfCupRoundThread::instance() == nullptr; }));
+    EXPECT_GT(endedAt - startedAt, HandleEndOfCupRoundThread::kMinSeconds);
+    EXPECT_LT(endedAt - startedAt, HandleEndOfCupRoundThread::kMinSeconds + 0.1);
+    EXPECT_EQ(cup->round, cupRound + 1);
+    EXPECT_EQ(career->round, 1);
+}
+
+TEST_F(RoundEndWorkerTest, AFailingCupRoundIsUndone) {
+    auto career = newCareer();
+    ASSERT_FALSE(career->cupStatus.empty());
+    auto cup = career->cupStatus.front();
+    // One entrant becomes a club the table lacks.
+    const int lost = cup->teamsStatus.back()->id;
+    cup->teamsStatus.back()->id = 9998;
+    for (auto* list : {&cup->knokoutTeams32, &cup->knokoutTeams16})
+        for (auto& entry : *list)
+            if (entry.team == lost) entry.team = 9998;
+    const CupStatusVO before = *cup;
+    std::vector<TeamStatusVO> entrants;
+    for (const auto& t : cup->teamsStatus) entrants.push_back(*t);
+    LogCapture log;
+    HandleEndOfCupRoundThread::run(std::nullopt, cup->cupID, cup->round, nullptr, false, false);
+    ASSERT_TRUE(waitUntil([] { return HandleEndOfCupRoundThread::instance() == nullptr; }));
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(cup->round, before.round);
+    std::vector<TeamStatusVO> after;
+    for (const auto& t : cup->teamsStatus) after.push_back(*t);
+    EXPECT_TRUE(after == entrants);
+}
+
 }  // namespace
 }  // namespace brv::test

@@ -55,6 +55,7 @@ TEST_F(LeagueSessionTest, EachFixtureDrawsANewRandomValue) {
 
 TEST_F(LeagueSessionTest, ASlideCountsForOneSecondOfGameTime) {
     LeagueSession& s = LeagueSession::instance();
+    engine.runFor(2.0f);
     EXPECT_FALSE(s.isSlideUI());
     s.slidingUI();
     engine.runFor(0.5f);
