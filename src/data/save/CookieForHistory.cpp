@@ -1,5 +1,6 @@
 #include "data/save/CookieForHistory.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include "data/save/HistoryXml.hpp"
@@ -30,6 +31,21 @@ std::map<int, Decoded>& decoded() {
     (void)registered;
     return cache;
 }
+// The text of the seasons: the stored text with the new seasons appended when it is still the
+// one last read or written and the list only grew (a season end), else written whole.
+std::string encode(int slotDex, const std::vector<HistroyVO>& seasons) {
+    auto& cache = decoded();
+    auto it = cache.find(slotDex);
+    if (it != cache.end() &&
+        it->second.text == Engine::current().settings().getString(keyOf(slotDex)) &&
+        it->second.seasons.size() <= seasons.size() &&
+        std::equal(it->second.seasons.begin(), it->second.seasons.end(), seasons.begin())) {
+        std::vector<HistroyVO> more(seasons.begin() + it->second.seasons.size(), seasons.end());
+        if (auto text = HistoryXml::append(it->second.text, more)) return std::move(*text);
+    }
+    return HistoryXml::write(seasons);
+}
+
 }  // namespace
 
 std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex) {
@@ -44,7 +60,7 @@ std::optional<std::vector<HistroyVO>> CookieForHistory::getHistory(int slotDex) 
 }
 
 void CookieForHistory::setHistory(int slotDex, const std::vector<HistroyVO>& seasons) {
-    std::string text = HistoryXml::write(seasons);
+    std::string text = encode(slotDex, seasons);
     Engine::current().settings().setString(keyOf(slotDex), text);
     decoded()[slotDex] = {std::move(text), seasons};
 }

@@ -74,6 +74,13 @@ TEST_F(StoredSettings, HistoryRoundTripsPerSlotAsXmlOfTheFixedLayout) {
     EXPECT_NE(text.find("<roundRecords><RoundRecords><isHome>false</isHome>"), std::string::npos);
     EXPECT_NE(text.find("<finishContract>true</finishContract>"), std::string::npos);
 
+    // A season end appends to the stored text; the text is the same as if written whole.
+    CookieForHistory::setHistory(1, {seasons[0]});
+    CookieForHistory::setHistory(1, seasons);
+    EXPECT_EQ(store().getString("HISTORY_PREFIX_1"), text);
+    EXPECT_EQ(CookieForHistory::getHistory(1), seasons);
+    CookieForHistory::remove(1);
+
     // A text another writer stored is read afresh, not answered from the last decoding.
     store().setString("HISTORY_PREFIX_2", HistoryXml::write({seasons.front()}));
     EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 1u);
