@@ -44,9 +44,9 @@ public:
 
     // A new career in slot 0 of a fresh data folder, at the first bottom-division club.
     explicit SeasonPlayer(uint64_t seed) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("brv-seasons-" + std::to_string(::getpid()) + "-" +
-                std::to_string(std::random_device{}()));
+        dir_ =
+            std::filesystem::temp_directory_path() / ("brv-seasons-" + std::to_string(::getpid()) +
+                                                      "-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
         engine_ = std::make_unique<Engine>();
         engine_->setPlatform(std::make_unique<FixedPlatformServices>(dir_));
@@ -75,7 +75,8 @@ public:
         for (int step = 0; step < kMaxStepsASeason; ++step) {
             SimulateNoMeCupsBeforeRoundCommand().excute(false);
             LeagueStatusVO& vo = career();
-            auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
+            auto evo =
+                AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
             if (evo && evo->isCup()) {
                 if (!playCupMatch(*evo)) return "a cup match could not be closed";
             } else if (evo) {
