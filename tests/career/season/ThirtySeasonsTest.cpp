@@ -13,6 +13,7 @@
 #include "data/save/CareerFile.hpp"
 #include "data/save/CookieForHistory.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
+#include "data/tables/league/NationConfProxy.hpp"
 
 namespace brv {
 namespace {
@@ -80,6 +81,20 @@ void expectCupsDecided(const LeagueStatusVO& vo, int season) {
     }
 }
 
+// Once called up, the player's national team plays every national cup of its zone, taking a
+// place when it did not qualify.
+void expectNationalTeamIn(const LeagueStatusVO& vo, int season) {
+    if (vo.myNationalTeam == 0) return;
+    const NationVO* nation = NationConfProxy::instance().getNationByID(vo.myNationalTeam);
+    ASSERT_NE(nation, nullptr);
+    for (const auto& cup : vo.cupStatus) {
+        const CupVO* info = cup->info();
+        if (!info->isNationalMatch || (info->zone != 0 && info->zone != nation->zone)) continue;
+        EXPECT_TRUE(CupSimulator::isTeamJoinedCup(vo.myNationalTeam, *cup))
+            << "cup " << cup->cupID << " season " << season;
+    }
+}
+
 void expectLoadsAsSaved(const LeagueStatusVO& vo) {
     SaveLeagueThread::finishAll();
     auto loaded = CookieForLeague::getLeagueData(CookieForLeague::current_league_name());
@@ -98,6 +113,7 @@ TEST(ThirtySeasons, EverySeasonAddsUp) {
         expectLeagueSizes(vo, season);
         expectSeasonPlayedOut(vo, season);
         expectCupsDecided(vo, season);
+        expectNationalTeamIn(vo, season);
         ASSERT_TRUE(player.endSeason()) << "no offer at the end of season " << season;
         ASSERT_EQ(vo.season, season + 1);
         expectLeagueSizes(vo, season + 1);
