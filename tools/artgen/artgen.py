@@ -43,13 +43,15 @@ def build(t, assets):
     for kid in sorted(kits):
         out["kits/%d" % kid] = kitart.kit_svg(kits[kid])
     for team in t["teams"]:
-        kit = kits[team["kit"]]
+        # An unknown kit is reported by the check of referenced pictures; the crest still gets
+        # drawn, in the keeper's colours.
+        kit = kits.get(team["kit"], kitart.KEEPER)
         if team["id"] > 9999:
             nation = t["nations"].get(team["id"], {"name": team["name"], "flag": ""})
             flag_file = os.path.join(assets, "flags", nation["flag"] + ".svg")
             flag = open(flag_file, encoding="utf-8").read() if os.path.isfile(flag_file) else ""
             out["crests/%d" % team["id"]] = crestart.national_crest(
-                {"id": team["id"], "name": nation["name"]}, kit, flag)
+                {"id": team["id"], "name": nation["name"]}, kit, flag, nation["flag"])
         else:
             out["crests/%d" % team["id"]] = crestart.club_crest(team, kit)
     for path, make in CURRENCY.items():

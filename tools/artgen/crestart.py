@@ -18,6 +18,12 @@ def _arc(cx, cy, r, a0, a1, n):
             for i in range(n + 1)]
 
 
+def _bezier(a, c, b, n):
+    return [((1 - t) ** 2 * a[0] + 2 * (1 - t) * t * c[0] + t * t * b[0],
+             (1 - t) ** 2 * a[1] + 2 * (1 - t) * t * c[1] + t * t * b[1])
+            for t in (i / n for i in range(n + 1))]
+
+
 def shape_points(kind):
     """Convex outlines, so that every piece of the field can be cut to them."""
     if kind == "roundel":
@@ -25,8 +31,9 @@ def shape_points(kind):
     if kind == "octagon":
         return circle_pts(50, 50, 46, 8, start=math.pi / 8)
     if kind == "heater":
-        return [(12, 8), (88, 8), (88, 40)] + _arc(50, 40, 38, 0, math.pi / 2, 10)[1:-1] + \
-            [(50, 95)] + _arc(50, 40, 38, math.pi / 2, math.pi, 10)[1:-1] + [(12, 40)]
+        right = _bezier((88, 40), (88, 76), (50, 95), 10)
+        left = [(100 - x, y) for x, y in reversed(right)]
+        return [(12, 8), (88, 8)] + right + left[1:]
     if kind == "peak":
         return [(50, 4), (88, 14), (88, 52)] + _arc(50, 52, 38, 0, math.pi, 16)[1:-1] + [(12, 52),
                                                                                          (12, 14)]
@@ -158,15 +165,23 @@ def club_crest(team, kit):
     return svg.text()
 
 
-def nation_code(name):
-    words = [letters.plain_letters(w) for w in name.split()]
-    words = [w for w in words if w]
-    if len(words) == 1:
-        return words[0][:3]
-    return (words[0][:1] + words[-1][:2])[:3]
+# The three-letter names that scoreboards use for nations, by flag.
+NATION_CODES = dict(pair.split(":") for pair in (
+    "gb-eng:ENG es:ESP it:ITA de:GER fr:FRA pt:POR nl:NED be:BEL hr:CRO ch:SUI dk:DEN se:SWE "
+    "no:NOR pl:POL at:AUT cz:CZE rs:SRB _scotland:SCO _wales:WAL ru:RUS ua:UKR tr:TUR gr:GRE "
+    "ro:ROU hu:HUN ie:IRL is:ISL sk:SVK si:SVN ba:BIH fi:FIN bg:BUL al:ALB ge:GEO br:BRA "
+    "ar:ARG uy:URU co:COL cl:CHI pe:PER py:PAR ec:ECU ve:VEN bo:BOL mx:MEX us:USA ca:CAN "
+    "cr:CRC pa:PAN jm:JAM hn:HON sv:SLV jp:JPN cn:CHN kr:KOR au:AUS ir:IRN sa:KSA qa:QAT "
+    "ae:UAE iq:IRQ uz:UZB jo:JOR om:OMA bh:BHR th:THA vn:VIE sy:SYR in:IND kw:KUW sn:SEN "
+    "ma:MAR ng:NGA eg:EGY cm:CMR gh:GHA tn:TUN dz:ALG ci:CIV za:RSA").split())
 
 
-def national_crest(team, kit, flag_svg):
+def nation_code(name, flag):
+    """The scoreboard code; a nation without one gets the first three letters of its name."""
+    return NATION_CODES.get(flag) or letters.plain_letters(name.replace(" ", ""))[:3]
+
+
+def national_crest(team, kit, flag_svg, flag_name=""):
     """The flag in a window of a shield whose rim wears the national kit's colour."""
     svg = Svg(100, 100)
     outer = shape_points("heater")
@@ -175,10 +190,10 @@ def national_crest(team, kit, flag_svg):
     fx, fy, fw, fh = 22, 17, 56, 42
     svg.rect(fx - 2, fy - 2, fw + 4, fh + 4, 2, WHITE)
     if flag_svg:
-        svg.image(fx, fy, fw, fh, flagembed.data_uri(flag_svg))
+        svg.image(fx, fy, fw, fh, flagembed.data_uri(flag_svg, flag_name))
     svg.rect(fx, fy, fw, fh, 0, None, INK, 1)
     svg.poly(clip_convex([(fx, fy), (fx + fw, fy), (fx + fw, fy + fh * 0.45), (fx, fy + fh * 0.45)],
                          inner), WHITE, opacity=0.14)
-    letters.draw_text(svg, nation_code(team["name"]), 50, 66, 12, WHITE)
+    letters.draw_text(svg, nation_code(team["name"], flag_name), 50, 66, 12, WHITE)
     svg.poly(inner, None, INK, 1.8)
     return svg.text()

@@ -49,6 +49,21 @@ def compact_flag(svg_text):
     return re.sub(r">\s+<", "><", text)
 
 
-def data_uri(svg_text):
-    packed = compact_flag(svg_text).encode("utf-8")
+# Crest-sized stand-ins for flags whose artwork is far too detailed to repeat in a badge: the
+# same stripes and the emblem's outline, in a few hundred bytes instead of most of a megabyte.
+CREST_FLAGS = {
+    "rs": '<svg xmlns="http://www.w3.org/2000/svg" width="640" height="480">'
+          '<rect width="640" height="160" fill="#C6363C"/>'
+          '<rect y="160" width="640" height="160" fill="#0C4076"/>'
+          '<rect y="320" width="640" height="160" fill="#FFFFFF"/>'
+          '<path d="M160 92h128v30l-20-14-24 14-20-14-24 14-20-14-20 14z" fill="#EDB92E"/>'
+          '<path d="M168 128h112v120q0 64-56 86q-56-22-56-86z" fill="#C6363C" stroke="#EDB92E"'
+          ' stroke-width="10"/>'
+          '<path d="M212 150h24v52h36v24h-36v64h-24v-64h-36v-24h36z" fill="#FFFFFF"/></svg>',
+}
+
+
+def data_uri(svg_text, flag_name=""):
+    packed = CREST_FLAGS.get(flag_name) or compact_flag(svg_text)
+    packed = packed.encode("utf-8")
     return "data:image/svg+xml;base64," + base64.b64encode(packed).decode("ascii")

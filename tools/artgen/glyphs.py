@@ -118,7 +118,7 @@ def sym_canAim(pen):
 def sym_keeperLoseBall(pen):
     glove = [(-14, 12), (-14, -4), (-11, -12), (-7, -12), (-6, -3), (-4, -14), (0, -14), (1, -4),
              (3, -12), (7, -11), (6, 1), (9, -2), (12, 1), (4, 12)]
-    pen.fill(glove, "#35C8FF")
+    pen.fill(glove)
     ball(pen, 10, 10, 7)
     pen.stroke([(14, -14), (16, -17)], 3)
     pen.stroke([(17, -8), (19, -9)], 3)

@@ -181,27 +181,30 @@ def exp_boost_icon(tier):
 
 # --- shop packs ------------------------------------------------------------------------------
 
-def coin_stack(svg, cx, base, n, r=8.5):
+def coin_stack(svg, cx, base, n, r):
+    step = r * 0.5
     for i in range(n):
-        y = base - i * 4.2
-        svg.ellipse(cx, y + 2, r, r * 0.42, "#C8901A", INK, 1.8)
+        y = base - i * step
+        svg.ellipse(cx, y + r * 0.22, r, r * 0.42, "#C8901A", INK, 1.8)
         svg.ellipse(cx, y, r, r * 0.42, COIN, INK, 1.8)
-    svg.ellipse(cx, base - (n - 1) * 4.2, r * 0.55, r * 0.2, None, "#E0A21F", 1.2)
+    svg.ellipse(cx, base - (n - 1) * step, r * 0.55, r * 0.2, None, "#E0A21F", 1.2)
 
 
-COIN_PACK_STACKS = {1: [(32, 3)], 2: [(24, 4), (40, 3)], 3: [(20, 4), (44, 3), (32, 6)],
-                    4: [(16, 4), (48, 4), (25, 7), (39, 6)],
-                    5: [(14, 5), (50, 5), (23, 8), (41, 8), (32, 10)]}
+# Coin packs grow from one stack to a heap: (x, coins, base line) per stack, back to front.
+COIN_PACK_STACKS = {1: (13, [(32, 5, 50)]), 2: (11.5, [(22, 6, 50), (42, 4, 52)]),
+                    3: (10, [(20, 6, 48), (44, 5, 48), (32, 4, 54)]),
+                    4: (9, [(18, 7, 46), (46, 7, 46), (25, 4, 54), (39, 5, 54)]),
+                    5: (8.5, [(15, 7, 46), (49, 7, 46), (32, 9, 44), (22, 4, 55), (42, 5, 55)])}
 
 
 def coin_pack_icon(index):
     svg = Svg(64, 64)
-    stacks = COIN_PACK_STACKS[min(index, 5)]
-    svg.ellipse(32, 56, 27, 5, INK, opacity=0.35)
-    for i, (x, n) in enumerate(stacks):
-        coin_stack(svg, x, 52 - (3 if i >= len(stacks) - 1 and len(stacks) > 2 else 0), n)
+    r, stacks = COIN_PACK_STACKS[min(index, 5)]
+    svg.ellipse(32, 57, 27, 5, INK, opacity=0.35)
+    for x, n, base in stacks:
+        coin_stack(svg, x, base, n, r)
     if index >= 3:
-        coin_face(svg, 49, 14, 9)
+        coin_face(svg, 51, 12, 8.5)
     return svg.text()
 
 
@@ -274,16 +277,20 @@ def trophy_cup(svg, metal, bowl="round", handles="loop", ribbon=None):
 
 
 def globe_trophy(svg):
-    """The world cup: a golden globe held up by two spiralling bands."""
+    """The world cup: a golden globe held up by two spiralling bands on a green plinth."""
     plinth(svg, 48, "#1E8F57")
+    body = [(24, 48), (27, 38), (22, 30), (24, 24), (40, 24), (42, 30), (37, 38), (40, 48)]
+    svg.poly(body, svg.gloss(GOLD), INK, 2.6)
     for side in (-1, 1):
-        svg.poly([(32 + side * 4, 48), (32 + side * 13, 32), (32 + side * 7, 22), (32, 26),
-                  (32 + side * 2, 48)], svg.gloss(GOLD), INK, 2.4)
-    svg.poly(circle_pts(32, 17, 13, 36), svg.gloss(GOLD), INK, 2.8)
-    for dy in (-5, 2, 9):
-        w = math.sqrt(max(0.0, 13 ** 2 - (dy - 0) ** 2)) - 1
-        svg.polyline([(32 - w, 17 + dy - 2), (32 + w, 17 + dy - 2)], darken(GOLD, 0.3), 1.4)
-    svg.polyline([(25, 10), (28, 7)], WHITE, 2.4, 0.8)
+        svg.polyline([(32 + side * 2, 47), (32 - side * 6, 36), (32 + side * 8, 27)],
+                     darken(GOLD, 0.3), 1.8)
+    svg.poly(circle_pts(32, 16, 14, 40), svg.gloss(GOLD), INK, 2.8)
+    svg.ellipse(32, 16, 6, 13.5, None, darken(GOLD, 0.3), 1.6)
+    svg.polyline([(18.5, 16), (45.5, 16)], darken(GOLD, 0.3), 1.6)
+    for dy in (-7, 7):
+        w = math.sqrt(14 ** 2 - dy ** 2) - 1.2
+        svg.polyline([(32 - w, 16 + dy), (32 + w, 16 + dy)], darken(GOLD, 0.3), 1.4)
+    svg.polyline([(23, 9), (27, 5.5)], WHITE, 2.4, 0.8)
 
 
 def shield_trophy(svg):

@@ -64,6 +64,10 @@ def plain_letters(text):
     return "".join(ch for ch in folded.upper() if ch in GLYPHS)
 
 
+# Initials no club would wear; such a club shows its first two.
+UNFORTUNATE = {"ASS", "SEX", "KKK", "WTF", "CUM", "FAG", "XXX", "POO", "PIS", "NAZ", "SOB"}
+
+
 def initials(name, most=3):
     """The initials a club would put on its badge: the first letter of each word, skipping
     the small linking words; a one-word name gives its first three letters."""
@@ -73,8 +77,10 @@ def initials(name, most=3):
     words = [w for w in words if w]
     big = [w for w in words if w not in small] or words
     if len(big) == 1:
-        return big[0][:most]
-    return "".join(w[0] for w in big)[:most]
+        text = big[0][:most]
+    else:
+        text = "".join(w[0] for w in big)[:most]
+    return text[:2] if text in UNFORTUNATE else text
 
 
 def text_paths(text, cx, top, height):
