@@ -1,4 +1,4 @@
-"""A small SVG writer: numbers rounded to two decimals, attributes in a fixed order, so the
+"""A small SVG writer: numbers rounded to one decimal, attributes in a fixed order, so the
 same drawing gives the same bytes. Only what the game's SVG reader draws is offered: paths,
 circles, rectangles, linear and radial gradients, opacity and embedded images."""
 
@@ -22,7 +22,8 @@ BRONZE = "#D9884A"
 
 
 def num(x):
-    text = "%.2f" % x
+    # A tenth of a unit is under a tenth of a pixel at the sizes the game shows.
+    text = "%.1f" % x
     text = text.rstrip("0").rstrip(".")
     return "0" if text in ("-0", "") else text
 
