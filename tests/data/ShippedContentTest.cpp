@@ -1,6 +1,6 @@
-// The shipped world as content: every table loads through the game's own loaders without a
-// logged error, every id and index one table names resolves in another, and every rule the
-// season, cup, shop and text code relies on holds. One row of the table below per rule; a
+// The shipped world as content: every table (and the UI text table) loads through the game's own
+// loaders without a logged error, every id and index one table names resolves in another, and every
+// rule the season, cup, shop and text code relies on holds. One row of the table below per rule; a
 // failing row lists everything it found wrong.
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include "data/tables/league/NationConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/LangIcons.hpp"
 #include "data/text/LangTable.hpp"
 #include "data/text/MailConfProxy.hpp"
 #include "data/text/MatchLangConfProxy.hpp"
@@ -156,7 +157,10 @@ void clubsFillTheirLeagues(Problems& p) {
         p.need(static_cast<int>(members.size()) == lg.teamNum, "league {} starts with {} clubs",
                lg.index, members.size());
         std::vector<int> orders;
+        std::set<std::string> nicks;  // the tables and the commentary tell clubs apart by it
         for (const auto& team : members) {
+            p.need(nicks.insert(team->name).second, "league {} has two clubs named {}", lg.index,
+                   team->name);
             orders.push_back(team->abilityOrder);
             p.need(team->nationID == lg.nationID, "club {} plays abroad in {}", team->id, lg.index);
         }
@@ -227,6 +231,13 @@ void nationsAndNationalTeams(Problems& p) {
     std::set<int> withLeagues, zones;
     for (const LeagueVO& lg : leagues().getLeagueVOList()) withLeagues.insert(lg.nationID);
     p.need(withLeagues.size() >= 9, "only {} nations have leagues", withLeagues.size());
+    p.need(teams().nationalTeamList().size() >= 80, "only {} national teams",
+           teams().nationalTeamList().size());
+    std::set<int> leagueZones;  // Europe, the Americas and Asia all need pyramids
+    for (int id : withLeagues)
+        if (const NationVO* n = nations().getNationByID(id)) leagueZones.insert(n->zone);
+    for (int zone : {1, 2, 3})
+        p.need(leagueZones.contains(zone), "no nation of zone {} has leagues", zone);
     for (const NationVO& n : list) {
         zones.insert(n.zone);
         p.need(n.id >= TeamVO::kFirstNationalId, "nation id {}", n.id);
@@ -549,6 +560,8 @@ void moneyAndStore(Problems& p) {
 
 void commentary(Problems& p) {
     const std::set<std::string> allowed = {"#0#", "#1#", "#p#"};
+    // What each category names (teams, player) must not depend on the language.
+    std::vector<std::set<std::string>> named(MatchLangConfProxy::kCategoryCount);
     for (size_t lang = 0; lang < LM::LANG_ARR.size(); ++lang) {
         LM::CURRENT_LANG(static_cast<int>(lang));
         MatchLangConfProxy::instance().setSource();
@@ -558,6 +571,11 @@ void commentary(Problems& p) {
             p.need(lines.size() >= 6 && lines.size() == all[type].size(),
                    "commentary {}/{} has {} distinct lines", LM::LANG_ARR[lang],
                    MatchLangConfProxy::kElements[type], lines.size());
+            std::set<std::string> used;
+            for (const std::string& line : lines) used.merge(placeholders(line));
+            if (lang == 0) named[type] = used;
+            p.need(used == named[type], "commentary {}/{} names other things than in {}",
+                   LM::LANG_ARR[lang], MatchLangConfProxy::kElements[type], LM::LANG_ARR[0]);
             for (const std::string& line : lines)
                 p.need(within(placeholders(line), allowed) &&
                            std::count(line.begin(), line.end(), '#') ==
@@ -688,6 +706,55 @@ void textsThroughTheLoaders(Problems& p) {
     }
 }
 
+void uiTextsInEveryLanguage(Problems& p) {
+    static const std::regex kIndexed("#[0-9]+");
+    auto indexed = [](const std::string& text) {
+        std::multiset<std::string> found;
+        for (std::sregex_iterator it(text.begin(), text.end(), kIndexed), end; it != end; ++it)
+            found.insert(it->str());
+        return found;
+    };
+    auto entries = LangTable::load();
+    if (!p.need(entries.has_value(), "lang/lang is not readable")) return;
+    std::set<std::string> keys;
+    for (const LangEntry& entry : *entries) {
+        p.need(keys.insert(entry.key).second, "text {} twice", entry.key);
+        auto english = entry.texts.find("en");
+        if (!p.need(english != entry.texts.end(), "text {} has no en", entry.key)) continue;
+        for (const std::string& code : kOffered) {
+            auto text = entry.texts.find(code);
+            if (!p.need(text != entry.texts.end() && !text->second.empty(),
+                        "text {} is empty or missing in {}", entry.key, code))
+                continue;
+            // The configuration reader keeps entities as written, so texts use none.
+            p.need(text->second.find('&') == std::string::npos, "text {} ({}) has an entity",
+                   entry.key, code);
+            p.need(indexed(text->second) == indexed(english->second),
+                   "text {} ({}) placeholders differ from en", entry.key, code);
+        }
+    }
+    for (const char* required : {"lang1", "lang2", "lang3", "lang4", "lang5", "oneDay", "ok",
+                                 "cancel", "quitGame", "loading"})
+        p.need(keys.contains(required), "text {} is missing", required);
+}
+
+void languagesNamedInTheirOwnWords(Problems& p) {
+    const char* names[] = {"English", "中文", "Español", "Português", "Italiano"};
+    for (int id = LM::kFirstOffered; id <= LM::kLastOffered; ++id) {
+        LM::CURRENT_LANG(id);
+        for (int named = 1; named <= 5; ++named)
+            p.need(LM::getText("lang" + std::to_string(named)) == names[named - 1],
+                   "lang{} in {} is not {}", named, LM::currentLangName(), names[named - 1]);
+    }
+}
+
+void languageIcons(Problems& p) {
+    for (std::string_view icon : LANG_ICONS) {
+        auto svg = Resources::current().read(std::string(icon), {".svg", ".png"});
+        p.need(svg && svg->find("<svg") != std::string::npos, "no picture {}", icon);
+    }
+}
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> kRules = {
         {"LeagueShapes", leagueShapes},
@@ -712,6 +779,9 @@ const std::vector<Rule>& rules() {
         {"News", news},
         {"Mails", mails},
         {"TextsThroughTheLoaders", textsThroughTheLoaders},
+        {"UiTextsInEveryLanguage", uiTextsInEveryLanguage},
+        {"LanguagesNamedInTheirOwnWords", languagesNamedInTheirOwnWords},
+        {"LanguageIcons", languageIcons},
     };
     return kRules;
 }
