@@ -89,14 +89,15 @@ TEST_F(GlobalSettingTest, AFileIsAppliedWithinTheSafeRanges) {
     }
 }
 
-TEST_F(GlobalSettingTest, APointIsADecimalPointOnACommaDecimalDevice) {
+TEST_F(GlobalSettingTest, APointIsADecimalPointWhateverTheLocale) {
+    // Under a comma-decimal locale where the machine has one; the C locale otherwise.
     const char* before = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = before ? before : "C";
-    bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE");
+    for (const char* name : {"de_DE.UTF-8", "de_DE", "it_IT.UTF-8", "pt_BR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) break;
     place()->onLoadConfigSuccess(file("<keeperReactMultiper>1.5</keeperReactMultiper>"));
     std::setlocale(LC_NUMERIC, saved.c_str());
     EXPECT_FLOAT_EQ(GlobalSetting::keeperReactMultiper, 1.5f);
-    if (!comma) GTEST_SKIP() << "no comma-decimal locale installed; read in the C locale only";
 }
 
 TEST_F(GlobalSettingTest, ADamagedFileChangesNothingAndIsNotFetchedAgain) {
