@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "career/league/EncounterVO.hpp"
 #include "data/career/CupStatusVO.hpp"
+#include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
 
@@ -20,6 +22,43 @@ public:
         const CupVO* cup = CupConfProxy::instance().getCupVO(cvo.cupID);
         if (!career) return 0;
         return cup && cup->isNationalMatch ? career->myNationalTeam : career->myTeam;
+    }
+    // The running cup with that id, or null.
+    static std::shared_ptr<CupStatusVO> getCupStatusVO(int id) {
+        if (const auto& career = CookieForLeague::currentLeagueData())
+            for (const auto& cup : career->cupStatus)
+                if (cup && cup->cupID == id) return cup;
+        return nullptr;
+    }
+    // TODO: the two-leg rule. Who goes through after the player's match just played: -1 team1,
+    // 1 team2, 0 level (extra time); the one-leg rule only.
+    static int getResultOf2Teams(const EncounterVO& /*evo*/, const MatchResult& result) {
+        if (result.team1Goals > result.team2Goals) return -1;
+        if (result.team1Goals < result.team2Goals) return 1;
+        return 0;
+    }
+    // The tie's aggregate as the cup's records hold it: goals and shoot-out goals of each side
+    // against the other in that round (and the first leg before it, past the group stage).
+    static MatchResult getAggMatchResult(int team1, int team2, int round,
+                                         const CupStatusVO& statusVO) {
+        MatchResult agg;
+        agg.team1 = team1;
+        agg.team2 = team2;
+        const CupVO* cup = CupConfProxy::instance().getCupVO(statusVO.cupID);
+        int groupRounds = cup ? cup->totalRoundsInGroupStage() : 0;
+        auto sum = [&](int team, int other) {
+            int goals = 0;
+            for (const auto& t : statusVO.teamsStatus)
+                if (t && t->id == team)
+                    for (const auto& r : t->simpleRoundRecords)
+                        if (r.opponentTeam == other &&
+                            (r.round == round || (r.round == round - 1 && round - 1 > groupRounds)))
+                            goals += r.myTeamGoals + r.myPenGoals;
+            return goals;
+        };
+        agg.team1Goals = sum(team1, team2);
+        agg.team2Goals = sum(team2, team1);
+        return agg;
     }
     static bool isTeamJoinedCup(int team, const CupStatusVO& cvo) {
         return std::any_of(cvo.teamsStatus.begin(), cvo.teamsStatus.end(),
