@@ -1,0 +1,178 @@
+// A whole match on game time with scripted kick results: the score, the order of the events,
+// extra time of a level cup tie and the bought goal attempt.
+#include <algorithm>
+
+#include "data/career/CupStatusVO.hpp"
+#include "match/MatchFixture.hpp"
+#include "match/events/MatchEventManager.hpp"
+#include "match/simulator/MatchSimulator.hpp"
+
+namespace brv::test {
+namespace {
+
+bool isChance(const MatchEventVO& vo) { return !vo.isStartEvent && !vo.isEndEvent; }
+
+class MatchTimeline : public MatchFixture {};
+
+TEST_F(MatchTimeline, LeagueMatchPlaysEveryEventInOrderAndCountsTheScriptedGoals) {
+    // The player's club is stronger and never fails, so the opponent cannot score: every shot
+    // moment of the player is his goal and the score is known in advance.
+    kicks.script = [](const LevelDataCondition&, MatchSimulator&) { return scored(); };
+    start(league(1, 2), 1, 7);
+    EXPECT_EQ(kicks.sessionResets, 1);
+    ASSERT_TRUE(playPart());
+    EXPECT_TRUE(sim->isFirstHalf());
+    EXPECT_TRUE(sim->passedEventList.back().isEndEvent);
+    sim->startSecondHalf();
+    ASSERT_TRUE(playPart());
+
+    const auto& played = sim->passedEventList;
+    int shots = 0;
+    int moments = 0;
+    for (const MatchEventVO& vo : played)
+        if (isChance(vo) && vo.attackTeam == 1) {
+            ++moments;
+            if (isShot(vo.action)) ++shots;
+        }
+    EXPECT_EQ(sim->result.team1Goals, shots);
+    EXPECT_EQ(sim->result.playerGoals, shots);
+    EXPECT_EQ(sim->result.team2Goals, 0);
+    EXPECT_EQ(sim->result.passSucess + sim->result.dribbleSucess, moments - shots);
+    EXPECT_EQ(static_cast<int>(kicks.conditions.size()), moments);
+    EXPECT_EQ(static_cast<int>(sim->replays.size()), shots);
+    EXPECT_EQ(sim->playerShootTimes(), shots);
+    // The drawn chances all came, in minute order, between the starts and ends of the halves.
+    int listed = static_cast<int>(std::count_if(sim->eventManager().eventList().begin(),
+                                                sim->eventManager().eventList().end(), isChance));
+    EXPECT_EQ(static_cast<int>(std::count_if(played.begin(), played.end(), isChance)), listed);
+    EXPECT_TRUE(std::is_sorted(played.begin(), played.end(), [](const auto& a, const auto& b) {
+        return a.fullTime() < b.fullTime();
+    }));
+    EXPECT_TRUE(played.front().isStartEvent && played.front().isFirstHalf);
+    EXPECT_TRUE(played.back().isEndEvent && !played.back().isFirstHalf);
+    // The feed opened with the kick-off and closed with the final whistle.
+    ASSERT_FALSE(feed->rows().empty());
+    EXPECT_TRUE(feed->rows().front().vo.isStartEvent);
+    EXPECT_TRUE(feed->rows().back().vo.isEndEvent);
+    EXPECT_EQ(std::count_if(feed->rows().begin(), feed->rows().end(),
+                            [](const MatchFeedRow& r) { return r.isGoalEvent; }),
+              shots);
+}
+
+TEST_F(MatchTimeline, SameSeedPlaysTheSameMatch) {
+    auto play = [this](uint64_t seed) {
+        start(league(2, 1), 1, seed);
+        playPart();
+        sim->startSecondHalf();
+        playPart();
+        std::vector<std::string> lines;
+        for (const MatchFeedRow& row : feed->rows()) lines.push_back(row.desc);
+        engine.destroy(match);
+        engine.step();
+        return lines;
+    };
+    std::vector<std::string> first = play(11);
+    EXPECT_EQ(play(11), first);
+    EXPECT_NE(play(12), first);
+}
+
+TEST_F(MatchTimeline, HalfWaitsWhilePausedAndForTheKickScene) {
+    kicks.script = [](const LevelDataCondition&, MatchSimulator&) { return scored(); };
+    start(league(1, 2), 1, 3);
+    sim->paused = true;
+    engine.runFor(30.0f);
+    EXPECT_EQ(sim->currentTime(), 0);
+    sim->paused = false;
+    engine.runUntil([this] { return sim->isWaitingPlayerOperate(); }, 60.0f);
+    int minute = sim->currentTime();
+    EXPECT_EQ(engine.activeScene(), "KickScene");
+    engine.runUntil([this] { return engine.activeScene() == "LeagueScene"; }, 5.0f);
+    EXPECT_EQ(sim->currentTime(), minute);
+    EXPECT_EQ(MatchSimulator::instance(), sim) << "the match object outlives the scene loads";
+}
+
+class CupTie : public MatchFixture {
+protected:
+    static constexpr int kCup = 3;  // sixteen teams, one leg: round 4 is a knockout
+    void enterCup() {
+        auto cup = std::make_shared<CupStatusVO>();
+        cup->cupID = kCup;
+        cup->round = 4;
+        world.career->cupStatus.push_back(cup);
+    }
+    static EncounterVO tie() {
+        EncounterVO evo;
+        evo.team1 = 2;
+        evo.team2 = 1;
+        evo.cupID = kCup;
+        return evo;
+    }
+};
+
+TEST_F(CupTie, LevelAfterNinetyMinutesGoesToExtraTimeAndEndsWithAGoal) {
+    enterCup();
+    // The player scores only to draw level; the bought goal attempt is taken when offered.
+    kicks.script = [](const LevelDataCondition&, MatchSimulator& s) {
+        return s.myTeamGoals() < s.opponentTeamGoals() ? scored() : missed();
+    };
+    int offers = 0;
+    uint64_t seed = 1;
+    for (;; ++seed) {
+        ASSERT_LT(seed, 40u) << "no seed gave a level tie";
+        start(tie(), 1, seed);
+        sim->gtOfferRequested.connect([&](const EncounterVO& evo) {
+            EXPECT_EQ(evo.cupID, kCup);
+            ++offers;
+            sim->addGoalAttemptForLast();
+        });
+        playPart();
+        sim->startSecondHalf();
+        playPart();
+        if (sim->myTeamGoals() == sim->opponentTeamGoals()) break;
+        engine.destroy(match);
+        engine.step();
+        offers = 0;
+        kicks.conditions.clear();
+    }
+    EXPECT_EQ(offers, 1);
+    EXPECT_TRUE(kicks.conditions.back().isGT) << "the last moment was the bought attempt";
+    ASSERT_TRUE(sim->needEXMatch(sim->evo()));
+    EXPECT_TRUE(feed->rows().back().desc.size() > 0);
+    int goalsBefore = sim->myTeamGoals();
+    // In extra time the player misses his first moment and scores with his second.
+    int etMoments = 0;
+    kicks.script = [&](const LevelDataCondition&, MatchSimulator&) {
+        return ++etMoments == 2 ? scored() : missed();
+    };
+    sim->startExtraMatch();
+    ASSERT_TRUE(playPart());
+    EXPECT_NE(sim->myTeamGoals(), sim->opponentTeamGoals());
+    EXPECT_FALSE(sim->needEXMatch(sim->evo()));
+    const MatchEventVO& end = sim->passedEventList.back();
+    EXPECT_TRUE(end.isEndEvent && end.isExtraTime);
+    EXPECT_GE(end.time, 30);
+    std::vector<MatchEventVO> et;
+    for (const MatchEventVO& vo : sim->passedEventList)
+        if (vo.isExtraTime && isChance(vo)) et.push_back(vo);
+    ASSERT_FALSE(et.empty());
+    EXPECT_EQ(et.front().attackTeam, 1) << "the first extra-time chances are the player's";
+    // Exactly one goal fell in extra time, and no chance came after it.
+    EXPECT_EQ(std::count_if(et.begin(), et.end(), [](const auto& vo) { return vo.isWin; }), 1);
+    EXPECT_TRUE(et.back().isWin);
+    if (et.back().attackTeam == 1) {
+        EXPECT_EQ(sim->myTeamGoals(), goalsBefore + 1);
+    }
+}
+
+TEST_F(CupTie, ScoreMomentsShowTheMinuteAsShownInTheHighlights) {
+    enterCup();
+    start(tie(), 1, 5);
+    playPart();
+    sim->startSecondHalf();
+    playPart();
+    ASSERT_FALSE(sim->replays.empty());
+    for (const LeagueReplayData& r : sim->replays) EXPECT_EQ(r.status, LeagueReplayData::kMiss);
+}
+
+}  // namespace
+}  // namespace brv::test
