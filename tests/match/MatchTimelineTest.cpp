@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "data/career/CupStatusVO.hpp"
+#include "data/match/MatchSession.hpp"
 #include "match/MatchFixture.hpp"
 #include "match/events/MatchEventManager.hpp"
 #include "match/simulator/MatchSimulator.hpp"
+#include "support/ExpectLog.hpp"
 
 namespace brv::test {
 namespace {
@@ -172,6 +174,52 @@ TEST_F(CupTie, ScoreMomentsShowTheMinuteAsShownInTheHighlights) {
     playPart();
     ASSERT_FALSE(sim->replays.empty());
     for (const LeagueReplayData& r : sim->replays) EXPECT_EQ(r.status, LeagueReplayData::kMiss);
+}
+
+}  // namespace
+}  // namespace brv::test
+
+namespace brv::test {
+namespace {
+
+class MatchFailures : public MatchFixture {};
+
+TEST_F(MatchFailures, SecondMatchObjectLeavesTheRunningMatchAlone) {
+    start(league(1, 2), 1, 2);
+    engine.runFor(5.0f);
+    int minute = sim->currentTime();
+    Handle<GameObject> second(createMatchObject());
+    engine.step();
+    EXPECT_FALSE(second) << "the second match object destroyed itself";
+    EXPECT_EQ(MatchSimulator::instance(), sim);
+    engine.runFor(15.0f);
+    EXPECT_GT(sim->currentTime(), minute);
+    ASSERT_NE(MatchSession::instance(), nullptr);
+    engine.destroy(match);
+    engine.step();
+    EXPECT_EQ(MatchSimulator::instance(), nullptr);
+    EXPECT_EQ(MatchSession::instance(), nullptr);
+}
+
+TEST_F(MatchFailures, FixtureWithoutThePlayersTeamIsOnlyWarnedOf) {
+    LogCapture capture;
+    start(league(3, 4), 1, 2);
+    EXPECT_FALSE(sim->isRunning());
+    EXPECT_TRUE(sim->eventManager().eventList().empty());
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_EQ(capture.warnings[0], "cant simulate match without my team 1");
+}
+
+TEST_F(MatchFailures, WithNoKickSceneWiredEveryMomentIsLostAndTheMatchGoesOn) {
+    KickSceneLink::install(nullptr);
+    LogCapture capture;
+    start(league(1, 2), 1, 2);
+    ASSERT_TRUE(playPart());
+    sim->startSecondHalf();
+    ASSERT_TRUE(playPart());
+    EXPECT_EQ(sim->result.playerGoals, 0);
+    EXPECT_EQ(sim->playerControlTimes(), static_cast<int>(capture.errors.size()));
+    EXPECT_GT(sim->playerControlTimes(), 0);
 }
 
 }  // namespace
