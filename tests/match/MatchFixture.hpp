@@ -27,6 +27,7 @@ struct KickLog {
     int sessionResets = 0;
     Script script;
     PlayerControlResultVO pending;
+    std::vector<int> replayMinutes;  // as the match gave them for the replays
 };
 
 // The kick scene's referee: hands the result back after a short attempt, then leaves.
@@ -40,8 +41,8 @@ public:
         done_ = true;
         const LevelDataCondition& level = log_.conditions.back();
         if (isShot(level.kickType))
-            sim->addReplay(nullptr, log_.pending.isGoal, !log_.pending.isWin,
-                           log_.pending.isAssist);
+            log_.replayMinutes.push_back(sim->addReplay(
+                nullptr, log_.pending.isGoal, !log_.pending.isWin, log_.pending.isAssist));
         sim->onPlayerOprateDone(log_.pending);
         engine().loadScene("LeagueScene");
     }

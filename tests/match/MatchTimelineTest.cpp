@@ -93,6 +93,34 @@ TEST_F(MatchTimeline, HalfWaitsWhilePausedAndForTheKickScene) {
     EXPECT_EQ(MatchSimulator::instance(), sim) << "the match object outlives the scene loads";
 }
 
+TEST_F(MatchTimeline, OneFreeKickAMatchAndTheFirstOwnChanceOfEveryFourthWeekIsOne) {
+    for (int round : {8, 9}) {
+        world.career->round = round;
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            start(league(1, 2), 1, seed);
+            playPart();
+            sim->startSecondHalf();
+            playPart();
+            const auto& played = sim->passedEventList;
+            auto freeKicks = std::count_if(played.begin(), played.end(), [](const auto& vo) {
+                return vo.action == KickType::FREEKICK;
+            });
+            EXPECT_LE(freeKicks, 1);
+            auto firstOwn = std::find_if(played.begin(), played.end(), [](const auto& vo) {
+                return isChance(vo) && vo.attackTeam == 1;
+            });
+            bool earlier = std::any_of(played.begin(), firstOwn, [](const auto& vo) {
+                return vo.action == KickType::FREEKICK;
+            });
+            if (round == 8 && !earlier) {
+                EXPECT_EQ(firstOwn->action, KickType::FREEKICK) << "seed " << seed;
+            }
+            engine.destroy(match);
+            engine.step();
+        }
+    }
+}
+
 class CupTie : public MatchFixture {
 protected:
     static constexpr int kCup = 3;  // sixteen teams, one leg: round 4 is a knockout
@@ -166,14 +194,37 @@ TEST_F(CupTie, LevelAfterNinetyMinutesGoesToExtraTimeAndEndsWithAGoal) {
     }
 }
 
-TEST_F(CupTie, ScoreMomentsShowTheMinuteAsShownInTheHighlights) {
-    enterCup();
-    start(tie(), 1, 5);
+TEST_F(MatchTimeline, HighlightsKeepEachShotWithItsOutcomeAndMinute) {
+    // Shots in turn: the player's goal, his assist, a team-mate's own goal, a miss.
+    int shot = 0;
+    kicks.script = [&](const LevelDataCondition& level, MatchSimulator&) {
+        PlayerControlResultVO r;
+        if (!isShot(level.kickType)) return r;
+        int kind = shot++ % 4;
+        r.isWin = kind < 3;
+        r.isGoal = kind == 0;
+        r.isAssist = kind == 1;
+        return r;
+    };
+    start(league(1, 2), 1, 21);
     playPart();
     sim->startSecondHalf();
     playPart();
-    ASSERT_FALSE(sim->replays.empty());
-    for (const LeagueReplayData& r : sim->replays) EXPECT_EQ(r.status, LeagueReplayData::kMiss);
+    ASSERT_GE(shot, 3);
+    std::vector<int> statuses;
+    for (const LeagueReplayData& r : sim->replays) statuses.push_back(r.status);
+    const std::vector<int> cycle = {LeagueReplayData::kGoal, LeagueReplayData::kAssist,
+                                    LeagueReplayData::kGoal, LeagueReplayData::kMiss};
+    for (size_t i = 0; i < statuses.size(); ++i) EXPECT_EQ(statuses[i], cycle[i % 4]);
+    std::vector<int> shotMinutes;
+    for (const MatchEventVO& vo : sim->passedEventList)
+        if (isChance(vo) && vo.attackTeam == 1 && isShot(vo.action))
+            shotMinutes.push_back(vo.fullTime());
+    EXPECT_EQ(kicks.replayMinutes, shotMinutes);
+    int wins = shot - shot / 4;
+    EXPECT_EQ(sim->result.playerAssist, (shot + 2) / 4);
+    EXPECT_EQ(sim->result.teamateGoals, wins - (shot + 3) / 4);
+    EXPECT_EQ(sim->result.team1Goals, wins);
 }
 
 }  // namespace

@@ -61,7 +61,10 @@ void RefreshMatchViewManager::addRender(const MatchEventVO& vo, const std::strin
 // ---- lines
 
 std::string RefreshMatchViewManager::playerName(const MatchEventVO& vo, bool clampIndex) const {
-    if (getIsPlayerTrigger(vo)) return careerPlayerName();
+    return getIsPlayerTrigger(vo) ? careerPlayerName() : attackerName(vo, clampIndex);
+}
+
+std::string RefreshMatchViewManager::attackerName(const MatchEventVO& vo, bool clampIndex) {
     auto team = TeamsConfigProxy::instance().getTeamVOByID(vo.attackTeam);
     int dex = clampIndex && vo.shootPlayerDex < 0 ? 0 : vo.shootPlayerDex;
     if (!team || dex < 0 || dex >= static_cast<int>(team->attackPlayers.size())) return {};
@@ -169,7 +172,8 @@ void RefreshMatchViewManager::onShootResult(const MatchEventVO& vo) {
                    : getIsPlayerTrigger(vo)       ? Lang::PLAYER_SHOOT_LOSE
                                                   : Lang::SHOOT_LOSE;
     bool mine = vo.attackTeam == vo.myTeam && (vo.isMyPlayerGoal || vo.isMyFault);
-    std::string name = mine ? careerPlayerName() : playerName(vo, true);
+    // A team-mate who scored from the player's moment is named, not the player.
+    std::string name = mine ? careerPlayerName() : attackerName(vo, true);
     addRender(vo, chanceLine(category, vo, name), false, !vo.isWin, false, false, false, false);
 }
 

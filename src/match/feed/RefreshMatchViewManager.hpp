@@ -53,7 +53,9 @@ private:
     std::string fixtureLine(int category, const MatchEventVO& vo);
     std::string pickLine(int category, const MatchEventVO& vo, int team1, int team2,
                          const std::string& name);
+    // The career's player for his own moments, else the attacker who shot.
     std::string playerName(const MatchEventVO& vo, bool clampIndex) const;
+    static std::string attackerName(const MatchEventVO& vo, bool clampIndex);
     bool showsAttackBoost(const MatchEventVO& vo) const;
     bool showsShield(const MatchEventVO& vo) const;
 

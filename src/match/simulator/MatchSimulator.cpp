@@ -65,7 +65,7 @@ void MatchSimulator::startMatch(int team1, int team2, int myTeam, const Encounte
 void MatchSimulator::begin() {
     _isRunning = true;
     _currentTime = 0;
-    _routine = startRoutine(_isExtraMatchTime ? tickForET() : tick());
+    startRoutine(_isExtraMatchTime ? tickForET() : tick());
 }
 
 void MatchSimulator::startSecondHalf() {

@@ -156,7 +156,6 @@ private:
     int _playerShootTimes = 0;
     bool _isWaitingPlayerOperate = false;
     bool _gtUsed = false;
-    int _routine = 0;
 };
 
 }  // namespace brv
