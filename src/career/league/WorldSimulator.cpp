@@ -4,11 +4,12 @@
 #include <chrono>
 
 #include "base/log/Log.hpp"
+#include "career/contract/ContractGenerator.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/LeagueEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
+#include "career/league/RoundRecordsUtil.hpp"
 #include "career/league/UpdateLeagueStatusCommand.hpp"
-#include "career/player/ContractGenerator.hpp"
 #include "career/player/WCNeedLevel.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "data/config/GameConfig.hpp"
@@ -45,28 +46,6 @@ bool isPlayableTeam(int teamID) {
     return team && LeagueConfProxy::instance().getLeagueVOByIndex(team->initLeagueIndex);
 }
 
-RoundRecords makeRoundRecord(const MatchResult& r, int myTeam, int round) {
-    RoundRecords rec;
-    rec.playerGoals = r.playerGoals;
-    rec.playerMiss = r.playerMiss;
-    rec.freeKickGoal = r.freeKickGoal;
-    rec.freeKickMiss = r.freeKickMiss;
-    rec.keyGoals = r.keyGoal;
-    rec.assist = r.playerAssist;
-    rec.passSucess = r.passSucess;
-    rec.passFail = r.passFail;
-    rec.dribbleSuccess = r.dribbleSucess;
-    rec.dribbleFail = r.dribbleFail;
-    rec.isStarMan = r.isManOfMatch();
-    rec.myTeam = myTeam;
-    rec.isHome = myTeam == r.team1;
-    rec.opponentTeam = rec.isHome ? r.team2 : r.team1;
-    rec.round = round;
-    rec.points = r.isWin(myTeam) ? 3 : r.isLose(myTeam) ? 0 : 1;
-    rec.myTeamGoals = rec.isHome ? r.team1Goals : r.team2Goals;
-    rec.opponentGoals = rec.isHome ? r.team2Goals : r.team1Goals;
-    return rec;
-}
 }  // namespace
 
 std::string WorldSimulator::localDateText() {
@@ -106,7 +85,7 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation,
     vo->myNation = myNation;
     vo->myLeagueIndex = TeamsConfigProxy::instance().getTeamVOByID(teamID)->initLeagueIndex;
     vo->joinNationalTeamLv = WCNeedLevel::getLevel(vo->myLeagueIndex);
-    vo->myContract = ContractGenerator::generate(teamID, vo->myLeagueIndex);
+    vo->myContract = ContractGenerator().generate(teamID, vo->myLeagueIndex);
     vo->startYear = kStartYear;
     vo->coin = vo->myContract ? vo->myContract->transterFee : 0;
     vo->skill = std::make_shared<PlayerSkillVO>();
@@ -124,7 +103,12 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation,
     CookieForLeague::remove(name, saveSlotID);
     CookieForLeague::setCurrentLeagueData(vo);
     CupSimulator::initCup();
-    CookieForLeague::createLeagueData(*vo, name);
+    if (!CookieForLeague::createLeagueData(*vo, name)) {
+        log::error("the new career of {} could not be written to {}", myPlayerName, name);
+        return false;
+    }
+    // Reading the slot back names it as the current one, so later saves go to it.
+    CookieForLeague::setCurrentLeauge(name);
     log::info(">>>>>>>>>>>>>>>>>>>>>> init league {}", myPlayerName);
     return true;
 }
@@ -208,7 +192,7 @@ void WorldSimulator::handleMyResult(const MatchResult* myMatchResult, int round)
         return;
     }
     UpdateLeagueStatusCommand().excute(*myMatchResult, *career);
-    career->records.push_back(makeRoundRecord(*myMatchResult, career->myTeam, round));
+    career->records.push_back(RoundRecordsUtil::fromResult(*myMatchResult, career->myTeam, round));
     LeagueClothesSession::myKit = 0;
     LeagueClothesSession::enemeyKit = 0;
 }

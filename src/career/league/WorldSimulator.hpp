@@ -16,9 +16,10 @@ class WorldSimulator {
 public:
     static constexpr char hen = '_';  // between nation id and level in a league index
 
-    // Creates, stores and makes current a new career. Refused with a logged warning, before
-    // the slot is touched, for a team the table lacks or one without a configured league, an
-    // empty player name or a slot outside 0..2. Returns whether it made one.
+    // Creates a new career, writes it to the slot and makes that slot current. Refused with a
+    // logged warning, before the slot is touched, for a team the table lacks or one without a
+    // configured league, an empty player name or a slot outside 0..2. Returns whether the new
+    // career was written.
     static bool initLeague(int saveSlotID, int teamID, int myNation,
                            const std::string& myPlayerName);
     // Every club in its initial league, leagues and clubs in the order of the teams table.
@@ -44,6 +45,15 @@ public:
     static void handleRestTeamsResults(int round);
     // One league's results of a week, rebuilt from the score lines, home team first.
     static std::vector<MatchResult> getMatchResults(int round, const std::string& leagueIndex);
+
+    // Season end (career/season): stores the finished season, moves the player to the club of
+    // the accepted offer, creates the next year's cups, promotes and relegates, runs the inbox
+    // rules and saves. Refused (logged) without an accepted offer.
+    static void handleEndOfSeason();
+    // Stores the finished season in the slot's history, replacing a record of the same season.
+    static void recordMyHistroy();
+    // Moves the promoted and relegated clubs by the final tables and resets every season record.
+    static void setUpAndDownteams();
 
     // "month/day/year" of the engine's local date, without leading zeros.
     static std::string localDateText();

@@ -65,7 +65,7 @@ private:
     void forEachEvent(Fn fn);
 
     static inline LeagueSession* _instance = nullptr;
-    double _slideUITime = -1.0e9;
+    double _slideUITime = 0.0;  // game seconds
     int randomValue_ = 0;
     std::optional<EncounterVO> _evo;
     bool _needSave = false;
