@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "career/player/ExpUtil.hpp"
-#include "career/season/StatisticsUtil.hpp"
+#include "career/standings/StatisticsUtil.hpp"
 #include "support/SmallWorld.hpp"
 
 namespace brv {

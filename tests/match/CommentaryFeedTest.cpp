@@ -2,6 +2,7 @@
 // no line twice in a row, and each shoe effect shown once.
 #include "data/match/MatchSession.hpp"
 #include "data/text/MatchLangConfProxy.hpp"
+#include "economy/shoes/ShoesBuff.hpp"
 #include "match/MatchFixture.hpp"
 
 namespace brv::test {
@@ -70,7 +71,8 @@ TEST_F(CommentaryFeed, CategoryFollowsTheEventAndItsOutcome) {
 }
 
 TEST_F(CommentaryFeed, EachShoeEffectIsShownOnOneRowAtMost) {
-    ShoesBuff::attackBoost = ShoesBuff::defenceBoost = true;
+    wear({kAttackShoes, kDefenceShoes});
+    ASSERT_TRUE(ShoesBuff::attackBoost() && ShoesBuff::defenceBoost());
     kicks.script = [](const LevelDataCondition&, MatchSimulator&) { return missed(); };
     playWholeMatch(4);
     int boosts = 0;

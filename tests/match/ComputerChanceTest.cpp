@@ -43,7 +43,6 @@ TEST_P(ComputerChanceOdds, GoalShareFollowsTheDifficulty) {
                      smallLeague("12_2", 1, "12_1", "12_2", 2, 0));
     world.career->season = 4;
     world.career->round = 5;
-    Engine engine;
     Random::seed(99);
     GameObject* match = createMatchObject();
     auto* sim = match->getComponent<MatchSimulator>();

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EventDraw, ChancesComeInTheirHalvesOnDistinctMinutes) {
     SmallWorld world;
     world.career->season = 3;
-    Engine engine;
+    Engine& engine = world.engine;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         Random::seed(seed);
         GameObject* o = engine.createObject("match");
@@ -102,7 +102,7 @@ TEST(EventDraw, InsertPositionsAvoidThreeInARow) {
 
 TEST(EventDraw, ExtraTimeMinutesAndTheGoalAttempt) {
     SmallWorld world;
-    Engine engine;
+    Engine& engine = world.engine;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         Random::seed(seed);
         std::vector<int> et = MatchEventManager::getETEventTimes();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "career/support/SmallWorld.hpp"
-#include "economy/shoes/ShoesBuff.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
@@ -79,7 +78,6 @@ inline PlayerControlResultVO missed() { return PlayerControlResultVO(); }
 class MatchFixture : public testing::Test {
 protected:
     MatchFixture() {
-        ShoesBuff::attackBoost = ShoesBuff::defenceBoost = false;
         world.career->season = 4;
         world.career->round = 5;
         engine.defineScene("LeagueScene", [](Engine&) {});
@@ -91,7 +89,15 @@ protected:
         KickSceneLink::install(std::make_unique<KickDouble>(kicks));
         kicks.script = [](const LevelDataCondition&, MatchSimulator&) { return missed(); };
     }
-    ~MatchFixture() override { ShoesBuff::attackBoost = ShoesBuff::defenceBoost = false; }
+    // Owns the shoes and puts them on.
+    void wear(std::initializer_list<int> ids) {
+        for (int id : ids) {
+            world.career->addItem(id);
+            world.career->addUsingItem(id);
+        }
+    }
+    static constexpr int kDefenceShoes = 12;  // shipped pairs with one effect each
+    static constexpr int kAttackShoes = 16;
 
     MatchSimulator& start(const EncounterVO& evo, int myTeam, uint64_t seed) {
         Random::seed(seed);
@@ -114,8 +120,9 @@ protected:
     }
 
     static constexpr float kPartLimitSeconds = 600.0f;
-    SmallWorld world;
-    Engine engine;
+    // The shipped cup table, for a knockout round of a real cup.
+    SmallWorld world{SmallWorld::twoLeagues(), std::nullopt};
+    Engine& engine = world.engine;
     KickLog kicks;
     GameObject* match = nullptr;
     MatchSimulator* sim = nullptr;

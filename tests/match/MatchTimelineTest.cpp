@@ -194,6 +194,46 @@ TEST_F(CupTie, LevelAfterNinetyMinutesGoesToExtraTimeAndEndsWithAGoal) {
     }
 }
 
+TEST_F(CupTie, ExtraTimeOnlyWhereAWinnerIsNeededAndTheOfferOnlyWhenLevelOrOneBehind) {
+    enterCup();
+    EncounterVO event = league(1, 2);
+    event.leagueIndex.clear();
+    auto withET = std::make_shared<EventVO>();
+    withET->haveET = true;
+    struct Case {
+        EncounterVO evo;
+        int mine, theirs;
+        bool extraTime, offer;
+    };
+    EncounterVO plainEvent = event;
+    plainEvent.eventVO = std::make_shared<EventVO>();
+    event.eventVO = withET;
+    EncounterVO cup = tie();
+    const Case cases[] = {
+        {league(1, 2), 1, 1, false, true},
+        {league(1, 2), 2, 1, false, false},
+        {league(1, 2), 0, 1, false, true},
+        {league(1, 2), 0, 2, false, false},
+        {event, 1, 1, true, false},
+        {plainEvent, 1, 1, false, false},
+        {cup, 0, 0, true, true},
+        {cup, 1, 0, false, false},
+        // Behind 0-2 in a knockout: the records' aggregate of the tie (this match not yet in
+        // them) is 0-0, so the attempt is offered.
+        {cup, 0, 2, false, true},
+    };
+    for (const Case& c : cases) {
+        start(c.evo, 1, 1);
+        bool home = c.evo.team1 == 1;
+        sim->result.team1Goals = home ? c.mine : c.theirs;
+        sim->result.team2Goals = home ? c.theirs : c.mine;
+        EXPECT_EQ(sim->needEXMatch(c.evo), c.extraTime) << c.mine << "-" << c.theirs;
+        EXPECT_EQ(sim->needGT(), c.offer) << c.mine << "-" << c.theirs;
+        engine.destroy(match);
+        engine.step();
+    }
+}
+
 TEST_F(MatchTimeline, HighlightsKeepEachShotWithItsOutcomeAndMinute) {
     // Shots in turn: the player's goal, his assist, a team-mate's own goal, a miss.
     int shot = 0;

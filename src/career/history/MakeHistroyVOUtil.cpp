@@ -1,7 +1,7 @@
 #include "career/history/MakeHistroyVOUtil.hpp"
 
 #include "career/cups/CupSimulator.hpp"
-#include "career/season/StatisticsUtil.hpp"
+#include "career/standings/StatisticsUtil.hpp"
 
 namespace brv {
 

@@ -15,6 +15,8 @@
 
 namespace brv {
 
+struct CupVO;
+
 struct CupStatusVO {
     std::vector<std::shared_ptr<TeamStatusVO>> teamsStatus;  // in draw order
     std::vector<KnokoutTeam> knokoutTeams32;
@@ -28,6 +30,10 @@ struct CupStatusVO {
     std::vector<RoundRecords> records;
     int replacedNationalTeam = 0;  // whose place the player's national team took; 0 = none
 
+    // The cup's configuration; null (logged) when the cup table lacks the id.
+    const CupVO* info() const;
+    // Past the last round (a cup the table lacks counts as over).
+    bool isCupEnd() const;
     int playerGoals() const;
     int playerAssists() const;
 

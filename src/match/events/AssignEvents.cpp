@@ -70,7 +70,7 @@ void AssignEvents::setTeamChances(int myTeam, int enemeyTeam, int /*homeTeam*/, 
     oppChance = std::max(1, std::min(expected, cap));
 }
 
-int AssignEvents::getExtraChance() { return ShoesBuff::attackBoost ? 1 : 0; }
+int AssignEvents::getExtraChance() { return ShoesBuff::attackBoost() ? 1 : 0; }
 
 AssignEvents::ChanceList AssignEvents::getEvents(int myChanceNum, int oppChanceNum) {
     int n = myChanceNum + getExtraChance();

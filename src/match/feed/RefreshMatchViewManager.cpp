@@ -91,13 +91,13 @@ std::string RefreshMatchViewManager::fixtureLine(int category, const MatchEventV
 
 bool RefreshMatchViewManager::showsAttackBoost(const MatchEventVO& vo) const {
     MatchSession* session = MatchSession::instance();
-    return vo.attackTeam == vo.myTeam && ShoesBuff::attackBoost && session &&
+    return vo.attackTeam == vo.myTeam && ShoesBuff::attackBoost() && session &&
            session->attackBoostWorked && !session->attackEffectShown;
 }
 
 bool RefreshMatchViewManager::showsShield(const MatchEventVO& vo) const {
     MatchSession* session = MatchSession::instance();
-    return !vo.isWin && vo.attackTeam != vo.myTeam && ShoesBuff::defenceBoost && session &&
+    return !vo.isWin && vo.attackTeam != vo.myTeam && ShoesBuff::defenceBoost() && session &&
            session->defenceBoostWorked && !session->sheildEffectShown;
 }
 

@@ -38,7 +38,7 @@ void MatchSimulator::applyMinuteRules(MatchEventVO& vo) const {
 
 bool MatchSimulator::attackBoostSkips(const MatchEventVO& vo) const {
     MatchSession* session = MatchSession::instance();
-    return ShoesBuff::attackBoost && session && !session->attackBoostWorked &&
+    return ShoesBuff::attackBoost() && session && !session->attackBoostWorked &&
            vo.attackTeam == _myTeam && !vo.isStartEvent && !vo.isEndEvent && leftMyChance() == 0;
 }
 

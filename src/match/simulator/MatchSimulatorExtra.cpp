@@ -19,7 +19,7 @@ bool levelOrOneBehind(int mine, int theirs) { return mine == theirs || mine == t
 }  // namespace
 
 bool MatchSimulator::needEXMatch(const EncounterVO& evo) const {
-    // TODO: event matches that ask for extra time, once fixtures carry their event.
+    if (evo.isEvent()) return evo.eventVO->haveET && result.team1Goals == result.team2Goals;
     if (!evo.isCup()) return false;
     auto status = CupSimulator::getCupStatusVO(evo.cupID);
     const CupVO* cup = CupConfProxy::instance().getCupVO(evo.cupID);
@@ -29,7 +29,7 @@ bool MatchSimulator::needEXMatch(const EncounterVO& evo) const {
 }
 
 bool MatchSimulator::needGT() const {
-    if (_gtUsed) return false;
+    if (_gtUsed || _evo.isEvent()) return false;
     if (_evo.isLeague()) return levelOrOneBehind(myTeamGoals(), opponentTeamGoals());
     if (_evo.isCup()) return needGTForCup(_evo.cupID);
     return false;

@@ -96,7 +96,7 @@ float MatchSimulator::noGoalThreshold(float p, float d, float a) const {
     if (leftOpponenetChance() == 0 && f == 0) m = kSure;
     if (o - g >= 1 && (f <= 1 || leftMyShootChance() == 0)) m = kSure;
     MatchSession* session = MatchSession::instance();
-    if (ShoesBuff::defenceBoost && session && !session->defenceBoostWorked) {
+    if (ShoesBuff::defenceBoost() && session && !session->defenceBoostWorked) {
         bool works =
             Random::value() <= kDefenceBoostChance || o - g > 1 || leftOpponenetChance() == 0;
         if (works) {

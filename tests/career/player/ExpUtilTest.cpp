@@ -1,9 +1,9 @@
 // The exp curve from level 1 to the top, the cap, and the national-team level.
 #include <gtest/gtest.h>
 
-#include "career/CareerFixture.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/player/WCNeedLevel.hpp"
+#include "career/support/LoadedCareer.hpp"
 #include "support/ExpectLog.hpp"
 
 namespace brv {
@@ -56,7 +56,7 @@ TEST(ExpCurve, LevelIsTheHighestThresholdReached) {
     }
 }
 
-using ExpOfCareer = test::CareerFixture;
+using ExpOfCareer = test::LoadedCareer;
 
 TEST_F(ExpOfCareer, ProgressAndExpLeft) {
     career_->exp = 50;

@@ -1,7 +1,7 @@
 #pragma once
 // One entry of an assister list; goals stay 0.
 
-#include "career/season/PlayerScoreVO.hpp"
+#include "career/standings/PlayerScoreVO.hpp"
 
 namespace brv {
 

@@ -1,4 +1,4 @@
-#include "career/season/StatisticsUtil.hpp"
+#include "career/standings/StatisticsUtil.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,16 +1,21 @@
 #pragma once
 // League tables, scorer and assister lists of the current career, computed on demand from the
-// teams' season records (nothing here is stored), with the player's skill-point budget and the
-// transfer-window test. On ties the player's club, and in player lists his national team, rank
-// first. Main thread only.
+// teams' season records (nothing here is stored), with the player's skill-point budget, the
+// transfer-window test, the schedules of a team, the player's career totals and market value.
+// On ties the player's club, and in player lists his national team, rank first. Main thread
+// only.
 
 #include <string>
 #include <vector>
 
-#include "career/season/PlayerAssitVO.hpp"
-#include "career/season/PlayerScoreVO.hpp"
+#include "career/standings/PlayerAssitVO.hpp"
+#include "career/standings/PlayerScoreVO.hpp"
+#include "career/standings/ScheduleVO.hpp"
+#include "career/standings/TotalLeagueRecordInfo.hpp"
 #include "data/career/LeagueStatusVO.hpp"
+#include "data/save/HistroyVO.hpp"
 #include "data/tables/league/LeagueVO.hpp"
+#include "data/tables/league/TeamVO.hpp"
 
 namespace brv {
 
@@ -56,7 +61,44 @@ public:
     static bool isTransferOpen(int round);
     static int myLeaguetotalRounds();
 
+    // --- Teams and schedules -----------------------------------------------------------
+    using TeamList = std::vector<std::shared_ptr<const TeamVO>>;
+    // The configured records of the league's current clubs, in its list order.
+    static TeamList getTeamList(const std::string& leagueIndex);
+    // The same for every league, in the career's league order.
+    static TeamList getAllTeamList();
+    // The club's played and coming league matches, week by week; empty (and a warning) for a
+    // national team.
+    static std::vector<ScheduleVO> getLeagueTeamSchedule(int teamID);
+    // The team's played matches in a running cup, then its pairings of the coming rounds of one
+    // stage (three, or six in a two-leg cup).
+    static std::vector<ScheduleVO> getCupTeamSchedule(int teamID, int cupID);
+
+    // --- Career --------------------------------------------------------------------------
+    // Sums over the stored seasons and, unless the player has retired, the running one.
+    static TotalLeagueRecordInfo getTotalRecordInfo();
+    // 157,080 for a new career up to 300,000,000, from goals, assists, matches, league places
+    // and cup placings weighted by difficulty.
+    static int getMarketValue();
+    // The market-value points of one stored season (league place and cups included).
+    static int seasonValuePoints(const HistroyVO& season);
+
+    // --- This season's titles -------------------------------------------------------------
+    static float playerAccurate();
+    static bool isFreeKicker();
+    static bool isPerfectForward();
+    static bool haveHatTrick();
+    static bool haveKeyGoal();
+    // The player's club (national team) has won a running club (national) cup.
+    static bool isLeagueCupChampion();
+    static bool isNationalCupChampion();
+
 private:
+    // The stored seasons of the slot and, unless retired, a record of the running season.
+    static std::vector<HistroyVO> careerSeasons(bool& withRunning);
+    static int cupValuePoints(const CupHistoryVO& cup);
+    static bool isCupChampion(bool national);
+    static HistroyVO runningSeason();
     static const LeagueStatusVO& career();
     // 0-based place in the table, or -1; computes the team's league table when none is given.
     static int placeIn(int team, const TeamStatusList* sortedTeams, std::string& league);

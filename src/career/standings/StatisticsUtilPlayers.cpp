@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "career/player/ExpUtil.hpp"
-#include "career/season/StatisticsUtil.hpp"
+#include "career/standings/StatisticsUtil.hpp"
 #include "data/config/GameConfig.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
