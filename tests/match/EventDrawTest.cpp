@@ -118,6 +118,14 @@ TEST(EventDraw, ExtraTimeMinutesAndTheGoalAttempt) {
     MatchEventVO* attempt = manager->getMatchEventByTime(end, false, false);
     ASSERT_NE(attempt, nullptr);
     EXPECT_TRUE(attempt->isGoalAttempt && attempt->playerTrigger);
+    // The older minute draw keeps every event at least two minutes from the next.
+    manager->assginEventsTime();
+    std::set<int> minutes;
+    for (const MatchEventVO& vo : manager->eventList()) minutes.insert(vo.fullTime());
+    EXPECT_EQ(minutes.size(), manager->eventList().size());
+    EXPECT_EQ(
+        std::adjacent_find(minutes.begin(), minutes.end(), [](int a, int b) { return b - a < 2; }),
+        minutes.end());
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ constexpr int kETFirstMax = 10;
 constexpr int kETStep = 4;
 constexpr int kETLast = 30;
 constexpr int kETChances = 4;
+// The older minute draw: 2..44, then 46 to a last minute of 90..95.
+constexpr int kOldFirstMinute = 2;
+constexpr int kOldSecondHalfFirst = 46;
+constexpr int kOldLastMin = 90;
+constexpr int kOldLastMax = 95;
 
 KickType noShotKind() {
     const auto& career = CookieForLeague::currentLeagueData();
@@ -157,6 +162,25 @@ MatchEventVO& MatchEventManager::addPlayerChance(int currentTime, bool firstHalf
     MatchEventVO& vo = addPlayerChance(currentTime, firstHalf);
     vo.action = action;
     return vo;
+}
+
+void MatchEventManager::assginEventsTime() {
+    std::vector<int> free;
+    for (int m = kOldFirstMinute; m < kHalfMinutes; ++m) free.push_back(m);
+    int last = Random::range(kOldLastMin, kOldLastMax + 1);
+    for (int m = kOldSecondHalfFirst; m <= last; ++m) free.push_back(m);
+    bool firstMoment = true;
+    for (MatchEventVO& vo : _eventList) {
+        if (free.empty()) return;
+        auto firstHalfEnd = std::lower_bound(free.begin(), free.end(), kOldSecondHalfFirst);
+        bool early = vo.playerTrigger && firstMoment && firstHalfEnd != free.begin();
+        if (vo.playerTrigger) firstMoment = false;
+        auto end = early ? firstHalfEnd : free.end();
+        int m = free[static_cast<size_t>(Random::range(0, static_cast<int>(end - free.begin())))];
+        vo.isFirstHalf = m < kOldSecondHalfFirst;
+        vo.time = vo.isFirstHalf ? m : m - kHalfMinutes;
+        std::erase_if(free, [m](int f) { return f >= m - 1 && f <= m + 1; });
+    }
 }
 
 int MatchEventManager::getPlayerChanceNum() const {

@@ -33,6 +33,11 @@ public:
     MatchEventVO& addPlayerChance(int currentTime, bool firstHalf);
     MatchEventVO& addPlayerChance(int currentTime, bool firstHalf, KickType action);
 
+    // An older way of giving the listed events their minutes, kept for the debug tools: each
+    // takes a free minute of 2..44 or 46..90-95 (the first own moment one in the first half)
+    // and blocks its neighbours.
+    void assginEventsTime();
+
     int getPlayerChanceNum() const;
     int getPlayerOrgChanceNum() const { return orgPlayerTriggerNum; }
     int getPlayerExtraChanceNum() const { return extraPlayerTriggerNum; }
