@@ -121,6 +121,38 @@ TEST_F(MatchTimeline, OneFreeKickAMatchAndTheFirstOwnChanceOfEveryFourthWeekIsOn
     }
 }
 
+// Hears the simulator's messages on the match object, as the match screen will.
+class MessageClock : public Component {
+public:
+    void awake() override {
+        for (const char* name : {"handleAttackEvent", "handlePreShootEvent", "handleShootEvent"})
+            onMessage(name, [this, name](const std::any&) {
+                heard.push_back({name, engine().clock().time});
+            });
+    }
+    std::vector<std::pair<std::string, double>> heard;
+};
+
+TEST_F(MatchTimeline, RowsStayTheirTimeAtTheChosenSpeed) {
+    for (float speed : {0.5f, 0.1f}) {
+        start(league(1, 2), 1, 9);
+        auto* clock = match->addComponent<MessageClock>();
+        sim->timeScale = speed;
+        playPart();
+        double rowTime = 1.2 * (0.5 + 0.5 * speed);  // 0.9 s at 0.5, 0.66 s at 0.1
+        int pairs = 0;
+        for (size_t i = 1; i < clock->heard.size(); ++i) {
+            if (clock->heard[i - 1].first != "handleAttackEvent") continue;
+            ++pairs;
+            // The row's time and the pause check's frame.
+            EXPECT_NEAR(clock->heard[i].second - clock->heard[i - 1].second, rowTime, 0.04);
+        }
+        EXPECT_GT(pairs, 0);
+        engine.destroy(match);
+        engine.step();
+    }
+}
+
 class CupTie : public MatchFixture {
 protected:
     static constexpr int kCup = 3;  // sixteen teams, one leg: round 4 is a knockout
