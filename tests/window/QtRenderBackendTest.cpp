@@ -282,3 +282,20 @@ TEST_F(QtRenderBackendTest, TexturesShowUprightAndUnmirroredOnARectangle) {
 
 }  // namespace
 }  // namespace brv
+
+namespace brv {
+namespace {
+
+// A scene load destroys every camera before the next scene makes its own.
+TEST_F(QtRenderBackendTest, ACameraMadeAfterTheLastOneWasDestroyedDraws) {
+    addModel("#cube", at(0, 0, 5), flat(kRed));
+    drawUntil([&](const QImage& i) { return near(pixel(i, 0.5, 0.5), kRed); });
+    cameras.clear();
+    drawUntil([](const QImage&) { return true; });
+    camera = addCamera(glm::mat4(1.0f), {});
+    QImage image = drawUntil([&](const QImage& i) { return near(pixel(i, 0.5, 0.5), kRed); });
+    EXPECT_TRUE(near(pixel(image, 0.5, 0.5), kRed));
+}
+
+}  // namespace
+}  // namespace brv

@@ -32,7 +32,8 @@ CLUB_KITS = [
     (21, "Tangerine", "plain", "#FF7A00", "#111111", "#111111", "#FF7A00", "orange"),
     (22, "Lime Chevron", "chevron", "#3DAE2B", "#0B3D2E", "#0B3D2E", "#3DAE2B", "green"),
     (23, "Violet", "plain", "#5B2A86", "#FFFFFF", "#5B2A86", "#5B2A86", "purple"),
-    (24, "Gold Quarters", "quarters", "#F2C200", "#111111", "#111111", "#F2C200", "yellow"),
+    # Not yellow: no clash rule pairs it with kit 5, so it must not look like it.
+    (24, "Chestnut Quarters", "quarters", "#7B4A2A", "#F2C200", "#7B4A2A", "#7B4A2A", "brown"),
     (25, "Rose Sash", "sash", "#D4145A", "#FFFFFF", "#FFFFFF", "#D4145A", "red"),
     (26, "Maroon Hoops", "hoops", "#5E1224", "#E8C66A", "#5E1224", "#5E1224", "maroon"),
     (27, "Flame Halves", "halves", "#E23D28", "#FFB400", "#E23D28", "#E23D28", "red"),

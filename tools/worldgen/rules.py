@@ -290,6 +290,36 @@ def check_kits(c):
         c.need(row[2] in kits.PATTERNS, "kit %d pattern" % row[0])
 
 
+# The kit screen's clash rules, in order: (kits that look alike, the opponent's kit instead).
+# Before them the same kit is replaced by the first fallback (the second when mine is it).
+CLUB_CLASHES = (({3, 4, 10, 16, 18, 20}, 14), ({1, 6, 9, 11, 14, 15, 17, 25, 27}, 8),
+                ({2, 13}, 14), ({2, 9, 13}, 10), ({7, 16}, 8), ({12, 19, 22}, 14), ({3, 10}, 8),
+                ({8, 29, 32}, 1))
+NATIONAL_CLASHES = (({101, 106, 109, 114, 115, 117}, 108), ({102, 109, 111, 113, 120}, 114),
+                    ({104, 110, 118}, 114), ({105, 108, 116}, 114), ({112, 119}, 114))
+
+
+def worn_kit(mine, theirs, clashes, plain, plain_alt):
+    if mine == theirs:
+        theirs = plain_alt if mine == plain else plain
+    for both, then in clashes:
+        if mine in both and theirs in both:
+            theirs = then
+    return theirs
+
+
+def check_kit_clashes(c):
+    """Two kits of one family must never end up on the pitch together."""
+    for rows, clashes, plain, alt in ((kits.CLUB_KITS, CLUB_CLASHES, 8, 14),
+                                      (kits.NATIONAL_KITS, NATIONAL_CLASHES, 108, 114)):
+        family = {row[0]: row[7] for row in rows}
+        for mine in family:
+            for theirs in family:
+                worn = worn_kit(mine, theirs, clashes, plain, alt)
+                c.need(family[worn] != family[mine], "kit %d against %d leaves %s on both sides"
+                       % (mine, theirs, family[mine]))
+
+
 def check_match_texts(c):
     c.need(len(text_match.CATEGORIES) == 28, "there must be 28 commentary categories")
     for lang in LANGS:
@@ -348,6 +378,7 @@ def check(world):
     check_cups(c, world, leagues, by_id)
     check_items(c)
     check_kits(c)
+    check_kit_clashes(c)
     check_match_texts(c)
     check_news(c)
     check_mails(c)

@@ -247,10 +247,10 @@ void HandleMailCommand::sendMailForReview() {
     if (career_->coin < kReviewCoinsNeeded || career_->energy < kReviewEnergyNeeded ||
         career_->round < kReviewWeek || Cookie::isReviewd() || records.size() < 2)
         return;
-    auto wonWithPart = [](const RoundRecords& r) {
+    auto wonAndInvolved = [](const RoundRecords& r) {
         return r.myTeamGoals > r.opponentGoals && (r.playerGoals > 0 || r.assist > 0);
     };
-    if (!wonWithPart(records.back()) || !wonWithPart(records[records.size() - 2])) return;
+    if (!wonAndInvolved(records.back()) || !wonAndInvolved(records[records.size() - 2])) return;
     // Asked once per installation, whether or not this career still takes the mail.
     Cookie::setIsReviewd(true);
     sendMail(MailVO::REVIEW, kReviewCoins, 0, 0);

@@ -59,7 +59,9 @@ Routine GlobalSetting::loadConfig() {
     // A random query keeps caches on the way from answering with an old file.
     std::string url = fmt::format("{}?ran={}", URL(), Random::value());
     std::shared_ptr<WebRequest> request = engine().web().get(url);
-    co_await until([request] { return request->done(); });
+    // Polled frame by frame rather than through until(lambda): GCC 12 frees a capture made
+    // inside a co_await expression too early, and the request with it.
+    while (!request->done()) co_await nextFrame();
     const WebResponse& response = request->response();
     if (response.ok()) {
         onLoadConfigSuccess(response.body);

@@ -37,7 +37,7 @@ WaitAwaiter frames(int n) {
 }
 WaitAwaiter endOfFrame() { return {RoutineWait{RoutineWait::Kind::EndOfFrame}}; }
 WaitAwaiter fixedStep() { return {RoutineWait{RoutineWait::Kind::FixedStep}}; }
-WaitAwaiter until(std::function<bool()> condition) {
+WaitAwaiter untilCondition(std::function<bool()> condition) {
     RoutineWait w;
     w.kind = RoutineWait::Kind::Until;
     w.until = std::move(condition);

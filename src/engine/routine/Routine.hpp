@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace brv {
@@ -117,7 +118,18 @@ inline WaitAwaiter nextFrame() { return frames(1); }
 WaitAwaiter endOfFrame();
 // Resumes after the next physics step.
 WaitAwaiter fixedStep();
-// Resumes in the first routine pass in which the condition holds.
-WaitAwaiter until(std::function<bool()> condition);
+// Resumes in the first routine pass in which the condition holds. The condition is a named
+// object of the routine: `auto ready = [req] { return req->done(); }; co_await until(ready);`.
+// A lambda written inside the co_await expression would be a temporary of that expression,
+// and the compiler this game builds with destroys such temporaries twice; the deleted overload
+// turns that mistake into a compile error.
+WaitAwaiter untilCondition(std::function<bool()> condition);
+template <class Condition>
+WaitAwaiter until(Condition& condition) {
+    return untilCondition(std::function<bool()>(condition));
+}
+template <class Condition>
+requires(!std::is_lvalue_reference_v<Condition>) WaitAwaiter until(Condition&&)
+= delete;
 
 }  // namespace brv

@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Writes the game's 2D pictures: kits, crests, currency, item, shoe, boost, pack and buff
+icons, trophies and medals, bull's-eye targets and floating effect icons, all as small SVG
+files under assets/. Same bytes on every run.
+
+    python3 tools/artgen/artgen.py            write every picture
+    python3 tools/artgen/artgen.py --check    compare with the files on disk and check that
+                                              every picture the tables name exists (a test)
+    python3 tools/artgen/artgen.py --sheet SHEETER OUT.png
+                                              render all pictures into one contact sheet"""
+
+import argparse
+import os
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import crestart  # noqa: E402
+import iconart  # noqa: E402
+import kitart  # noqa: E402
+import tables  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+# Folders this generator owns entirely: a file in them that it does not make is stale.
+OWNED = ("kits", "crests", "items", "buffs", "shop", "trophies", "bulleye", "effects")
+# Single files it owns in shared folders.
+CURRENCY = {"icons/coin": iconart.coin_icon, "icons/gem": iconart.gem_icon,
+            "icons/energy": iconart.energy_icon}
+# The floating effect icons are named by the shoes item whose effect they announce.
+EFFECTS = {7: ("keeperLoseBall", "#35C8FF"), 13: ("defenderRescueMiss", "#FF5A5F")}
+BULLSEYES = 6
+
+
+def build(t, assets):
+    """All pictures as {resource path without extension: SVG text}."""
+    out = {}
+    kits = {k["id"]: k for k in t["kits"]["club"] + t["kits"]["national"]}
+    kits[0] = kitart.KEEPER
+    for kid in sorted(kits):
+        out["kits/%d" % kid] = kitart.kit_svg(kits[kid])
+    for team in t["teams"]:
+        # An unknown kit is reported by the check of referenced pictures; the crest still gets
+        # drawn, in the keeper's colours.
+        kit = kits.get(team["kit"], kitart.KEEPER)
+        if team["id"] > 9999:
+            nation = t["nations"].get(team["id"], {"name": team["name"], "flag": ""})
+            flag_file = os.path.join(assets, "flags", nation["flag"] + ".svg")
+            flag = open(flag_file, encoding="utf-8").read() if os.path.isfile(flag_file) else ""
+            out["crests/%d" % team["id"]] = crestart.national_crest(
+                {"id": team["id"], "name": nation["name"]}, kit, flag, nation["flag"])
+        else:
+            out["crests/%d" % team["id"]] = crestart.club_crest(team, kit)
+    for path, make in CURRENCY.items():
+        out[path] = make()
+    for name in iconart.SHOE_FLAGS:
+        out["buffs/" + name] = iconart.buff_icon(name)
+        out["buffs/%sShop" % name] = iconart.shoe_shop_icon(name)
+    for name in iconart.OTHER_FLAGS:
+        out["buffs/" + name] = iconart.buff_icon(name)
+        out["buffs/%sShop" % name] = iconart.tile_shop_icon(name)
+    for kind in ("coinBoost", "expBoost"):
+        ids = sorted(b["id"] for b in t["boosts"] if (b["addSalary"] > 0) == (kind == "coinBoost"))
+        for tier, bid in enumerate(ids, 1):
+            draw = iconart.coin_boost_icon if kind == "coinBoost" else iconart.exp_boost_icon
+            out["items/%s%d" % (kind, bid)] = draw(min(tier, 3))
+    for i, cid in enumerate(t["coins"], 1):
+        out["shop/coin/%d" % cid] = iconart.coin_pack_icon(i)
+    for i, _ in enumerate(t["gems"], 1):
+        out["shop/gem/%d" % i] = iconart.gem_pack_icon(i)
+    for pid in t["packs"]:
+        out["shop/pack/" + pid] = iconart.pack_icon()
+    out["trophies/league"] = iconart.league_icon()
+    for cup in t["cups"]:
+        out["trophies/cup%d" % cup["id"]] = iconart.cup_icon(cup)
+    for place in (1, 2, 3):
+        out["trophies/medal%d" % place] = iconart.medal_icon(place)
+    for i in range(1, BULLSEYES + 1):
+        out["bulleye/%d" % i] = iconart.bullseye_icon(i)
+    for item_id, (symbol, colour) in EFFECTS.items():
+        out["effects/%d" % item_id] = iconart.effect_icon(symbol, colour)
+    return out
+
+
+def forbidden(text):
+    """Features the game's SVG reader lacks; the generator must never emit them."""
+    outer = text.split("base64,")[0] if "base64," in text else text
+    return [w for w in ("clip-path", "<filter", "<mask", "<style", "<clipPath") if w in outer]
+
+
+def existing_owned(assets):
+    found = set()
+    for folder in OWNED:
+        base = os.path.join(assets, folder)
+        for dirpath, _, files in os.walk(base):
+            for f in files:
+                rel = os.path.relpath(os.path.join(dirpath, f), assets)
+                found.add(os.path.splitext(rel)[0].replace(os.sep, "/"))
+    return found
+
+
+def picture_exists(assets, path, made):
+    return path in made or any(os.path.isfile(os.path.join(assets, path + ext))
+                               for ext in (".svg", ".png", ".jpg"))
+
+
+def check(assets):
+    t = tables.load(assets)
+    made = build(t, assets)
+    problems = []
+    for path, text in sorted(made.items()):
+        file = os.path.join(assets, path + ".svg")
+        if not os.path.isfile(file):
+            problems.append("missing %s.svg" % path)
+        elif open(file, "rb").read() != text.encode("utf-8"):
+            problems.append("differs from the generator: %s.svg" % path)
+        bad = forbidden(text)
+        if bad:
+            problems.append("%s uses %s" % (path, ", ".join(bad)))
+    for stale in sorted(existing_owned(assets) - set(made)):
+        problems.append("not made by the generator: %s" % stale)
+    for path, why in tables.referenced_pictures(t):
+        if not picture_exists(assets, path, made) or not os.path.isfile(
+                os.path.join(assets, path + ".svg")):
+            problems.append("picture %s (%s) does not exist" % (path, why))
+    return made, sorted(set(problems))
+
+
+def write(assets):
+    t = tables.load(assets)
+    made = build(t, assets)
+    for stale in existing_owned(assets) - set(made):
+        os.remove(os.path.join(assets, stale + ".svg"))
+    for path, text in made.items():
+        file = os.path.join(assets, path + ".svg")
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        with open(file, "wb") as f:
+            f.write(text.encode("utf-8"))
+    return made
+
+
+def sheet(sheeter, out_png, made):
+    """One grid of every picture, rendered by the same SVG reader the game uses."""
+    order = sorted(made, key=lambda p: (OWNED.index(p.split("/")[0]) if p.split("/")[0] in OWNED
+                                        else -1, p.split("/")[:-1],
+                                        int(p.rsplit("/", 1)[-1]) if p.rsplit("/", 1)[-1].isdigit()
+                                        else 0, p))
+    os.makedirs(os.path.dirname(os.path.abspath(out_png)), exist_ok=True)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run([sheeter, out_png, "72", "30", ASSETS] + order, check=True, env=env)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--sheet", nargs=2, metavar=("SHEETER", "PNG"))
+    args = parser.parse_args()
+    if args.check:
+        made, problems = check(ASSETS)
+        for p in problems[:60]:
+            print("artgen: " + p)
+        if problems:
+            print("artgen: %d problems; run tools/artgen/artgen.py to remake the pictures"
+                  % len(problems))
+            return 1
+        print("artgen: %d pictures match" % len(made))
+        return 0
+    made = write(ASSETS)
+    size = sum(len(v.encode("utf-8")) for v in made.values())
+    print("artgen: wrote %d pictures, %d bytes" % (len(made), size))
+    if args.sheet:
+        sheet(args.sheet[0], args.sheet[1], made)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
