@@ -6,8 +6,9 @@
 // at the same level and differ only in what the career has accumulated (its history above all).
 //   season_ms              the median season, in milliseconds of wall time
 //   season30_over_season1  how much slower the career has become: the median of seasons 26 to
-//                          30 over that of seasons 1 to 5 (five each, so that one season's
-//                          noise or the first reading of the fixture tables does not decide)
+//                          30 over that of seasons 2 to 6. Five each, so that one season's
+//                          noise does not decide; the first season is left out as it plays
+//                          fewer matches (no national team yet) and reads the fixture tables.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -61,9 +62,9 @@ double seasonMs() {
 double season30OverSeason1() {
     const auto& ms = seasonTimes();
     if (static_cast<int>(ms.size()) < kSeasons) return -1.0;
-    std::vector<double> first(ms.begin(), ms.begin() + kWindow);
-    std::vector<double> last(ms.end() - kWindow, ms.end());
-    return median(last) / median(first);
+    std::vector<double> early(ms.begin() + 1, ms.begin() + 1 + kWindow);
+    std::vector<double> late(ms.end() - kWindow, ms.end());
+    return median(late) / median(early);
 }
 
 const bool registered = brv::bench::add("season_ms", seasonMs) &&
