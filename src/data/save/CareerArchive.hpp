@@ -55,6 +55,8 @@ public:
     void loadBinary(void* data, size_t size, size_t elementSize) {
         if (size > left())
             throw cereal::Exception("record cut short at byte " + std::to_string(pos_));
+        // An empty list has no buffer to copy into, and memcpy must not be handed a null one.
+        if (size == 0) return;
         std::memcpy(data, bytes_.data() + pos_, size);
         pos_ += size;
         if constexpr (std::endian::native == std::endian::big) {
