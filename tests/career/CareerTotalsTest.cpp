@@ -140,6 +140,30 @@ TEST_F(CareerTotals, LeagueScheduleShowsPlayedAndComingWeeks) {
     EXPECT_EQ(log.warnings[0], "ask for a national team's league ???");
 }
 
+TEST_F(CareerTotals, ThisSeasonsTitles) {
+    EXPECT_EQ(StatisticsUtil::playerAccurate(), 0.0f);
+    EXPECT_FALSE(StatisticsUtil::isFreeKicker());
+    // Fourteen matches (the league's rounds), each with one free-kick goal and a miss.
+    std::vector<RoundRecords> season(14, goals(1));
+    for (auto& m : season) {
+        m.freeKickGoal = 1;
+        m.playerMiss = 1;
+    }
+    season[3].playerGoals = 3;
+    season[5].keyGoals = 1;
+    world.career->records = season;
+    EXPECT_FLOAT_EQ(StatisticsUtil::playerAccurate(), 16.0f / 30.0f);
+    EXPECT_FALSE(StatisticsUtil::isFreeKicker()) << "14 of 30 shots is below 0.6";
+    EXPECT_TRUE(StatisticsUtil::isPerfectForward());
+    EXPECT_TRUE(StatisticsUtil::haveHatTrick());
+    EXPECT_TRUE(StatisticsUtil::haveKeyGoal());
+    for (auto& m : world.career->records) m.playerMiss = 0;
+    EXPECT_TRUE(StatisticsUtil::isFreeKicker());
+    world.career->records[0].playerGoals = 0;
+    EXPECT_FALSE(StatisticsUtil::isPerfectForward()) << "a match without goal or assist";
+    EXPECT_FALSE(StatisticsUtil::isLeagueCupChampion()) << "no cups running";
+}
+
 TEST_F(CareerTotals, TeamListsFollowTheCurrentLeagues) {
     auto list = StatisticsUtil::getTeamList("12_2");
     ASSERT_EQ(list.size(), 8u);

@@ -63,9 +63,12 @@ HandleMailCommand::HandleMailCommand() : career_(CookieForLeague::currentLeagueD
 void HandleMailCommand::excute(bool saveNow) {
     if (!career_) return;
     // The season history and the review flag live in the settings store; without an engine
-    // (rules run alone) there is none, and the rules that read it cannot be judged.
+    // (rules run alone) there is none, and the rules that read it cannot be judged. The
+    // history is decoded only in the weeks whose gifts depend on it: a long career's history
+    // is large, and this runs at every round end.
     const bool haveStore = Engine::currentOrNull() != nullptr;
-    if (haveStore)
+    histroy.clear();
+    if (haveStore && (career_->round == 1 || career_->round == kFreeShoesWeek))
         histroy =
             CookieForHistory::getHistory(career_->saveSlotID).value_or(std::vector<HistroyVO>{});
     sendJoinWCCondition();
@@ -244,10 +247,10 @@ void HandleMailCommand::sendMailForReview() {
     if (career_->coin < kReviewCoinsNeeded || career_->energy < kReviewEnergyNeeded ||
         career_->round < kReviewWeek || Cookie::isReviewd() || records.size() < 2)
         return;
-    auto wonWithPart = [](const RoundRecords& r) {
+    auto wonAndInvolved = [](const RoundRecords& r) {
         return r.myTeamGoals > r.opponentGoals && (r.playerGoals > 0 || r.assist > 0);
     };
-    if (!wonWithPart(records.back()) || !wonWithPart(records[records.size() - 2])) return;
+    if (!wonAndInvolved(records.back()) || !wonAndInvolved(records[records.size() - 2])) return;
     // Asked once per installation, whether or not this career still takes the mail.
     Cookie::setIsReviewd(true);
     sendMail(MailVO::REVIEW, kReviewCoins, 0, 0);

@@ -85,7 +85,8 @@ public:
     void sendMailForExpectTeam();
     void sendAll();
 
-    // The save slot's finished seasons, read at the start of each run.
+    // The save slot's finished seasons, read at the start of a run in the weeks of the
+    // first-season gifts (weeks 1 and 3), which are the only rules that need it.
     std::vector<HistroyVO> histroy;
 
 private:

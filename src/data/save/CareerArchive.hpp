@@ -53,6 +53,7 @@ public:
           bytes_(bytes) {}
 
     void loadBinary(void* data, size_t size, size_t elementSize) {
+        if (size == 0) return;  // an empty list has no storage: memcpy must not see its null
         if (size > left())
             throw cereal::Exception("record cut short at byte " + std::to_string(pos_));
         // An empty list has no buffer to copy into, and memcpy must not be handed a null one.

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <pugixml.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "base/log/Log.hpp"
@@ -98,18 +97,43 @@ private:
 
 constexpr const char* kRoot = "ArrayOfHistroyVO";
 
+// The list's text is its head, one element a season, and its tail, so that seasons can be
+// appended to a stored text without writing it all again.
+constexpr std::string_view kHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?><ArrayOfHistroyVO>";
+constexpr std::string_view kTail = "</ArrayOfHistroyVO>";
+
+struct StringWriter final : pugi::xml_writer {
+    void write(const void* data, size_t size) override {
+        text.append(static_cast<const char*>(data), size);
+    }
+    std::string text;
+};
+
 }  // namespace
 
-std::string HistoryXml::write(const std::vector<HistroyVO>& seasons) {
+std::string HistoryXml::writeSeason(const HistroyVO& season) {
     pugi::xml_document doc;
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "utf-8";
-    pugi::xml_node root = doc.append_child(kRoot);
-    for (HistroyVO season : seasons) Writer::record(root, season);
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return std::move(out).str();
+    HistroyVO copy = season;
+    Writer::record(doc, copy);
+    // Unindented: a long career's history is written at every season end, and indentation
+    // would be a third of its bytes.
+    StringWriter out;
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(out.text);
+}
+
+std::string HistoryXml::write(const std::vector<HistroyVO>& seasons) {
+    std::string text(kHead);
+    for (const HistroyVO& season : seasons) text += writeSeason(season);
+    return text += kTail;
+}
+
+std::optional<std::string> HistoryXml::append(std::string_view text,
+                                              const std::vector<HistroyVO>& more) {
+    if (!text.starts_with(kHead) || !text.ends_with(kTail)) return std::nullopt;
+    std::string out(text.substr(0, text.size() - kTail.size()));
+    for (const HistroyVO& season : more) out += writeSeason(season);
+    return out += kTail;
 }
 
 std::optional<std::vector<HistroyVO>> HistoryXml::read(std::string_view text) {

@@ -16,6 +16,11 @@ namespace brv {
 class HistoryXml {
 public:
     static std::string write(const std::vector<HistroyVO>& seasons);
+    // One season's element, as it stands in the list.
+    static std::string writeSeason(const HistroyVO& season);
+    // A text of write() with more seasons at its end; nothing for a text of another shape.
+    static std::optional<std::string> append(std::string_view text,
+                                             const std::vector<HistroyVO>& more);
     // The seasons, or nothing (with a logged error) when the text holds no list of seasons.
     static std::optional<std::vector<HistroyVO>> read(std::string_view text);
 };

@@ -89,6 +89,29 @@ TEST_F(CupMails, TheChampionGetsGemsAndTheRunnerUpCoins) {
     EXPECT_EQ(mail(MailVO::CUP_END_LEAGUE).awardCoins, 100);
 }
 
+TEST_F(CupMails, TheNationalTeamsCup) {
+    constexpr int kNationsCup = 1;  // 16 nations of one zone, 2017
+    cup_ = CupSimulator::getCupStatusVO(kNationsCup);
+    ASSERT_NE(cup_, nullptr);
+    test::playThrough(*cup_);
+    EncounterVO evo;
+    evo.cupID = kNationsCup;
+    LeagueSession::instance().setEvo(evo);
+
+    career_->myNationalTeam = CupSimulator::getCupChampion(*cup_);
+    HandleMailCommand().excute(false);
+    EXPECT_TRUE(sent(MailVO::JOIN_NATIONAL_TEAM));
+    EXPECT_EQ(mail(MailVO::CUP_CHAMPION_NATION).awardGems, 120);
+    EXPECT_FALSE(sent(MailVO::CUP_END_NATION));
+    EXPECT_FALSE(sent(MailVO::CUP_END_LEAGUE));
+
+    career_->mails.clear();
+    career_->myNationalTeam = teamPlaced(4);
+    HandleMailCommand().excute(false);
+    EXPECT_FALSE(sent(MailVO::CUP_CHAMPION_NATION));
+    EXPECT_EQ(mail(MailVO::CUP_END_NATION).awardCoins, 50);
+}
+
 TEST_F(CupMails, NoEndMailWhileTheSideStillPlays) {
     test::playRound(*cup_);
     closeCupMatch();

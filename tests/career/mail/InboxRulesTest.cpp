@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "career/contract/OfferWorld.hpp"
 #include "career/mail/HandleMailCommand.hpp"
@@ -69,6 +70,24 @@ TEST_F(InboxRules, AThirdWinInARowOnceASeason) {
     EXPECT_EQ(m.team, 33);
     EXPECT_EQ(m.id, 0);
     EXPECT_EQ(m.startRound, career_->round);
+}
+
+TEST_F(InboxRules, LongRunsSendTheirRungsOnTheirMatch) {
+    inLeagueMatch();
+    std::map<int, Types> expected = {
+        {3, {MailVO::CLUB_WIN_3}},
+        {5, {MailVO::CLUB_WIN_5, MailVO::CLUB_STAR_MAN_5}},
+        {10, {MailVO::CLUB_WIN_10, MailVO::CLUB_STAR_MAN_10}},
+    };
+    for (int match = 1; match <= 12; ++match)
+        EXPECT_EQ(play(3, 0, 0, true), expected[match]) << "match " << match;
+    standings({34, 35, 36});  // fourth: losing runs earn a word
+    for (int match = 13; match <= 20; ++match) play(0, 0, 0, true);
+    EXPECT_EQ(mail(MailVO::CLUB_STAR_MAN_10).awardCoins, 38);
+    EXPECT_TRUE(std::any_of(career_->mails.begin(), career_->mails.end(),
+                            [](const auto& m) { return m->type == MailVO::CLUB_STAR_MAN_20; }));
+    EXPECT_TRUE(std::any_of(career_->mails.begin(), career_->mails.end(),
+                            [](const auto& m) { return m->type == MailVO::CLUB_LOSE_5; }));
 }
 
 TEST_F(InboxRules, ScoringRunsSendEveryRungReached) {

@@ -8,6 +8,7 @@
 
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/LeagueEncounterUtil.hpp"
+#include "career/standings/StatisticsUtil.hpp"
 #include "career/support/SeasonPlayer.hpp"
 #include "data/save/CareerFile.hpp"
 #include "data/save/CookieForHistory.hpp"
@@ -106,6 +107,14 @@ TEST(ThirtySeasons, EverySeasonAddsUp) {
         expectLoadsAsSaved(vo);
         if (testing::Test::HasFatalFailure()) return;
     }
+    // The career's totals read every stored season and the new one.
+    TotalLeagueRecordInfo totals = StatisticsUtil::getTotalRecordInfo();
+    EXPECT_EQ(static_cast<int>(totals.teamOrders.size()), kSeasons + 1);
+    EXPECT_GT(totals.goals, 0);
+    EXPECT_GT(totals.champions(), 0) << "thirty seasons at the strongest clubs that ask";
+    const int value = StatisticsUtil::getMarketValue();
+    EXPECT_GT(value, 157080);
+    EXPECT_LE(value, 300000000);
 }
 
 }  // namespace

@@ -42,8 +42,12 @@ public:
     // A season has fewer steps than this (weeks, cup matches and skips together).
     static constexpr int kMaxStepsASeason = 400;
 
-    // A new career in slot 0 of a fresh data folder, at the first bottom-division club.
-    explicit SeasonPlayer(uint64_t seed) {
+    enum class Start { BottomClub, TopClub };
+
+    // A new career in slot 0 of a fresh data folder, at the first club of a bottom division
+    // (a career that climbs) or at the first club of the team table (one that starts at the
+    // top).
+    explicit SeasonPlayer(uint64_t seed, Start start = Start::BottomClub) {
         dir_ =
             std::filesystem::temp_directory_path() / ("brv-seasons-" + std::to_string(::getpid()) +
                                                       "-" + std::to_string(std::random_device{}()));
@@ -53,7 +57,9 @@ public:
         engine_->setWallClock(std::make_unique<ManualWallClock>(1783123200000));
         Random::seed(seed);
         QuickSimulateMatchUtil::initRandom();
-        const TeamVO& club = bottomClub();
+        const TeamVO& club = start == Start::BottomClub
+                                 ? bottomClub()
+                                 : *TeamsConfigProxy::instance().getTeamList().front();
         started_ = WorldSimulator::initLeague(0, club.id, club.nationID, "Noor Halvik");
     }
     ~SeasonPlayer() {

@@ -71,9 +71,20 @@ TEST_F(StoredSettings, HistoryRoundTripsPerSlotAsXmlOfTheFixedLayout) {
 
     std::string text = store().getString("HISTORY_PREFIX_2");
     EXPECT_NE(text.find("<ArrayOfHistroyVO>"), std::string::npos);
-    EXPECT_NE(text.find("<roundRecords>\n      <RoundRecords>\n        <isHome>false</isHome>"),
-              std::string::npos);
+    EXPECT_NE(text.find("<roundRecords><RoundRecords><isHome>false</isHome>"), std::string::npos);
     EXPECT_NE(text.find("<finishContract>true</finishContract>"), std::string::npos);
+
+    // A season end appends to the stored text; the text is the same as if written whole.
+    CookieForHistory::setHistory(1, {seasons[0]});
+    CookieForHistory::setHistory(1, seasons);
+    EXPECT_EQ(store().getString("HISTORY_PREFIX_1"), text);
+    EXPECT_EQ(CookieForHistory::getHistory(1), seasons);
+    CookieForHistory::remove(1);
+
+    // A text another writer stored is read afresh, not answered from the last decoding.
+    store().setString("HISTORY_PREFIX_2", HistoryXml::write({seasons.front()}));
+    EXPECT_EQ(CookieForHistory::getHistory(2)->size(), 1u);
+    store().setString("HISTORY_PREFIX_2", text);
 
     CookieForHistory::remove(2);
     EXPECT_FALSE(store().hasKey("HISTORY_PREFIX_2"));
