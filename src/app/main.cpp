@@ -3,6 +3,7 @@
 
 #include "app/GameSetup.hpp"
 #include "base/log/Log.hpp"
+#include "economy/clock/GMTTimer.hpp"
 #include "engine/core/Engine.hpp"
 #include "platform/app/QtApp.hpp"
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     if (*seedOption) fixedSeed = seed;
     brv::GameSetup::installBackends(engine, app.host(), fixedSeed);
     brv::GameSetup::defineScenes(engine);
+    // The server clock asks its time sources in the background and never holds the game up.
+    // It is made here, not in the scenes, so that the window tests reach no other host.
+    brv::GMTTimer::create();
     engine.loadScene(brv::GameSetup::kFirstScene);
     return app.exec();
 }

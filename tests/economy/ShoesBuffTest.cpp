@@ -13,35 +13,35 @@ namespace {
 using Shoes = test::EconomyTest;
 
 // Every effect by name, so a case lists only the ones that must be on.
-const std::map<std::string, bool (*)()>& effects() {
-    static const std::map<std::string, bool (*)()> all = {
-        {"canAim", ShoesBuff::canAim},
-        {"keeperLoseBall", ShoesBuff::keeperLoseBall},
-        {"defenderRescueMiss", ShoesBuff::defenderRescueMiss},
-        {"addCoinWhenWin", ShoesBuff::addCoinWhenWin},
-        {"extraTeammate", ShoesBuff::extraTeammate},
-        {"moveFaster", ShoesBuff::moveFaster},
-        {"avoidBall", ShoesBuff::avoidBall},
-        {"defenceBoost", ShoesBuff::defenceBoost},
-        {"attackBoost", ShoesBuff::attackBoost},
-        {"power", ShoesBuff::power},
-        {"spin", ShoesBuff::spin},
-        {"drop", ShoesBuff::drop},
-        {"dribble", ShoesBuff::dribble},
-        {"volly", ShoesBuff::volly},
-        {"kickBullEye", ShoesBuff::kickBullEye},
-        {"dragTeammate", ShoesBuff::dragTeammate},
-        {"superPower", ShoesBuff::superPower},
-        {"freeRewind", ShoesBuff::freeRewind},
-        {"manuSpin", ShoesBuff::manuSpin},
+const std::map<std::string, const ShoeEffect*>& effects() {
+    static const std::map<std::string, const ShoeEffect*> all = {
+        {"canAim", &ShoesBuff::canAim},
+        {"keeperLoseBall", &ShoesBuff::keeperLoseBall},
+        {"defenderRescueMiss", &ShoesBuff::defenderRescueMiss},
+        {"addCoinWhenWin", &ShoesBuff::addCoinWhenWin},
+        {"extraTeammate", &ShoesBuff::extraTeammate},
+        {"moveFaster", &ShoesBuff::moveFaster},
+        {"avoidBall", &ShoesBuff::avoidBall},
+        {"defenceBoost", &ShoesBuff::defenceBoost},
+        {"attackBoost", &ShoesBuff::attackBoost},
+        {"power", &ShoesBuff::power},
+        {"spin", &ShoesBuff::spin},
+        {"drop", &ShoesBuff::drop},
+        {"dribble", &ShoesBuff::dribble},
+        {"volly", &ShoesBuff::volly},
+        {"kickBullEye", &ShoesBuff::kickBullEye},
+        {"dragTeammate", &ShoesBuff::dragTeammate},
+        {"superPower", &ShoesBuff::superPower},
+        {"freeRewind", &ShoesBuff::freeRewind},
+        {"manuSpin", &ShoesBuff::manuSpin},
     };
     return all;
 }
 
 std::set<std::string> activeEffects() {
     std::set<std::string> on;
-    for (const auto& [name, query] : effects())
-        if (query()) on.insert(name);
+    for (const auto& [name, effect] : effects())
+        if (*effect) on.insert(name);
     return on;
 }
 
@@ -75,9 +75,9 @@ TEST_F(Shoes, APairOutOfTimeActsUntilTakenOutOfUse) {
     wear({test::kTimedShoes});
     advanceSeconds(2 * 3600);
     ASSERT_TRUE(career->boughtItems[0]->expired());
-    EXPECT_TRUE(ShoesBuff::attackBoost());
+    EXPECT_TRUE(ShoesBuff::attackBoost);
     career->removeUsingItem(test::kTimedShoes);
-    EXPECT_FALSE(ShoesBuff::attackBoost());
+    EXPECT_FALSE(ShoesBuff::attackBoost());  // also callable
 }
 
 TEST_F(Shoes, NoCareerNoEffect) {

@@ -56,6 +56,8 @@ public:
         if (size == 0) return;  // an empty list has no storage: memcpy must not see its null
         if (size > left())
             throw cereal::Exception("record cut short at byte " + std::to_string(pos_));
+        // An empty list has no buffer to copy into, and memcpy must not be handed a null one.
+        if (size == 0) return;
         std::memcpy(data, bytes_.data() + pos_, size);
         pos_ += size;
         if constexpr (std::endian::native == std::endian::big) {

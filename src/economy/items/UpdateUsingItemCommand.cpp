@@ -6,7 +6,6 @@
 #include "base/log/Log.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/save/CookieForLeague.hpp"
-#include "economy/clock/GMTTimer.hpp"
 #include "economy/money/LoadedCareer.hpp"
 
 namespace brv {
@@ -48,7 +47,8 @@ bool discard(LeagueStatusVO& career, int itemID) {
 void UpdateUsingItemCommand::excute(bool saveNow) {
     LeagueStatusVO* career = loadedCareer("UpdateUsingItemCommand");
     if (!career) return;
-    double now = GMTTimer::nowLocalSeconds();
+    // The device clock the items' own times are counted on.
+    double now = BoughtItemVO::nowLocalSeconds();
     std::vector<int> marked;
     for (const auto& owned : career->usingItems())
         if (ageOne(*owned, now)) marked.push_back(owned->itemID);

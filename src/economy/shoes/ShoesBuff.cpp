@@ -26,24 +26,4 @@ bool ShoesBuff::anyUsing(ShoesVO::Flag flag) {
     return false;
 }
 
-bool ShoesBuff::canAim() { return anyUsing(&ShoesVO::canAim); }
-bool ShoesBuff::keeperLoseBall() { return anyUsing(&ShoesVO::keeperLoseBall); }
-bool ShoesBuff::defenderRescueMiss() { return anyUsing(&ShoesVO::defenderRescueMiss); }
-bool ShoesBuff::addCoinWhenWin() { return anyUsing(&ShoesVO::addCoinWhenWin); }
-bool ShoesBuff::extraTeammate() { return anyUsing(&ShoesVO::extraTeammate); }
-bool ShoesBuff::moveFaster() { return anyUsing(&ShoesVO::moveFaster); }
-bool ShoesBuff::avoidBall() { return anyUsing(&ShoesVO::avoidBall); }
-bool ShoesBuff::defenceBoost() { return anyUsing(&ShoesVO::defenceBoost); }
-bool ShoesBuff::attackBoost() { return anyUsing(&ShoesVO::attackBoost); }
-bool ShoesBuff::power() { return anyUsing(&ShoesVO::power); }
-bool ShoesBuff::spin() { return anyUsing(&ShoesVO::spin); }
-bool ShoesBuff::drop() { return anyUsing(&ShoesVO::drop); }
-bool ShoesBuff::dribble() { return anyUsing(&ShoesVO::dribble); }
-bool ShoesBuff::volly() { return anyUsing(&ShoesVO::volly); }
-bool ShoesBuff::kickBullEye() { return anyUsing(&ShoesVO::kickBullEye); }
-bool ShoesBuff::dragTeammate() { return anyUsing(&ShoesVO::dragTeammate); }
-bool ShoesBuff::superPower() { return anyUsing(&ShoesVO::superPower); }
-bool ShoesBuff::freeRewind() { return anyUsing(&ShoesVO::freeRewind); }
-bool ShoesBuff::manuSpin() { return anyUsing(&ShoesVO::manuSpin); }
-
 }  // namespace brv
