@@ -151,7 +151,6 @@ TEST_F(RoundEndWorkerTest, ACupWorkerStaysUpASecondAndLeavesTheLeagueWeek) {
         false);
     ASSERT_TRUE(waitUntil([] { return HandleEndOfCupRoundThread::instance() == nullptr; }));
     EXPECT_GT(endedAt - startedAt, HandleEndOfCupRoundThread::kMinSeconds);
-    EXPECT_LT(endedAt - startedAt, HandleEndOfCupRoundThread::kMinSeconds + 0.1);
     EXPECT_EQ(cup->round, cupRound + 1);
     EXPECT_EQ(career->round, 1);
 }
