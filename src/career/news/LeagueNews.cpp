@@ -21,7 +21,8 @@ NewsFacts LeagueNews::factsOf(const LeagueStatusVO& vo) {
     NewsFacts facts;
     facts.isLeague = playingLeagueFixture();
     for (const RoundRecords& r : vo.records)
-        facts.records.push_back({r.playerGoals, r.assist, r.points, r.myTeamGoals, r.opponentGoals});
+        facts.records.push_back(
+            {r.playerGoals, r.assist, r.points, r.myTeamGoals, r.opponentGoals});
     facts.round = vo.round;
     facts.seasonGoals = vo.playerGoals();
     facts.teamOrder = StatisticsUtil::teamOrder();

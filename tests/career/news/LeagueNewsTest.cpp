@@ -13,12 +13,13 @@ namespace {
 class LeagueNewsTest : public test::CareerFixture {
 protected:
     LeagueSession& session() {
-        if (!LeagueSession::hasInstance()) GameObject::create("LeagueSession")
-                                               ->addComponent<LeagueSession>();
+        if (!LeagueSession::hasInstance())
+            GameObject::create("LeagueSession")->addComponent<LeagueSession>();
         return LeagueSession::instance();
     }
     void playLeagueFixture(const LeagueStatusVO& vo) {
-        session().setEvo(LeagueEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex));
+        session().setEvo(
+            LeagueEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex));
     }
 };
 
