@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/RuleWiring.hpp"
 #include "app/scenes/KickScene.hpp"
 #include "app/scenes/LeagueScene.hpp"
 #include "app/scenes/StartScene.hpp"
@@ -30,6 +31,7 @@ void GameSetup::installBackends(Engine& engine, GameHost& host, std::optional<ui
 }
 
 void GameSetup::defineScenes(Engine& engine) {
+    RuleWiring::connect();
     engine.defineScene(StartScene::kName, StartScene::build);
     engine.defineScene(LeagueScene::kName, LeagueScene::build);
     engine.defineScene(KickScene::kName, KickScene::build);

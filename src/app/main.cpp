@@ -3,8 +3,10 @@
 
 #include "app/GameSetup.hpp"
 #include "base/log/Log.hpp"
+#include "data/config/GlobalSetting.hpp"
 #include "economy/clock/GMTTimer.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "platform/app/QtApp.hpp"
 
 int main(int argc, char** argv) {
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
     // The server clock asks its time sources in the background and never holds the game up.
     // It is made here, not in the scenes, so that the window tests reach no other host.
     brv::GMTTimer::create();
+    // The remote tuning file likewise: one persistent downloader for the run.
+    brv::GameObject* tuning = engine.createObject("GlobalSetting");
+    tuning->dontDestroyOnLoad();
+    tuning->addComponent<brv::GlobalSetting>();
     engine.loadScene(brv::GameSetup::kFirstScene);
     return app.exec();
 }
