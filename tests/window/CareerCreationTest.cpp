@@ -7,9 +7,12 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQuickItem>
+#include <random>
+#include <set>
 
 #include "career/league/WorldSimulator.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
@@ -71,7 +74,6 @@ protected:
             ->getComponent<UiText>()
             ->text();
     }
-
 };
 
 TEST_F(CareerCreationTest, NationContractAndNameMakeACareer) {
@@ -135,15 +137,14 @@ TEST_F(CareerCreationTest, NationContractAndNameMakeACareer) {
     EXPECT_EQ(engine->find("ContractDetailView"), nullptr);
 
     // The save slot does what its screen will do with the session.
-    ASSERT_TRUE(WorldSimulator::initLeague(0, InitLeagueSession::teamID,
-                                           InitLeagueSession::myNation,
-                                           InitLeagueSession::playerName));
+    ASSERT_TRUE(WorldSimulator::initLeague(
+        0, InitLeagueSession::teamID, InitLeagueSession::myNation, InitLeagueSession::playerName));
     ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
     EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, typed);
     EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, first->id);
 }
 
-TEST_F(CareerCreationTest, BackFromTheCardDrawsNewOffersAndKeepsTheNation) {
+TEST_F(CareerCreationTest, BackKeyTwiceFromTheOffersReturnsToTheNationOnceAndKeepsIt) {
     InitLeagueSession::myNation = kSpain;
     ASSERT_NE(ChooseFirstContractView::create(), nullptr);
     ASSERT_TRUE(driver->waitFor("ChooseFirstContractView/Panel"));
@@ -156,6 +157,39 @@ TEST_F(CareerCreationTest, BackFromTheCardDrawsNewOffersAndKeepsTheNation) {
     EXPECT_EQ(count<ChooseNationView>(), 1u);
     EXPECT_EQ(count<ChooseFirstContractView>(), 0u);
     EXPECT_EQ(InitLeagueSession::myNation, kSpain);
+}
+
+TEST_F(CareerCreationTest, EachNewcomerLeagueOffersOneClubOfItsUpperHalfOwnNationFirst) {
+    const LeagueConfProxy& leagues = LeagueConfProxy::instance();
+    int qualifying = 0;
+    for (const std::string& index : leagues.getLeagueIndexList()) {
+        const LeagueVO* l = leagues.getLeagueVOByIndex(index);
+        if (l->difficulty == 1 || l->upLeagueIndex == l->downLeagueIndex) ++qualifying;
+    }
+    std::mt19937 random(5);
+    for (int nation : {10000, kSpain, 10002, 10005}) {
+        auto clubs = ChooseFirstContractView::drawClubs(nation, random);
+        ASSERT_EQ(static_cast<int>(clubs.size()), qualifying) << nation;
+        std::set<std::string> seen;
+        bool ownNation = true;
+        for (const auto& club : clubs) {
+            const LeagueVO* l = leagues.getLeagueVOByIndex(club->initLeagueIndex);
+            ASSERT_NE(l, nullptr);
+            EXPECT_TRUE(l->difficulty == 1 || l->upLeagueIndex == l->downLeagueIndex);
+            EXPECT_GE(club->abilityOrder, l->teamNum / 2) << club->name;
+            EXPECT_TRUE(seen.insert(l->index).second) << "two offers from " << l->index;
+            if (club->nationID != nation) ownNation = false;
+            EXPECT_TRUE(ownNation || club->nationID != nation)
+                << club->name << " of the chosen nation is listed below another nation's club";
+        }
+        EXPECT_EQ(clubs.front()->nationID, nation);
+        auto offers = ChooseFirstContractView::makeOffers(clubs);
+        ASSERT_EQ(offers.size(), clubs.size());
+        for (size_t i = 0; i < offers.size(); ++i) {
+            EXPECT_EQ(offers[i].team, clubs[i]->id);
+            EXPECT_NE(offers[i].contract, nullptr);
+        }
+    }
 }
 
 }  // namespace

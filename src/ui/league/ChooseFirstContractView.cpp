@@ -9,9 +9,9 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/league/ChooseNationView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractRender.hpp"
-#include "ui/league/ChooseNationView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -63,7 +63,7 @@ TeamsConfigProxy::TeamList ChooseFirstContractView::drawClubs(int myNation, std:
         TeamsConfigProxy::TeamList pool = candidates(*league);
         if (pool.empty()) {
             log::warn("League {} qualifies for first contracts but has no club to offer one",
-                         index);
+                      index);
             continue;
         }
         std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);

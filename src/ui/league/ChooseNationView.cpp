@@ -83,8 +83,7 @@ void ChooseNationView::onClose() {
 
 void ChooseNationView::hide(SlideDirection dir) {
     if (auto* panel = UiPath::get<UISlideEffect>(gameObject(), "Panel")) panel->hide(dir, false);
-    if (auto* bottom = UiPath::get<UISlideEffect>(gameObject(), "BottomPanel"))
-        bottom->hide(false);
+    if (auto* bottom = UiPath::get<UISlideEffect>(gameObject(), "BottomPanel")) bottom->hide(false);
 }
 
 }  // namespace brv

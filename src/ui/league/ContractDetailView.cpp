@@ -93,7 +93,8 @@ void ContractDetailView::refreshView() {
     setLine("Panel/Scaler/fee/transterFee",
             LM::getText("transferFee") + ": " + std::to_string(c.transterFee));
     setLine("Panel/Scaler/fee/salary", LM::getText("salary") + ": " + std::to_string(c.salary));
-    setLine("Panel/Scaler/fee/goalFee", LM::getText("goalFee") + ": " + std::to_string(c.goalAward));
+    setLine("Panel/Scaler/fee/goalFee",
+            LM::getText("goalFee") + ": " + std::to_string(c.goalAward));
     setLine("Panel/Scaler/fee/assitFee",
             LM::getText("assitFee") + ": " + std::to_string(c.assitAward));
     std::string order = c.teamOrder < 0    ? LM::getText("keepLeague")

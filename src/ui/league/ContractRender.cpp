@@ -30,7 +30,8 @@ void ContractRender::refreshView() {
     const LeagueVO* league = LeagueConfProxy::instance().getLeagueVOByIndex(club->initLeagueIndex);
     if (auto* text = UiPath::get<UiText>(row, "league")) text->setText(league ? league->name : "");
     const NationVO* nation = NationConfProxy::instance().getNationByID(club->nationID);
-    if (auto* flag = UiPath::get<UiImage>(row, "flag")) flag->setSource(nation ? nation->icon() : "");
+    if (auto* flag = UiPath::get<UiImage>(row, "flag"))
+        flag->setSource(nation ? nation->icon() : "");
     if (auto* stars = UiPath::get<TeamStarBar>(row, "stars")) stars->setStar(club->star);
     int salary = o->contract ? o->contract->salary : 0;
     int fee = o->contract ? o->contract->transterFee : 0;
@@ -42,7 +43,8 @@ void ContractRender::refreshView() {
 
 void ContractRender::onClickRender() {
     ARender::onClickRender();
-    if (const PendingContractVO* o = offer()) gameObject().sendMessageUpwards("onChooseContract", *o);
+    if (const PendingContractVO* o = offer())
+        gameObject().sendMessageUpwards("onChooseContract", *o);
 }
 
 }  // namespace brv
