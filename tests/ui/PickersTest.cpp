@@ -25,8 +25,8 @@ TEST(TeamStarBar, TwoPointsAStarAndAnOddRatingEndsOnAHalfStar) {
     struct Case {
         int rating;
         const char* shown;
-    } cases[] = {{-3, "eeeee"}, {0, "eeeee"}, {1, "heeee"}, {2, "feeee"}, {7, "fffhe"},
-                 {9, "ffffh"},  {10, "fffff"}, {14, "fffff"}};
+    } cases[] = {{-3, "eeeee"}, {0, "eeeee"}, {1, "heeee"},  {2, "feeee"},
+                 {7, "fffhe"},  {9, "ffffh"}, {10, "fffff"}, {14, "fffff"}};
     for (const Case& c : cases) EXPECT_EQ(stars(c.rating), c.shown) << "rating " << c.rating;
 }
 
@@ -43,9 +43,9 @@ TEST(CupEdition, NextYearFollowsTheIntervalAndSaysWhenNoneIsLeft) {
     } cases[] = {
         {2018, 4, 2019, 2022},  // a world cup every four years
         {2018, 4, 2022, 2022},
-        {2018, 4, 2035, 2038},  // beyond ten years ahead: still the true year
-        {2030, 4, 2019, 2030},  // not started yet
-        {2020, 0, 2019, 2020},  // a single edition still to come
+        {2018, 4, 2035, 2038},          // beyond ten years ahead: still the true year
+        {2030, 4, 2019, 2030},          // not started yet
+        {2020, 0, 2019, 2020},          // a single edition still to come
         {2020, 0, 2021, std::nullopt},  // a single edition that is over
         {2020, -1, 2025, 2025},         // every year
         {2020, -1, 2010, 2020},

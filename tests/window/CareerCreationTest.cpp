@@ -33,15 +33,8 @@ namespace {
 constexpr int kSlideFrames = 80;  // a slide-in with a little to spare
 constexpr int kSpain = 10001;
 
-class CareerCreationTest : public test::GameWindowFixture {
+class CareerCreationTest : public test::ScreenFixture {
 protected:
-    void SetUp() override {
-        test::GameWindowFixture::SetUp();
-        if (IsSkipped()) return;
-        driver->frames(2);
-        LM::CURRENT_LANG(1);
-    }
-
     template <class View>
     size_t count() {
         return engine->findObjectsOfType<View>().size();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/GameSetup.hpp"
+#include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
 #include "platform/app/GameHost.hpp"
@@ -76,6 +77,17 @@ protected:
     std::unique_ptr<Engine> engine;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<UiDriver> driver;
+};
+
+// The window with no scene loaded and English texts, for tests that open their screens alone.
+class ScreenFixture : public GameWindowFixture {
+protected:
+    void SetUp() override {
+        GameWindowFixture::SetUp();
+        if (IsSkipped()) return;
+        driver->frames(2);
+        LM::CURRENT_LANG(1);
+    }
 };
 
 }  // namespace brv::test
