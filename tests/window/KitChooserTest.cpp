@@ -10,6 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/kit/ChooseKitView.hpp"
+#include "ui/kit/CustomTeamView.hpp"
 #include "ui/kit/KitRender.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "window/GameWindowFixture.hpp"
@@ -20,7 +21,8 @@ namespace {
 constexpr int kZoomFrames = 70;
 
 class KitChooserTest : public test::ScreenFixture {
-protected:    ChooseKitView* open(ChooseKitViewType type) {
+protected:
+    ChooseKitView* open(ChooseKitViewType type) {
         ChooseKitView* view = ChooseKitView::create(type);
         view->onClose = [this] { ++closes; };
         driver->waitFor("ChooseKitView/Panel");
@@ -102,6 +104,52 @@ TEST_F(KitChooserTest, TheCustomTeamsKitIsWrittenOnlyOnConfirmation) {
     EXPECT_EQ(career->customTeamVO->kit, 12);
     driver->frames(kZoomFrames);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(KitChooserTest, CustomTeamKeepsTypedNamesThroughTheKitChooserAndStoresThemLiterally) {
+    ASSERT_TRUE(WorldSimulator::initLeague(0, 1, 10000, "Tester"));
+    auto career = CookieForLeague::currentLeagueData();
+    ASSERT_NE(CustomTeamView::create(), nullptr);
+    ASSERT_TRUE(driver->waitFor("CustomTeamView/Panel/btns/okBtn"));
+    driver->frames(kZoomFrames);
+    auto input = [this](const char* path) {
+        return engine->find(std::string("CustomTeamView/") + path)->getComponent<UiInputField>();
+    };
+    EXPECT_EQ(input("Panel/myNameTxt")->text(), "Tester");
+    const std::string club = "<color=#FF0000FF>红星</color> #0 United " + std::string(30, 'x');
+    input("Panel/teamNameTxt")->setText(club);
+    input("Panel/f1")->setText("");
+
+    ASSERT_TRUE(driver->tap("CustomTeamView/Panel/kitBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitFor("ChooseKitView/Panel"));
+    driver->frames(kZoomFrames);
+    ASSERT_TRUE(driver->tap(kit(9)->gameObject(), Pointer::Touch));
+    ASSERT_TRUE(driver->tap("ChooseKitView/Panel/btnBg/okBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitFor("CustomTeamView/Panel/btns/okBtn"));
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(career->customTeamVO->kit, 9);
+    EXPECT_EQ(
+        engine->find("CustomTeamView/Panel/kitBtn/kitIcon")->getComponent<UiImage>()->source(),
+        "kits/9");
+    const std::string kept = input("Panel/teamNameTxt")->text();
+    EXPECT_EQ(kept, club.substr(0, kept.size())) << "the typed name survives the kit chooser";
+    EXPECT_EQ(input("Panel/f1")->text(), "");
+
+    // An empty forward refuses the names.
+    EXPECT_EQ(driver->tapBlocker("CustomTeamView/Panel/btns/okBtn"), "");
+    ASSERT_TRUE(driver->tap("CustomTeamView/Panel/btns/okBtn", Pointer::Touch));
+    EXPECT_EQ(career->customTeamVO->name, "");
+    EXPECT_TRUE(driver->screenshot("custom_team_empty_field"));
+    input("Panel/f1")->setText("Zé #1");
+    driver->frames(30);  // past the double-tap interval: a second tap, not a double tap
+    // A second touch on the same button is not delivered by the driver yet; the mouse is.
+    ASSERT_TRUE(driver->tap("CustomTeamView/Panel/btns/okBtn", Pointer::Mouse));
+    EXPECT_EQ(career->customTeamVO->name, kept);
+    EXPECT_EQ(career->customTeamVO->attackPlayers.at(0), "Zé #1");
+    EXPECT_EQ(career->customTeamVO->kit, 9);
+    EXPECT_EQ(career->customTeamVO->teamID, career->myTeam);
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("CustomTeamView"), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ Item {
     property alias text: input.text
     property alias placeholder: hint.text
     property alias maxLength: input.maximumLength
+    property alias color: input.color
     property alias inputItem: input
     signal textEdited(string text)
     signal editingFinished(string text)

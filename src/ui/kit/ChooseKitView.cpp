@@ -73,8 +73,7 @@ void ChooseKitView::awake() {
 void ChooseKitView::start() {
     if (_list) _list->setDataProvider(DataProviderUtil::getDataProvier(kitIds(_type)));
     if (_type == ChooseKitViewType::CUSTOME_LEAGUE) {
-        if (GameObject* enemy = UiPath::find(gameObject(), kEnemyPath))
-            enemy->setActive(false);
+        if (GameObject* enemy = UiPath::find(gameObject(), kEnemyPath)) enemy->setActive(false);
         _myKit = customKit();
     }
     refreshView();
@@ -87,7 +86,8 @@ void ChooseKitView::onDestroy() {
 
 void ChooseKitView::markSide(const std::string& side, bool chosen) {
     if (GameObject* o = UiPath::find(gameObject(), side))
-        if (auto* e = o->getComponent<UiElement>()) e->setAlpha(chosen ? kChosenAlpha : kOtherAlpha);
+        if (auto* e = o->getComponent<UiElement>())
+            e->setAlpha(chosen ? kChosenAlpha : kOtherAlpha);
     if (GameObject* mark = UiPath::find(gameObject(), side + "/cator")) mark->setActive(chosen);
 }
 

@@ -17,7 +17,11 @@ namespace brv {
 
 class SimpleVList;
 
-enum class ChooseKitViewType : int { NEXT_MATCH_LEAGUE = 0, NEXT_MATCH_CUP = 1, CUSTOME_LEAGUE = 2 };
+enum class ChooseKitViewType : int {
+    NEXT_MATCH_LEAGUE = 0,
+    NEXT_MATCH_CUP = 1,
+    CUSTOME_LEAGUE = 2
+};
 
 class ChooseKitView : public Component {
 public:
