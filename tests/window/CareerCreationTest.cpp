@@ -75,6 +75,13 @@ TEST_F(CareerCreationTest, NationContractAndNameMakeACareer) {
     driver->frames(kSlideFrames);
     ASSERT_NE(nationRow(kSpain), nullptr);
     EXPECT_TRUE(driver->screenshot("creation_nation"));
+    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {  // 3:4 and 9:21
+        host->window().view().resize(size);
+        driver->frames(4);
+        EXPECT_TRUE(driver->screenshot("creation_nation_" + std::to_string(size.width())));
+    }
+    host->window().view().resize(QSize(540, 960));
+    driver->frames(4);
 
     // Two nations tapped in a row: the first choice counts and one chooser opens.
     ASSERT_TRUE(driver->tap(nationRow(kSpain)->gameObject(), Pointer::Touch));
