@@ -35,26 +35,14 @@
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 #include "ui/widgets/overlay/StageLoading.hpp"
+#include "window/GameWindowFixture.hpp"
 
 namespace brv {
 namespace {
 
 constexpr int kZoomFrames = 70;  // a screen's zoom-in, with a little to spare
 
-QGuiApplication& windowApp() {
-    static int argc = 1;
-    static char name[] = "test_window";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* instance = [] {
-        if (auto* made = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return made;
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        auto* made = new QGuiApplication(argc, argv);
-        QtMessages::routeToLog();
-        QtApp::setUpFonts();
-        return made;
-    }();
-    return *instance;
-}
+using test::windowApp;
 
 // A row of the test table: rank, a club and its points, the player's club lit.
 struct TableRender : ARender {
@@ -80,36 +68,16 @@ struct PageRender : ARender {
     }
 };
 
-class GameWindowTest : public testing::Test {
+class GameWindowTest : public test::GameWindowFixture {
 protected:
+    std::vector<QString> extraAssetDirs() const override {
+        return {QString::fromUtf8(BRV_SOURCE_DIR "/tests/window/templates")};
+    }
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
-        setenv("SDL_AUDIODRIVER", "dummy", 1);  // a silent device: the machine may have none
-        windowApp();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("brv-window-test-" + std::to_string(QCoreApplication::applicationPid()));
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        engine = std::make_unique<Engine>();
-        engine->setSettings(std::make_unique<Settings>(dataDir / "settings.json"));
-        engine->setPlatform(std::make_unique<QtPlatformServices>(dataDir));
-        QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets"),
-                         QString::fromUtf8(BRV_SOURCE_DIR "/tests/window/templates")});
-        host = std::make_unique<GameHost>(*engine, assets, QSize(540, 960));
-        GameSetup::installBackends(*engine, *host, 7);
-        GameSetup::defineScenes(*engine);
-        host->window().view().show();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        test::GameWindowFixture::SetUp();
+        if (IsSkipped()) return;
         engine->loadScene(GameSetup::kFirstScene);
         driver->frames(2);
-    }
-    void TearDown() override {
-        driver.reset();
-        if (engine) engine->quit();
-        host.reset();
-        engine.reset();
-        std::filesystem::remove_all(dataDir);
     }
 
     void closeLanguageScreen() {
@@ -125,11 +93,6 @@ protected:
         QImage image = host->window().view().grabWindow();
         return image.pixelColor(int(image.width() * xShare), int(image.height() * yShare));
     }
-
-    std::filesystem::path dataDir;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<GameHost> host;
-    std::unique_ptr<UiDriver> driver;
 };
 
 TEST_F(GameWindowTest, FirstStartShowsTheLanguagesAndAChoiceByTouchOpensTheTitle) {

@@ -8,6 +8,7 @@ Item {
     property alias text: input.text
     property alias placeholder: hint.text
     property alias maxLength: input.maximumLength
+    property alias color: input.color
     property alias inputItem: input
     signal textEdited(string text)
     signal editingFinished(string text)
@@ -20,7 +21,9 @@ Item {
         radius: Theme.radiusButton
         color: Qt.rgba(0, 0, 0, 0.3)
         border.width: 3
-        border.color: input.activeFocus ? Theme.action : Theme.cardLine
+        // A field marked in another colour (an empty name) shows it on its outline too.
+        border.color: input.activeFocus ? Theme.action
+                      : Qt.colorEqual(input.color, Theme.text) ? Theme.cardLine : input.color
     }
     TextInput {
         id: input

@@ -1,0 +1,162 @@
+#include "ui/kit/ChooseKitView.hpp"
+
+#include "base/log/Log.hpp"
+#include "career/session/LeagueClothesSession.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/TeamsConfigProxy.hpp"
+#include "data/text/LM.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/UiElement.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "ui/kit/KitRender.hpp"
+#include "ui/widgets/TText.hpp"
+#include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/UIZoomEffect.hpp"
+#include "ui/widgets/list/SimpleVList.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
+#include "ui/widgets/overlay/BackWhenClickESC.hpp"
+
+namespace brv {
+namespace {
+
+constexpr int kFirstClubKit = 1, kLastClubKit = 32;
+constexpr int kFirstNationalKit = 101, kLastNationalKit = 120;
+
+// The own club's kit for the custom team: the custom one when set, else the table's.
+int customKit() {
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!career) return LeagueClothesSession::kDefaultMyKit;
+    if (career->customTeamVO && career->customTeamVO->kit > 0) return career->customTeamVO->kit;
+    auto club = TeamsConfigProxy::instance().getTeamVOByID(career->myTeam);
+    return club ? club->kit : LeagueClothesSession::kDefaultMyKit;
+}
+
+}  // namespace
+
+ChooseKitView* ChooseKitView::create(ChooseKitViewType type) {
+    GameObject* root = UiElement::instantiate(kTemplate);
+    if (!root) return nullptr;
+    TText::bindAll(*root);
+    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
+    auto* view = root->addComponent<ChooseKitView>();
+    view->_type = type;
+    return view;
+}
+
+std::vector<int> ChooseKitView::kitIds(ChooseKitViewType type) {
+    bool national = type == ChooseKitViewType::NEXT_MATCH_CUP;
+    int first = national ? kFirstNationalKit : kFirstClubKit;
+    int last = national ? kLastNationalKit : kLastClubKit;
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
+void ChooseKitView::awake() {
+    if (GameObject* content = UiPath::find(gameObject(), "Panel/list/content")) {
+        _list = content->addComponent<SimpleVList>();
+        _list->renderTemplate = RenderTemplate::of<KitRender>(KitRender::kTemplate);
+    }
+    auto connect = [this](const char* path, void (ChooseKitView::*action)()) {
+        if (auto* btn = UiPath::get<UiButton>(gameObject(), path))
+            btn->onClick.connect(this, [this, action] { (this->*action)(); });
+    };
+    connect(kFriendPath, &ChooseKitView::onFriend);
+    connect(kEnemyPath, &ChooseKitView::onEnemy);
+    connect("Panel/btnBg/okBtn", &ChooseKitView::close);
+    connect("Panel/btnBg/backBtn", &ChooseKitView::onBack);
+    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onBack(); };
+}
+
+void ChooseKitView::start() {
+    if (_list) _list->setDataProvider(DataProviderUtil::getDataProvier(kitIds(_type)));
+    if (_type == ChooseKitViewType::CUSTOME_LEAGUE) {
+        if (GameObject* enemy = UiPath::find(gameObject(), kEnemyPath)) enemy->setActive(false);
+        _myKit = customKit();
+    }
+    refreshView();
+    refreshAvatar();
+}
+
+void ChooseKitView::onDestroy() {
+    if (auto action = std::move(onClose)) action();
+}
+
+void ChooseKitView::markSide(const std::string& side, bool chosen) {
+    if (GameObject* o = UiPath::find(gameObject(), side))
+        if (auto* e = o->getComponent<UiElement>())
+            e->setAlpha(chosen ? kChosenAlpha : kOtherAlpha);
+    if (GameObject* mark = UiPath::find(gameObject(), side + "/cator")) mark->setActive(chosen);
+}
+
+void ChooseKitView::refreshView() {
+    markSide(kFriendPath, _chooseFriend);
+    markSide(kEnemyPath, !_chooseFriend);
+}
+
+void ChooseKitView::dressSide(const std::string& side, int kit) {
+    if (auto* image = UiPath::get<UiImage>(gameObject(), side + "/kit"))
+        image->setSource("kits/" + std::to_string(kit));
+}
+
+void ChooseKitView::refreshAvatar() {
+    bool custom = _type == ChooseKitViewType::CUSTOME_LEAGUE;
+    dressSide(kFriendPath, custom ? _myKit : LeagueClothesSession::myKit);
+    if (!custom) dressSide(kEnemyPath, LeagueClothesSession::enemeyKit);
+}
+
+void ChooseKitView::onFriend() {
+    if (_leaving) return;
+    UiSound::play("selectSomething");
+    _chooseFriend = true;
+    refreshView();
+}
+
+void ChooseKitView::onEnemy() {
+    if (_leaving || _type == ChooseKitViewType::CUSTOME_LEAGUE) return;
+    UiSound::play("selectSomething");
+    _chooseFriend = false;
+    refreshView();
+}
+
+void ChooseKitView::onSelectKit(int id) {
+    if (_leaving) return;
+    if (_type == ChooseKitViewType::CUSTOME_LEAGUE) {
+        _myKit = id;
+    } else if (_chooseFriend) {
+        LeagueClothesSession::myKit = id;
+        log::warn("set friend kit for league {}", id);
+    } else {
+        LeagueClothesSession::enemeyKit = id;
+        log::warn("set enemy kit for league {}", id);
+    }
+    refreshAvatar();
+}
+
+void ChooseKitView::close() {
+    if (_leaving) return;
+    if (_type == ChooseKitViewType::CUSTOME_LEAGUE) {
+        const auto& career = CookieForLeague::currentLeagueData();
+        if (career && career->customTeamVO) career->customTeamVO->kit = _myKit;
+        onBack();
+        return;
+    }
+    if (LeagueClothesSession::myKit == LeagueClothesSession::enemeyKit) {
+        Alert::create(LM::getText("sameKitAlert"), {}, {}, false);
+        return;
+    }
+    onBack();
+}
+
+void ChooseKitView::onBack() {
+    if (_leaving) return;
+    _leaving = true;
+    UiSound::click();
+    if (auto* e = gameObject().getComponent<UiElement>()) e->setInteractable(false);
+    if (auto* zoom = gameObject().getComponentInChildren<UIZoomEffect>()) zoom->hide(false);
+    delayedCall(this, kLeaveDelay, [this] { engine().destroy(&gameObject()); });
+}
+
+}  // namespace brv

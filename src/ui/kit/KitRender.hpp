@@ -1,0 +1,18 @@
+#pragma once
+// One kit of the kit chooser: its picture. Its data is the kit id; a tap dresses the side being
+// chosen in it.
+
+#include "ui/widgets/list/ARender.hpp"
+
+namespace brv {
+
+class KitRender : public ARender {
+public:
+    static constexpr const char* kTemplate = "ui/KitRender";
+
+    int kitId() const;
+    void refreshView() override;
+    void onClickRender() override;
+};
+
+}  // namespace brv

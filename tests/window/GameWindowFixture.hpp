@@ -1,0 +1,93 @@
+#pragma once
+// The game's window as main() builds it, for tests that drive it as a player would: a fresh
+// data folder, the real backends and scenes, and a UiDriver whose screenshots land in
+// build/screenshots. Skips without an X display.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/GameSetup.hpp"
+#include "data/text/LM.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/services/Settings.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/app/QtApp.hpp"
+#include "platform/app/QtMessages.hpp"
+#include "platform/app/QtPlatformServices.hpp"
+#include "platform/driver/UiDriver.hpp"
+
+namespace brv::test {
+
+inline QGuiApplication& windowApp() {
+    static int argc = 1;
+    static char name[] = "test_window";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* instance = [] {
+        if (auto* made = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return made;
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        auto* made = new QGuiApplication(argc, argv);
+        QtMessages::routeToLog();
+        QtApp::setUpFonts();
+        return made;
+    }();
+    return *instance;
+}
+
+class GameWindowFixture : public testing::Test {
+protected:
+    // Template folders searched after the game's assets.
+    virtual std::vector<QString> extraAssetDirs() const { return {}; }
+
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
+        setenv("SDL_AUDIODRIVER", "dummy", 1);  // a silent device: the machine may have none
+        windowApp();
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("brv-window-test-" + std::to_string(QCoreApplication::applicationPid()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        engine = std::make_unique<Engine>();
+        engine->setSettings(std::make_unique<Settings>(dataDir / "settings.json"));
+        engine->setPlatform(std::make_unique<QtPlatformServices>(dataDir));
+        std::vector<QString> dirs{QString::fromUtf8(BRV_SOURCE_DIR "/assets")};
+        for (const QString& dir : extraAssetDirs()) dirs.push_back(dir);
+        host = std::make_unique<GameHost>(*engine, QtAssets(dirs), QSize(540, 960));
+        GameSetup::installBackends(*engine, *host, 7);
+        GameSetup::defineScenes(*engine);
+        host->window().view().show();
+        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+    }
+    void TearDown() override {
+        driver.reset();
+        if (engine) engine->quit();
+        host.reset();
+        engine.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<UiDriver> driver;
+};
+
+// The window with no scene loaded and English texts, for tests that open their screens alone.
+class ScreenFixture : public GameWindowFixture {
+protected:
+    void SetUp() override {
+        GameWindowFixture::SetUp();
+        if (IsSkipped()) return;
+        driver->frames(2);
+        LM::CURRENT_LANG(1);
+    }
+};
+
+}  // namespace brv::test

@@ -1,0 +1,156 @@
+// The kit chooser on the real window: the kits a match offers, dressing either side by touch,
+// the refusal of two equal kits, and the custom team's own kit written on confirmation.
+
+#include <gtest/gtest.h>
+
+#include "career/league/WorldSimulator.hpp"
+#include "career/session/LeagueClothesSession.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/text/LM.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "ui/kit/ChooseKitView.hpp"
+#include "ui/kit/CustomTeamView.hpp"
+#include "ui/kit/KitRender.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
+#include "window/GameWindowFixture.hpp"
+
+namespace brv {
+namespace {
+
+constexpr int kZoomFrames = 70;
+
+class KitChooserTest : public test::ScreenFixture {
+protected:
+    ChooseKitView* open(ChooseKitViewType type) {
+        ChooseKitView* view = ChooseKitView::create(type);
+        view->onClose = [this] { ++closes; };
+        driver->waitFor("ChooseKitView/Panel");
+        driver->frames(kZoomFrames);
+        return view;
+    }
+    KitRender* kit(int id) {
+        for (KitRender* r : engine->findObjectsOfType<KitRender>())
+            if (r->kitId() == id) return r;
+        return nullptr;
+    }
+    std::string kitShown(const char* side) {
+        return engine->find(std::string("ChooseKitView/Panel/players/") + side + "/kit")
+            ->getComponent<UiImage>()
+            ->source();
+    }
+    int closes = 0;
+};
+
+TEST_F(KitChooserTest, TwoSidesInOneKitAreRefusedAndTheBackKeyLeavesOnce) {
+    LeagueClothesSession::myKit = 3;
+    LeagueClothesSession::enemeyKit = 7;
+    ChooseKitView* view = open(ChooseKitViewType::NEXT_MATCH_LEAGUE);
+    EXPECT_EQ(engine->findObjectsOfType<KitRender>().size(), 32u);
+    EXPECT_EQ(kitShown("friend"), "kits/3");
+    EXPECT_EQ(kitShown("enemey"), "kits/7");
+    EXPECT_TRUE(driver->screenshot("kit_chooser"));
+
+    ASSERT_TRUE(driver->tap("ChooseKitView/Panel/players/enemey", Pointer::Touch));
+    EXPECT_FALSE(view->choosingFriend());
+    ASSERT_NE(kit(3), nullptr);
+    ASSERT_TRUE(driver->tap(kit(3)->gameObject(), Pointer::Touch));
+    EXPECT_EQ(LeagueClothesSession::enemeyKit, 3);
+    EXPECT_EQ(LeagueClothesSession::myKit, 3);
+    EXPECT_EQ(kitShown("enemey"), "kits/3");
+
+    ASSERT_TRUE(driver->tap("ChooseKitView/Panel/btnBg/okBtn", Pointer::Touch));
+    driver->frames(kZoomFrames);
+    ASSERT_NE(Alert::instance(), nullptr);
+    EXPECT_NE(engine->find("ChooseKitView"), nullptr);
+    EXPECT_TRUE(driver->screenshot("kit_chooser_same_kit"));
+    Alert::instance()->onOk();
+    driver->frames(kZoomFrames);
+
+    driver->back();
+    driver->back();
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("ChooseKitView"), nullptr);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(LeagueClothesSession::enemeyKit, 3) << "leaving keeps the kits as last chosen";
+}
+
+TEST_F(KitChooserTest, NationalTeamsWearTheTwentyNationalKits) {
+    open(ChooseKitViewType::NEXT_MATCH_CUP);
+    auto rows = engine->findObjectsOfType<KitRender>();
+    ASSERT_EQ(rows.size(), 20u);
+    for (KitRender* r : rows) EXPECT_TRUE(r->kitId() >= 101 && r->kitId() <= 120);
+}
+
+TEST_F(KitChooserTest, TheCustomTeamsKitIsWrittenOnlyOnConfirmation) {
+    ASSERT_TRUE(WorldSimulator::initLeague(0, 1, 10000, "Tester"));
+    auto career = CookieForLeague::currentLeagueData();
+    ASSERT_NE(career, nullptr);
+    career->customTeamVO->kit = 0;
+
+    ChooseKitView* view = open(ChooseKitViewType::CUSTOME_LEAGUE);
+    GameObject* enemy = nullptr;
+    for (UiElement* e : view->gameObject().getComponentsInChildren<UiElement>(true))
+        if (e->gameObject().name() == "enemey") enemy = &e->gameObject();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_FALSE(enemy->activeSelf());
+    view->onEnemy();
+    EXPECT_TRUE(view->choosingFriend());
+    ASSERT_TRUE(driver->tap(kit(12)->gameObject(), Pointer::Touch));
+    EXPECT_EQ(kitShown("friend"), "kits/12");
+    EXPECT_EQ(career->customTeamVO->kit, 0) << "not before confirmation";
+    EXPECT_TRUE(driver->screenshot("kit_chooser_custom"));
+    ASSERT_TRUE(driver->tap("ChooseKitView/Panel/btnBg/okBtn", Pointer::Touch));
+    EXPECT_EQ(career->customTeamVO->kit, 12);
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(KitChooserTest, CustomTeamKeepsTypedNamesThroughTheKitChooserAndStoresThemLiterally) {
+    ASSERT_TRUE(WorldSimulator::initLeague(0, 1, 10000, "Tester"));
+    auto career = CookieForLeague::currentLeagueData();
+    ASSERT_NE(CustomTeamView::create(), nullptr);
+    ASSERT_TRUE(driver->waitFor("CustomTeamView/Panel/btns/okBtn"));
+    driver->frames(kZoomFrames);
+    auto input = [this](const char* path) {
+        return engine->find(std::string("CustomTeamView/") + path)->getComponent<UiInputField>();
+    };
+    EXPECT_EQ(input("Panel/myNameTxt")->text(), "Tester");
+    const std::string club = "<color=#FF0000FF>红星</color> #0 United " + std::string(30, 'x');
+    input("Panel/teamNameTxt")->setText(club);
+    input("Panel/f1")->setText("");
+
+    ASSERT_TRUE(driver->tap("CustomTeamView/Panel/kitBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitFor("ChooseKitView/Panel"));
+    driver->frames(kZoomFrames);
+    ASSERT_TRUE(driver->tap(kit(9)->gameObject(), Pointer::Touch));
+    ASSERT_TRUE(driver->tap("ChooseKitView/Panel/btnBg/okBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitFor("CustomTeamView/Panel/btns/okBtn"));
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(career->customTeamVO->kit, 9);
+    EXPECT_EQ(
+        engine->find("CustomTeamView/Panel/kitBtn/kitIcon")->getComponent<UiImage>()->source(),
+        "kits/9");
+    const std::string kept = input("Panel/teamNameTxt")->text();
+    EXPECT_EQ(kept, club.substr(0, kept.size())) << "the typed name survives the kit chooser";
+    EXPECT_EQ(input("Panel/f1")->text(), "");
+
+    // An empty forward refuses the names.
+    EXPECT_EQ(driver->tapBlocker("CustomTeamView/Panel/btns/okBtn"), "");
+    ASSERT_TRUE(driver->tap("CustomTeamView/Panel/btns/okBtn", Pointer::Touch));
+    EXPECT_EQ(career->customTeamVO->name, "");
+    EXPECT_TRUE(driver->screenshot("custom_team_empty_field"));
+    input("Panel/f1")->setText("Zé #1");
+    driver->frames(30);  // past the double-tap interval: a second tap, not a double tap
+    // A second touch on the same button is not delivered by the driver yet; the mouse is.
+    ASSERT_TRUE(driver->tap("CustomTeamView/Panel/btns/okBtn", Pointer::Mouse));
+    EXPECT_EQ(career->customTeamVO->name, kept);
+    EXPECT_EQ(career->customTeamVO->attackPlayers.at(0), "Zé #1");
+    EXPECT_EQ(career->customTeamVO->kit, 9);
+    EXPECT_EQ(career->customTeamVO->teamID, career->myTeam);
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("CustomTeamView"), nullptr);
+}
+
+}  // namespace
+}  // namespace brv
