@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
@@ -40,21 +41,6 @@ namespace brv {
 namespace {
 
 constexpr int kZoomFrames = 70;  // a screen's zoom-in, with a little to spare
-
-QGuiApplication& windowApp() {
-    static int argc = 1;
-    static char name[] = "test_window";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* instance = [] {
-        if (auto* made = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return made;
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        auto* made = new QGuiApplication(argc, argv);
-        QtMessages::routeToLog();
-        QtApp::setUpFonts();
-        return made;
-    }();
-    return *instance;
-}
 
 // A row of the test table: rank, a club and its points, the player's club lit.
 struct TableRender : ARender {

@@ -1,6 +1,6 @@
 #pragma once
-// TODO: the pre-match screen with boosts and the kick-off. Not built yet: create opens nothing and returns null, and the
-// caller keeps its own screen.
+// TODO: the pre-match screen with boosts and the kick-off. Not built yet: create opens nothing and
+// returns null, and the caller keeps its own screen.
 
 #include "engine/core/Component.hpp"
 

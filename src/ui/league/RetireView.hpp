@@ -1,6 +1,6 @@
 #pragma once
-// TODO: the summary of a finished career. Not built yet: create opens nothing and returns null, and the
-// caller keeps its own screen.
+// TODO: the summary of a finished career. Not built yet: create opens nothing and returns null, and
+// the caller keeps its own screen.
 
 #include "engine/core/Component.hpp"
 

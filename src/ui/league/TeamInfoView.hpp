@@ -1,6 +1,6 @@
 #pragma once
-// TODO: a club's squad, record and kit. Not built yet: create opens nothing and returns null, and the
-// caller keeps its own screen.
+// TODO: a club's squad, record and kit. Not built yet: create opens nothing and returns null, and
+// the caller keeps its own screen.
 
 #include <string>
 
@@ -10,7 +10,9 @@ namespace brv {
 
 class TeamInfoView : public Component {
 public:
-    static TeamInfoView* create(int /*team*/, const std::string& /*leagueIndex*/, int /*cupID*/) { return nullptr; }
+    static TeamInfoView* create(int /*team*/, const std::string& /*leagueIndex*/, int /*cupID*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace brv

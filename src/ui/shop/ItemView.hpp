@@ -1,6 +1,6 @@
 #pragma once
-// TODO: the shop with its shoes, boosts and packs. Not built yet: create opens nothing and returns null, and the
-// caller keeps its own screen.
+// TODO: the shop with its shoes, boosts and packs. Not built yet: create opens nothing and returns
+// null, and the caller keeps its own screen.
 
 #include "engine/core/Component.hpp"
 
