@@ -8,6 +8,8 @@
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "data/career/MailVO.hpp"
+#include "data/career/PendingContractVO.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
@@ -37,6 +39,13 @@ protected:
         EXPECT_NE(object, nullptr) << path;
         auto* label = object ? object->getComponent<UiText>() : nullptr;
         return label ? label->text() : std::string();
+    }
+    // Inactive children are found too, below the open hub.
+    static bool shown(std::string_view path) {
+        LeagueMainView* hub = LeagueMainView::instance();
+        GameObject* object = hub ? hub->gameObject().find(path) : nullptr;
+        EXPECT_NE(object, nullptr) << path;
+        return object && object->activeSelf();
     }
     LeagueMainView* openHub() {
         LeagueMainView* hub = LeagueMainView::create();
@@ -74,6 +83,51 @@ TEST_F(HubTest, HubShowsThisWeeksFixtureAndThePlayer) {
     EXPECT_EQ(LeagueMainView::create(), nullptr);  // one hub at a time
     EXPECT_EQ(TopMainView::create(), nullptr);
     EXPECT_NE(EnergyControler::instance(), nullptr);
+}
+
+TEST_F(HubTest, SeasonEndAndRetirementChangeTheBigButton) {
+    LeagueStatusVO& vo = HubCareer::career();
+    vo.round = 1000;  // past every league season and cup of the year
+    struct Case {
+        bool signed_;
+        bool retired;
+        bool bigShown;
+        bool transferShown;
+        const char* label;
+    };
+    for (const Case& c :
+         {Case{false, false, false, true, nullptr}, Case{true, false, true, false, "nextSeason"},
+          Case{false, true, true, false, "retired"}}) {
+        vo.nextContract = c.signed_ ? std::make_shared<PendingContractVO>() : nullptr;
+        vo.retired = c.retired;
+        LeagueMainView* hub = LeagueMainView::instance() ? LeagueMainView::instance() : openHub();
+        hub->refreshView();
+        driver->frames(1);
+        EXPECT_FALSE(shown("Panel/nextMatch"));
+        EXPECT_EQ(shown("Panel/startBtnBig"), c.bigShown);
+        EXPECT_EQ(shown("Panel/transferBtn"), c.transferShown);
+        if (c.label) {
+            EXPECT_EQ(text("LeagueMainView/Panel/startBtnBig/Text"), LM::getText(c.label));
+        }
+    }
+}
+
+TEST_F(HubTest, NextMatchStoresTheFixtureAndOpensThePreMatchScreen) {
+    LeagueStatusVO& vo = HubCareer::career();
+    auto mail = std::make_shared<MailVO>();
+    vo.mails.push_back(mail);  // unread: the hint comes first, and its cancel goes on
+    LeagueMainView* hub = openHub();
+    ASSERT_TRUE(hub->fixture().has_value());
+    EncounterVO fixture = *hub->fixture();
+    EXPECT_TRUE(driver->tap("LeagueMainView/Panel/startBtnBig"));
+    driver->frames(1);
+    EXPECT_TRUE(hub->leaving());
+    hub->onNextMatch();  // a double tap starts nothing more
+    engine.runFor(LeagueMainView::kHideDuration + 0.1f);
+    const auto& evo = LeagueSession::instance().evo();
+    ASSERT_TRUE(evo.has_value());
+    EXPECT_EQ(evo->team1, fixture.team1);
+    EXPECT_EQ(evo->team2, fixture.team2);
 }
 
 TEST_F(HubTest, TopBarFollowsCoinsGemsAndEnergy) {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
@@ -30,11 +31,11 @@ namespace {
 
 class HubWindowTest : public testing::Test {
 protected:
-    void open(QSize size) {
+    void open(QSize size, int lang = 1, std::string player = "Noor Halvik") {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         windowApp();
         engine = std::make_unique<Engine>();
-        career = std::make_unique<test::HubCareer>(*engine);
+        career = std::make_unique<test::HubCareer>(*engine, player);
         ASSERT_TRUE(career->started());
         engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
                                                        "brv-hub-window-settings.json"));
@@ -44,7 +45,7 @@ protected:
         host->window().view().show();
         driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
         driver->frames(2);
-        LM::CURRENT_LANG(1);
+        LM::CURRENT_LANG(lang);
         ASSERT_NE(LeagueMainView::create(), nullptr);
         ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
         driver->frames(40);  // the top bar's slide and the counters settle
@@ -101,8 +102,9 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
     EXPECT_FALSE(LeagueMainView::instance()->leaving());
 }
 
+// In Chinese, with a long name that carries markup: it shows as typed and shrinks or elides.
 TEST_F(HubWindowTest, HubOnAWideWindow) {
-    open(QSize(600, 800));
+    open(QSize(600, 800), 2, "<b>欧阳</b>·Maximiliano de la Cruz Fernández");
     EXPECT_TRUE(driver->screenshot("hub_wide"));
 }
 
