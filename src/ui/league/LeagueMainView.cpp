@@ -150,7 +150,14 @@ void LeagueMainView::refreshView() {
         drawFixture(*_fixture);
         if (next) next->setActive(true);
     } else if (!(CupSimulator::isAllCupEnd() && vo->isAllSeasonEnd())) {
-        if (!SkipNoMeRound::instance()) SkipNoMeRound::create([this] { refreshView(); });
+        // Weeks without a match of ours: the world moves on behind the progress panel, and the
+        // card stays hidden rather than empty until the skip calls back.
+        if (next) next->setActive(false);
+        Handle<LeagueMainView> self(this);
+        if (!SkipNoMeRound::instance())
+            SkipNoMeRound::create([self] {
+                if (self) self->refreshView();
+            });
     } else {
         drawSeasonEnd();
     }
