@@ -164,6 +164,23 @@ TEST_F(HubTest, TopBarFollowsCoinsGemsAndEnergy) {
     EXPECT_EQ(bar->shownCoins(), CoinUtil::coin());
 }
 
+TEST_F(HubTest, TopBarSitsOutTheKickSceneAndComesBackWithFreshGems) {
+    engine.defineScene("KickScene", [](Engine&) {});
+    engine.defineScene("LeagueScene", [](Engine&) {});
+    openHub();
+    TopMainView* bar = TopMainView::instance();
+    engine.loadScene("KickScene");
+    driver->frames(2);
+    ASSERT_EQ(TopMainView::instance(), bar);  // kept across the load
+    EXPECT_FALSE(bar->gameObject().activeSelf());
+    GemsUtil::changeGems(4, false);
+    engine.loadScene("LeagueScene");
+    driver->frames(2);
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    engine.runFor(0.7f);
+    EXPECT_EQ(bar->shownGems(), GemsUtil::gems());
+}
+
 TEST_F(HubTest, ExperienceFillsOneLevelAtATime) {
     openHub();
     ExpBar* bar = TopMainView::instance()->expBar();
