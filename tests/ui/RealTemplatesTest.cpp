@@ -3,6 +3,7 @@
 // buttons work when tapped.
 #include <QGuiApplication>
 
+#include "OffscreenToolkit.hpp"
 #include "data/text/LM.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
@@ -21,25 +22,6 @@
 
 namespace brv::test {
 namespace {
-
-// One toolkit application for the binary, made the first time a test here needs it; the other
-// tests of this binary run without one.
-struct OffscreenToolkit {
-    OffscreenToolkit() {
-        static QGuiApplication* app = [] {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            qputenv("QT_QUICK_BACKEND", "software");
-            static int argc = 1;
-            static char name[] = "test_ui";
-            static char* argv[] = {name, nullptr};
-            auto* made = new QGuiApplication(argc, argv);
-            QtMessages::routeToLog();
-            QtApp::setUpFonts();
-            return made;
-        }();
-        (void)app;
-    }
-};
 
 class RealTemplatesTest : private OffscreenToolkit, public QtWindowTest {
 protected:

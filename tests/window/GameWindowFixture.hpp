@@ -22,23 +22,9 @@
 #include "platform/app/QtMessages.hpp"
 #include "platform/app/QtPlatformServices.hpp"
 #include "platform/driver/UiDriver.hpp"
+#include "window/WindowApp.hpp"
 
 namespace brv::test {
-
-inline QGuiApplication& windowApp() {
-    static int argc = 1;
-    static char name[] = "test_window";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* instance = [] {
-        if (auto* made = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return made;
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        auto* made = new QGuiApplication(argc, argv);
-        QtMessages::routeToLog();
-        QtApp::setUpFonts();
-        return made;
-    }();
-    return *instance;
-}
 
 class GameWindowFixture : public testing::Test {
 protected:

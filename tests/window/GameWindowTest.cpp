@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
@@ -41,8 +42,6 @@ namespace brv {
 namespace {
 
 constexpr int kZoomFrames = 70;  // a screen's zoom-in, with a little to spare
-
-using test::windowApp;
 
 // A row of the test table: rank, a club and its points, the player's club lit.
 struct TableRender : ARender {

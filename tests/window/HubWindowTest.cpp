@@ -1,0 +1,117 @@
+// The career hub in the game's own window on a new career, on the usual phone shape and on a
+// wide (3:4) and a tall (9:21) window: screenshots hub.png, hub_wide.png and hub_tall.png, every
+// hub button that leads somewhere tapped by touch, and the back key asking before the career
+// is left.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "WindowApp.hpp"
+#include "app/GameSetup.hpp"
+#include "data/text/LM.hpp"
+#include "economy/energy/EnergyControler.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/services/Settings.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/app/QtApp.hpp"
+#include "platform/app/QtMessages.hpp"
+#include "platform/driver/UiDriver.hpp"
+#include "support/HubCareer.hpp"
+#include "ui/league/LeagueMainView.hpp"
+#include "ui/league/TopMainView.hpp"
+#include "ui/widgets/overlay/QuitAlert.hpp"
+
+namespace brv {
+namespace {
+
+class HubWindowTest : public testing::Test {
+protected:
+    void open(QSize size, int lang = 1, std::string player = "Noor Halvik") {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        windowApp();
+        engine = std::make_unique<Engine>();
+        career = std::make_unique<test::HubCareer>(*engine, player);
+        ASSERT_TRUE(career->started());
+        engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
+                                                       "brv-hub-window-settings.json"));
+        QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")});
+        host = std::make_unique<GameHost>(*engine, assets, size);
+        GameSetup::installBackends(*engine, *host, 7);
+        host->window().view().show();
+        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        driver->frames(2);
+        LM::CURRENT_LANG(lang);
+        ASSERT_NE(LeagueMainView::create(), nullptr);
+        ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+        driver->frames(40);  // the top bar's slide and the counters settle
+    }
+    // The hub has left and a new one is open; false after about five seconds without.
+    bool hubBack() {
+        for (int frame = 0; frame < 300; ++frame) {
+            driver->frames(1);
+            LeagueMainView* hub = LeagueMainView::instance();
+            if (hub && !hub->leaving() && engine->findObjectsOfType<LeagueMainView>().size() == 1)
+                return true;
+        }
+        return false;
+    }
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
+    }
+    void TearDown() override {
+        EnergyControler::destroy();
+        driver.reset();
+        if (engine) engine->quit();
+        host.reset();
+        career.reset();
+        engine.reset();
+    }
+
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<test::HubCareer> career;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<UiDriver> driver;
+};
+
+TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
+    open(QSize(540, 960));
+    ASSERT_NE(TopMainView::instance(), nullptr);
+    EXPECT_TRUE(driver->screenshot("hub"));
+    // Each tile leaves the hub; the screens behind them are still to come, so the hub returns.
+    for (const char* button :
+         {"mailBtn", "tableBtn", "shopBtn", "kickBtn", "replayBtn", "moreBtn"}) {
+        std::string path = std::string("LeagueMainView/Panel/btns/") + button;
+        ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
+        driver->frames(1);
+        EXPECT_TRUE(LeagueMainView::instance() && LeagueMainView::instance()->leaving()) << button;
+        ASSERT_TRUE(hubBack()) << button;
+        ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel")) << button;
+    }
+    driver->back();
+    ASSERT_TRUE(driver->waitForFullScale("QuitAlert/Panel"));
+    EXPECT_TRUE(driver->screenshot("hub_quit"));
+    EXPECT_TRUE(driver->tap("QuitAlert/Panel/btns/cancelBtn", Pointer::Touch));
+    driver->frames(30);
+    EXPECT_EQ(engine->find("QuitAlert"), nullptr);
+    EXPECT_FALSE(LeagueMainView::instance()->leaving());
+}
+
+// In Chinese, with a long name that carries markup: it shows as typed and shrinks or elides.
+TEST_F(HubWindowTest, HubOnAWideWindow) {
+    open(QSize(600, 800), 2, "<b>欧阳</b>·Maximiliano de la Cruz Fernández");
+    EXPECT_TRUE(driver->screenshot("hub_wide"));
+}
+
+TEST_F(HubWindowTest, HubOnATallWindow) {
+    open(QSize(450, 1050));
+    EXPECT_TRUE(driver->screenshot("hub_tall"));
+}
+
+}  // namespace
+}  // namespace brv
