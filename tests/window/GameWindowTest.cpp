@@ -13,6 +13,7 @@
 
 #include "app/GameSetup.hpp"
 #include "career/league/WorldSimulator.hpp"
+#include "career/session/InitLeagueSession.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
@@ -22,6 +23,7 @@
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "kick/session/GameSession.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/app/QtApp.hpp"
@@ -280,6 +282,50 @@ TEST_F(GameWindowTest, TheTitleScreenOpensTheSlotsAndContinuesASavedCareer) {
     EXPECT_EQ(engine->find("ChooseDataSlotView"), nullptr);
     ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
     EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, "Rafael Duarte");
+}
+
+TEST_F(GameWindowTest, SavingANewCareerOnAnEmptySlotAsksNothing) {
+    closeLanguageScreen();
+    const TeamsConfigProxy::TeamPtr& club = TeamsConfigProxy::instance().getTeamList().front();
+    InitLeagueSession::teamID = club->id;
+    InitLeagueSession::myNation = club->nationID;
+    InitLeagueSession::playerName = "Lucía Ferreira";
+    ASSERT_NE(ChooseDataSlotView::create(false), nullptr);
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("ChooseDataSlotView/Panel/top/Text")->getComponent<UiText>()->text(),
+              "Choose a slot");
+    ASSERT_TRUE(driver->tap("ChooseDataSlotView/Panel/slots/slot2", Pointer::Touch));
+    EXPECT_EQ(engine->find("Alert"), nullptr);  // an empty slot is taken without a question
+    ASSERT_TRUE(CookieForLeague::haveDataInSlot(2));
+    EXPECT_EQ(CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(2))->myPlayerName,
+              "Lucía Ferreira");
+    EXPECT_EQ(engine->find("ChooseDataSlotView/Panel/slots/slot2/nameTxt")
+                  ->getComponent<UiText>()
+                  ->text(),
+              "Lucía Ferreira");
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("ChooseDataSlotView"), nullptr);
+}
+
+TEST_F(GameWindowTest, TheCareerSceneStartsWhereTheSessionAndCareerStand) {
+    using First = LeagueSceneInit::First;
+    CookieForLeague::clearCurrentLeagueData();
+    EXPECT_EQ(LeagueSceneInit::decide(), First::NewCareer);
+    GameSession::mode = GameMode::ACADEMY;
+    EXPECT_EQ(LeagueSceneInit::decide(), First::CoinKick);
+    GameSession::mode = GameMode::REPLAY;
+    EXPECT_EQ(LeagueSceneInit::decide(), First::Replay);
+    GameSession::mode = GameMode::CHALLANGE;
+    const TeamsConfigProxy::TeamPtr& club = TeamsConfigProxy::instance().getTeamList().front();
+    ASSERT_TRUE(WorldSimulator::initLeague(1, club->id, club->nationID, "Rafael Duarte"));
+    First fresh = LeagueSceneInit::decide();
+    EXPECT_TRUE(fresh == First::Hub || fresh == First::SkipWeeks);
+    CookieForLeague::currentLeagueData()->retired = true;
+    CookieForLeague::currentLeagueData()->round = 10000;  // past every league and cup week
+    CookieForLeague::currentLeagueData()->finalAwardGot = false;
+    EXPECT_EQ(LeagueSceneInit::decide(), First::ContractResult);
+    CookieForLeague::currentLeagueData()->finalAwardGot = true;
+    EXPECT_EQ(LeagueSceneInit::decide(), First::Hub);
 }
 
 }  // namespace

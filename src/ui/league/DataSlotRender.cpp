@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
 #include "ui/league/ChooseDataSlotView.hpp"
+#include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -26,8 +27,13 @@ std::string DataSlotRender::roundLine(const LeagueStatusVO& career) {
     return LM::getText("roundAndSeasonInfo", career.season, round);
 }
 
+ChooseDataSlotView* DataSlotRender::owner() const {
+    GameObject* canvas = UiCanvas::of(gameObject());
+    return canvas ? canvas->getComponent<ChooseDataSlotView>() : nullptr;
+}
+
 void DataSlotRender::start() {
-    if (ChooseDataSlotView* view = ChooseDataSlotView::instance()) _isForLoad = view->isForLoad;
+    if (ChooseDataSlotView* view = owner()) _isForLoad = view->isForLoad;
 }
 
 const LeagueStatusVO* DataSlotRender::career() const {
@@ -50,6 +56,7 @@ void DataSlotRender::refreshView() {
 
 void DataSlotRender::onClickRender() {
     ARender::onClickRender();
+    if (ChooseDataSlotView* view = owner()) _isForLoad = view->isForLoad;
     UiSound::play("selectSomething");
     if (!_isForLoad) {
         if (!CookieForLeague::haveDataInSlot(slotDex)) {
@@ -65,11 +72,11 @@ void DataSlotRender::onClickRender() {
 }
 
 void DataSlotRender::confirmLoad() {
-    if (ChooseDataSlotView* view = ChooseDataSlotView::instance()) view->onLoad(slotDex);
+    if (ChooseDataSlotView* view = owner()) view->onLoad(slotDex);
 }
 
 void DataSlotRender::confirmSave() {
-    ChooseDataSlotView* view = ChooseDataSlotView::instance();
+    ChooseDataSlotView* view = owner();
     if (!view) return;
     view->onSave(slotDex);
     setData(Career(CookieForLeague::currentLeagueData()));

@@ -10,6 +10,8 @@
 
 namespace brv {
 
+class ChooseDataSlotView;
+
 class DataSlotRender : public ARender {
 public:
     using Career = std::shared_ptr<LeagueStatusVO>;
@@ -30,6 +32,7 @@ protected:
 
 private:
     const LeagueStatusVO* career() const;
+    ChooseDataSlotView* owner() const;
 
     bool _isForLoad = true;
 };
