@@ -39,11 +39,9 @@ Pressable {
         Icon {
             id: icon
             objectName: "icon"
-            source: Qt.resolvedUrl("../../icons/slot.svg")
             anchors.centerIn: parent
-            width: 44
-            height: 44
-            color: Theme.action
+            width: 60
+            height: 60
         }
     }
     Column {

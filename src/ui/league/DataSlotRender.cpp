@@ -50,7 +50,12 @@ void DataSlotRender::refreshView() {
     setText("nameTxt", vo ? vo->myPlayerName : "");
     setText("timeTxt", vo ? vo->date : "");
     setText("roundTxt", vo ? roundLine(*vo) : "");
-    if (GameObject* icon = UiPath::find(gameObject(), "icon")) icon->setActive(vo != nullptr);
+    if (GameObject* icon = UiPath::find(gameObject(), "icon")) {
+        icon->setActive(vo != nullptr);
+        // The crest of the career's club in place of the slot number.
+        if (auto* image = icon->getComponent<UiImage>(); image && vo)
+            image->setSource("crests/" + std::to_string(vo->myTeam));
+    }
     if (GameObject* note = UiPath::find(gameObject(), "noDataLabel")) note->setActive(!vo);
 }
 
