@@ -167,11 +167,34 @@ Item {
             Row {
                 width: parent.width
                 spacing: Theme.gap
-                SecondaryButton {
+                // The main action itself while there is no career to continue.
+                Pressable {
+                    id: newBtn
                     objectName: "newBtn"
-                    textKey: "newCareer"
-                    text: "New career"
+                    property bool main: false
                     width: (parent.width - Theme.gap) / 2
+                    height: Theme.buttonHeight - 8
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: newBtn.radius
+                        color: newBtn.main ? Theme.action : Theme.cardRaised
+                        border.width: newBtn.main ? 0 : 3
+                        border.color: Qt.rgba(1, 1, 1, 0.22)
+                    }
+                    Label {
+                        objectName: "Text"
+                        textKey: "newCareer"
+                        text: "New career"
+                        anchors.fill: parent
+                        anchors.leftMargin: 24
+                        anchors.rightMargin: 24
+                        horizontalAlignment: Text.AlignHCenter
+                        color: newBtn.main ? Theme.textOnAction : Theme.text
+                        font.pixelSize: Theme.sizeBody
+                        font.weight: newBtn.main ? Font.Black : Font.Bold
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 1
+                    }
                 }
                 SecondaryButton {
                     objectName: "loadBtn"

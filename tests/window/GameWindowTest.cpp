@@ -156,7 +156,7 @@ TEST_F(GameWindowTest, FirstStartShowsTheLanguagesAndAChoiceByTouchOpensTheTitle
     EXPECT_EQ(LM::CURRENT_LANG(), 2);
     EXPECT_EQ(engine->settings().getInt(LM::kLangIdSetting), 2);
     ASSERT_TRUE(driver->waitFor("StartPageView/Panel/btns/newBtn"));
-    driver->frames(kZoomFrames);
+    driver->frames(kTitleFrames);
     EXPECT_EQ(engine->find("ChooseLangView"), nullptr);
     EXPECT_EQ(engine->find("StartPageView/Panel/btns/newBtn/Text")->getComponent<UiText>()->text(),
               "新生涯");

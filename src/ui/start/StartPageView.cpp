@@ -99,7 +99,10 @@ void StartPageView::showContinueLine(bool withCareer) {
 
 void StartPageView::refreshView() {
     std::optional<std::string> last = CookieForLeague::lastUsedLeagueName();
-    if (!last || last->empty()) {
+    bool noCareer = !last || last->empty();
+    if (GameObject* newBtn = UiPath::find(gameObject(), kButtons[1]))
+        newBtn->getComponent<UiElement>()->set("main", noCareer);
+    if (noCareer) {
         for (const char* path : {kButtons[0], kButtons[2]})
             if (auto* b = UiPath::get<UiButton>(gameObject(), path)) b->setInteractable(false);
         showContinueLine(false);
