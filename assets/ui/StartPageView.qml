@@ -1,6 +1,6 @@
-// The title screen: the game's name under the floodlights and its main button.
-// TODO: the career, challenge and academy entries come with the title screen's own issue; the
-// button stays disabled until then.
+// The title screen, like the opening titles of a match night: two floodlight beams over the
+// stadium backdrop, the game's name in heavy capitals, and the career buttons at the bottom,
+// where the thumb rests. Continue is the main action; it shows the last career's line.
 import QtQuick
 import "controls"
 import "theme"
@@ -9,47 +9,208 @@ Item {
     objectName: "StartPageView"
     anchors.fill: parent
 
+    MouseArea {
+        anchors.fill: parent  // the screens below take no taps
+    }
+
     Item {
+        id: panel
         objectName: "Panel"
         anchors.fill: parent
 
-        Column {
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: -parent.height * 0.08
-            width: parent.width - 2 * Theme.margin
-            spacing: 20
-
-            Icon {
-                source: Qt.resolvedUrl("../icons/ball.svg")
-                width: 168
-                height: 168
-                anchors.horizontalCenter: parent.horizontalCenter
-            }
-            Title {
-                objectName: "title"
-                text: "Brevantis"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: Theme.sizeDisplay + 24
-                font.letterSpacing: 8
-            }
+        // Floodlight beams from the two top corners.
+        Repeater {
+            model: 2
             Rectangle {
-                width: 160
-                height: 8
-                radius: 4
-                color: Theme.action
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: panel.width * 0.55
+                height: panel.height * 0.9
+                x: index === 0 ? -width * 0.35 : panel.width - width * 0.65
+                y: -height * 0.18
+                rotation: index === 0 ? -24 : 24
+                transformOrigin: Item.Top
+                opacity: 0.16
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#FFFFFF" }
+                    GradientStop { position: 0.55; color: "#5F8FC8" }
+                    GradientStop { position: 1.0; color: "transparent" }
+                }
             }
         }
 
-        PrimaryButton {
-            objectName: "startBtn"
-            textKey: "play"
-            text: "Play"
-            interactable: false
-            width: Math.min(parent.width - 2 * Theme.margin, 520)
-            anchors { bottom: parent.bottom; bottomMargin: Math.max(96, parent.height * 0.12)
+        Item {
+            objectName: "OtherBtns"
+            width: row.width
+            height: row.height
+            anchors { top: parent.top; topMargin: Theme.margin; right: parent.right
+                      rightMargin: Theme.margin }
+            Row {
+                id: row
+                spacing: Theme.gap
+                IconButton { objectName: "langBtn"; icon: "globe" }
+                Item {
+                    width: Theme.minTarget
+                    height: Theme.minTarget
+                    IconButton { objectName: "soundBtnOn"; icon: "sound" }
+                    IconButton { objectName: "soundBtnOff"; icon: "mute"; visible: false }
+                }
+            }
+        }
+
+        Column {
+            objectName: "logo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(140, (btns.y - height) * 0.42)
+            width: parent.width - 2 * Theme.margin
+            spacing: 18
+
+            Icon {
+                source: Qt.resolvedUrl("../icons/ball.svg")
+                width: 176
+                height: 176
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Title {
+                text: "Brevantis"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.sizeDisplay + 28
+                font.letterSpacing: 8
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 14
+                Rectangle { width: 56; height: 6; radius: 3; color: Theme.action
+                            anchors.verticalCenter: parent.verticalCenter }
+                Label {
+                    objectName: "tagline"
+                    textKey: "startTagline"
+                    text: "Match night"
+                    color: Theme.textQuiet
+                    font.pixelSize: Theme.sizeSmall
+                    font.weight: Font.Bold
+                    font.capitalization: Font.AllUppercase
+                    font.letterSpacing: 4
+                    width: Math.min(implicitWidth, panel.width - 2 * Theme.margin - 140)
+                }
+                Rectangle { width: 56; height: 6; radius: 3; color: Theme.action
+                            anchors.verticalCenter: parent.verticalCenter }
+            }
+        }
+
+        Column {
+            id: btns
+            objectName: "btns"
+            width: Math.min(parent.width - 2 * Theme.margin, 560)
+            anchors { bottom: parent.bottom; bottomMargin: Math.max(72, parent.height * 0.08)
                       horizontalCenter: parent.horizontalCenter }
+            spacing: 22
+
+            Pressable {
+                id: continueBtn
+                objectName: "continueBtn"
+                width: parent.width
+                height: Theme.buttonHeight + 28
+                Rectangle {
+                    anchors.fill: parent
+                    radius: continueBtn.radius
+                    color: continueBtn.interactable ? Theme.action : Theme.disabled
+                    Rectangle {
+                        anchors { left: parent.left; right: parent.right; top: parent.top }
+                        anchors.margins: parent.radius / 2
+                        height: 3
+                        color: Qt.rgba(1, 1, 1, continueBtn.interactable ? 0.35 : 0.06)
+                    }
+                }
+                Label {
+                    objectName: "Text"
+                    textKey: "continueCareer"
+                    text: "Continue"
+                    anchors.fill: parent
+                    anchors.leftMargin: 28
+                    anchors.rightMargin: 28
+                    horizontalAlignment: Text.AlignHCenter
+                    color: continueBtn.interactable ? Theme.textOnAction : Theme.textDisabled
+                    font.pixelSize: Theme.sizeHeading
+                    font.weight: Font.Black
+                    font.capitalization: Font.AllUppercase
+                    font.letterSpacing: 1.5
+                }
+                Column {
+                    objectName: "Panel"  // shown by the page when there is a career line
+                    anchors.centerIn: parent
+                    width: parent.width - 56
+                    spacing: 2
+                    Label {
+                        objectName: "caption"
+                        textKey: "continueCareer"
+                        text: "Continue"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.textOnAction
+                        font.pixelSize: Theme.sizeHeading
+                        font.weight: Font.Black
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 1.5
+                    }
+                    Label {
+                        objectName: "infoTxt"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.textOnAction
+                        opacity: 0.8
+                        font.pixelSize: Theme.sizeSmall
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+
+            Row {
+                width: parent.width
+                spacing: Theme.gap
+                // The main action itself while there is no career to continue.
+                Pressable {
+                    id: newBtn
+                    objectName: "newBtn"
+                    property bool main: false
+                    width: (parent.width - Theme.gap) / 2
+                    height: Theme.buttonHeight - 8
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: newBtn.radius
+                        color: newBtn.main ? Theme.action : Theme.cardRaised
+                        border.width: newBtn.main ? 0 : 3
+                        border.color: Qt.rgba(1, 1, 1, 0.22)
+                    }
+                    Label {
+                        objectName: "Text"
+                        textKey: "newCareer"
+                        text: "New career"
+                        anchors.fill: parent
+                        anchors.leftMargin: 24
+                        anchors.rightMargin: 24
+                        horizontalAlignment: Text.AlignHCenter
+                        color: newBtn.main ? Theme.textOnAction : Theme.text
+                        font.pixelSize: Theme.sizeBody
+                        font.weight: newBtn.main ? Font.Black : Font.Bold
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 1
+                    }
+                }
+                SecondaryButton {
+                    objectName: "loadBtn"
+                    textKey: "loadCareer"
+                    text: "Careers"
+                    width: (parent.width - Theme.gap) / 2
+                }
+            }
+        }
+
+        Label {
+            objectName: "verTxt"
+            anchors { bottom: parent.bottom; bottomMargin: 18; horizontalCenter: parent.horizontalCenter }
+            color: Theme.textQuiet
+            opacity: 0.6
+            font.pixelSize: Theme.sizeTiny
         }
     }
 }

@@ -129,10 +129,14 @@ TEST_F(RealTemplatesTest, LanguageScreenShowsFlagsAndLeadsToTheTitlePage) {
     driver->frames(60);
     EXPECT_TRUE(opened);
     EXPECT_EQ(engine.find("ChooseLangView"), nullptr);
-    EXPECT_TRUE(driver->waitFor("StartPageView/Panel/startBtn"));
-    EXPECT_EQ(text("StartPageView/Panel/startBtn/Text"), "Jogar");
-    EXPECT_FALSE(
-        engine.find("StartPageView/Panel/startBtn")->getComponent<UiButton>()->interactable());
+    ASSERT_TRUE(driver->waitFor("StartPageView/Panel/btns/newBtn"));
+    EXPECT_EQ(text("StartPageView/Panel/btns/newBtn/Text"), "Nova carreira");
+    // No career saved yet: only a new one can be started.
+    for (const char* path :
+         {"StartPageView/Panel/btns/continueBtn", "StartPageView/Panel/btns/loadBtn"})
+        EXPECT_FALSE(engine.find(path)->getComponent<UiButton>()->interactable()) << path;
+    EXPECT_TRUE(
+        engine.find("StartPageView/Panel/btns/newBtn")->getComponent<UiButton>()->interactable());
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 
 #include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
+#include "career/league/WorldSimulator.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/RenderBackend.hpp"
@@ -20,12 +23,16 @@
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "kick/session/GameSession.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/app/QtApp.hpp"
 #include "platform/app/QtMessages.hpp"
 #include "platform/app/QtPlatformServices.hpp"
 #include "platform/driver/UiDriver.hpp"
+#include "ui/league/ChooseDataSlotView.hpp"
+#include "ui/league/InitLeagueSession.hpp"
+#include "ui/league/LeagueSceneInit.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/LangRender.hpp"
 #include "ui/start/StartPageView.hpp"
@@ -41,7 +48,8 @@
 namespace brv {
 namespace {
 
-constexpr int kZoomFrames = 70;  // a screen's zoom-in, with a little to spare
+constexpr int kZoomFrames = 70;    // a screen's zoom-in, with a little to spare
+constexpr int kTitleFrames = 200;  // the title screen's logo and staggered button slide-in
 
 // A row of the test table: rank, a club and its points, the player's club lit.
 struct TableRender : ARender {
@@ -109,11 +117,11 @@ TEST_F(GameWindowTest, FirstStartShowsTheLanguagesAndAChoiceByTouchOpensTheTitle
     ASSERT_TRUE(driver->tap(row(2)->gameObject(), Pointer::Touch));
     EXPECT_EQ(LM::CURRENT_LANG(), 2);
     EXPECT_EQ(engine->settings().getInt(LM::kLangIdSetting), 2);
-    ASSERT_TRUE(driver->waitFor("StartPageView/Panel/startBtn"));
-    driver->frames(kZoomFrames);
+    ASSERT_TRUE(driver->waitFor("StartPageView/Panel/btns/newBtn"));
+    driver->frames(kTitleFrames);
     EXPECT_EQ(engine->find("ChooseLangView"), nullptr);
-    EXPECT_EQ(engine->find("StartPageView/Panel/startBtn/Text")->getComponent<UiText>()->text(),
-              "开始");
+    EXPECT_EQ(engine->find("StartPageView/Panel/btns/newBtn/Text")->getComponent<UiText>()->text(),
+              "新生涯");
     EXPECT_TRUE(driver->screenshot("start_cn"));
 }
 
@@ -200,6 +208,86 @@ TEST_F(GameWindowTest, A3DObjectIsDrawnBehindTheScreens) {
     EXPECT_LT(centre.green(), 60) << centre.name().toStdString();
     QColor beside = pixelAt(0.1f, 0.72f);
     EXPECT_LT(beside.red(), 80) << beside.name().toStdString();  // the backdrop's night blue
+}
+
+TEST_F(GameWindowTest, TheTitleScreenOpensTheSlotsAndContinuesASavedCareer) {
+    const TeamsConfigProxy::TeamPtr& club = TeamsConfigProxy::instance().getTeamList().front();
+    ASSERT_TRUE(WorldSimulator::initLeague(0, club->id, club->nationID, "Rafael Duarte"));
+    CookieForLeague::clearCurrentLeagueData();  // as after a restart: stored, not loaded
+
+    ASSERT_TRUE(driver->waitFor("ChooseLangView/Panel"));
+    driver->frames(kZoomFrames);
+    ASSERT_TRUE(driver->tap(row(1)->gameObject(), Pointer::Touch));
+    ASSERT_TRUE(driver->waitFor("StartPageView/Panel/btns/continueBtn"));
+    driver->frames(kTitleFrames);
+    GameObject* info = engine->find("StartPageView/Panel/btns/continueBtn/Panel/infoTxt");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->activeInHierarchy());
+    EXPECT_EQ(info->getComponent<UiText>()->text(), "Rafael Duarte  Season 1 · Week 1");
+    EXPECT_TRUE(driver->screenshot("start_page"));
+
+    ASSERT_TRUE(driver->tap("StartPageView/Panel/btns/loadBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitFor("ChooseDataSlotView/Panel/slots/slot0"));
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("StartPageView"), nullptr);
+    EXPECT_EQ(engine->find("ChooseDataSlotView/Panel/top/Text")->getComponent<UiText>()->text(),
+              "Load a career");
+    EXPECT_TRUE(engine->find("ChooseDataSlotView/Panel/slots/slot1/noDataLabel")->activeSelf());
+    EXPECT_TRUE(driver->screenshot("slots"));
+
+    ASSERT_TRUE(driver->tap("ChooseDataSlotView/Panel/slots/slot1", Pointer::Touch));
+    driver->frames(kZoomFrames);
+    EXPECT_NE(engine->find("ChooseDataSlotView"), nullptr);  // an empty slot loads nothing
+    ASSERT_TRUE(driver->tap("ChooseDataSlotView/Panel/slots/slot0", Pointer::Touch));
+    driver->frames(kZoomFrames);
+    EXPECT_NE(engine->find("LeagueSceneInit"), nullptr);
+    EXPECT_EQ(engine->find("ChooseDataSlotView"), nullptr);
+    ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, "Rafael Duarte");
+}
+
+TEST_F(GameWindowTest, SavingANewCareerOnAnEmptySlotAsksNothing) {
+    closeLanguageScreen();
+    const TeamsConfigProxy::TeamPtr& club = TeamsConfigProxy::instance().getTeamList().front();
+    InitLeagueSession::teamID = club->id;
+    InitLeagueSession::myNation = club->nationID;
+    InitLeagueSession::playerName = "Lucía Ferreira";
+    ASSERT_NE(ChooseDataSlotView::create(false), nullptr);
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("ChooseDataSlotView/Panel/top/Text")->getComponent<UiText>()->text(),
+              "Choose a slot");
+    ASSERT_TRUE(driver->tap("ChooseDataSlotView/Panel/slots/slot2", Pointer::Touch));
+    EXPECT_EQ(engine->find("Alert"), nullptr);  // an empty slot is taken without a question
+    ASSERT_TRUE(CookieForLeague::haveDataInSlot(2));
+    EXPECT_EQ(CookieForLeague::getLeagueData(CookieForLeague::getNameBySlotIndex(2))->myPlayerName,
+              "Lucía Ferreira");
+    EXPECT_EQ(engine->find("ChooseDataSlotView/Panel/slots/slot2/nameTxt")
+                  ->getComponent<UiText>()
+                  ->text(),
+              "Lucía Ferreira");
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("ChooseDataSlotView"), nullptr);
+}
+
+TEST_F(GameWindowTest, TheCareerSceneStartsWhereTheSessionAndCareerStand) {
+    using First = LeagueSceneInit::First;
+    CookieForLeague::clearCurrentLeagueData();
+    EXPECT_EQ(LeagueSceneInit::decide(), First::NewCareer);
+    GameSession::mode = GameMode::ACADEMY;
+    EXPECT_EQ(LeagueSceneInit::decide(), First::CoinKick);
+    GameSession::mode = GameMode::REPLAY;
+    EXPECT_EQ(LeagueSceneInit::decide(), First::Replay);
+    GameSession::mode = GameMode::CHALLANGE;
+    const TeamsConfigProxy::TeamPtr& club = TeamsConfigProxy::instance().getTeamList().front();
+    ASSERT_TRUE(WorldSimulator::initLeague(1, club->id, club->nationID, "Rafael Duarte"));
+    First fresh = LeagueSceneInit::decide();
+    EXPECT_TRUE(fresh == First::Hub || fresh == First::SkipWeeks);
+    CookieForLeague::currentLeagueData()->retired = true;
+    CookieForLeague::currentLeagueData()->round = 10000;  // past every league and cup week
+    CookieForLeague::currentLeagueData()->finalAwardGot = false;
+    EXPECT_EQ(LeagueSceneInit::decide(), First::ContractResult);
+    CookieForLeague::currentLeagueData()->finalAwardGot = true;
+    EXPECT_EQ(LeagueSceneInit::decide(), First::Hub);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "app/scenes/LeagueScene.hpp"
 
+#include "engine/core/Engine.hpp"
+#include "ui/league/LeagueSceneInit.hpp"
+
 namespace brv {
 
-// TODO: build the scene's objects and open its first screen.
-void LeagueScene::build(Engine& /*engine*/) {}
+void LeagueScene::build(Engine& engine) {
+    engine.createObject("LeagueSceneInit")->addComponent<LeagueSceneInit>();
+}
 
 }  // namespace brv

@@ -1,6 +1,6 @@
 #pragma once
-// The career scene: the hub and every career screen.
-// TODO: empty until the issue that builds it; it is defined so that scene loads by name work.
+// The career scene: the hub and every career screen. Its starter decides which screen opens
+// first.
 
 namespace brv {
 

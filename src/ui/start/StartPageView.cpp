@@ -1,18 +1,174 @@
 #include "ui/start/StartPageView.hpp"
 
-#include "engine/core/GameObject.hpp"
+#include "base/log/Log.hpp"
+#include "career/league/QuickSimulateMatchUtil.hpp"
+#include "data/config/GameConfig.hpp"
+#include "data/save/Cookie.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/TeamsConfigProxy.hpp"
+#include "data/text/LM.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/services/Settings.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiElement.hpp"
+#include "engine/ui/UiText.hpp"
+#include "kick/session/GameSession.hpp"
+#include "ui/league/ChooseDataSlotView.hpp"
+#include "ui/start/OtherBtns.hpp"
+#include "ui/start/StartPageTweenEffect.hpp"
 #include "ui/widgets/TText.hpp"
+#include "ui/widgets/UiCanvas.hpp"
+#include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
+#include "ui/widgets/overlay/QuitAlert.hpp"
 
 namespace brv {
+namespace {
+
+constexpr const char* kButtons[] = {"Panel/btns/continueBtn", "Panel/btns/newBtn",
+                                    "Panel/btns/loadBtn"};
+constexpr float kOffScreen = -900.0f;  // points left of the resting place, past any edge
+
+}  // namespace
 
 StartPageView* StartPageView::create() {
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);
-    if (GameObject* panel = root->find("Panel")) panel->addComponent<UIZoomEffect>();
+    if (GameObject* row = UiPath::find(*root, "Panel/OtherBtns")) {
+        for (const char* name : {"soundBtnOn", "soundBtnOff", "langBtn"})
+            if (GameObject* b = UiPath::find(*row, name)) b->addComponent<UIZoomEffect>();
+        row->addComponent<OtherBtns>();
+    }
+    root->addComponent<StartPageTweenEffect>();
     return root->addComponent<StartPageView>();
+}
+
+void StartPageView::awake() {
+    bindButton(kButtons[0], &StartPageView::onContinue);
+    bindButton(kButtons[1], &StartPageView::onNew);
+    bindButton(kButtons[2], &StartPageView::onLoad);
+    setUpEffect();
+}
+
+void StartPageView::bindButton(const char* path, void (StartPageView::*handler)()) {
+    if (auto* b = UiPath::get<UiButton>(gameObject(), path))
+        b->onClick.connect([this, handler] { (this->*handler)(); });
+}
+
+void StartPageView::setUpEffect() {
+    auto* effect = gameObject().getComponent<StartPageTweenEffect>();
+    if (!effect) return;
+    for (const char* path : kButtons) {
+        GameObject* b = UiPath::find(gameObject(), path);
+        if (!b) continue;
+        effect->btnArr.emplace_back(b);
+        effect->btnStartPosArr.push_back(kOffScreen);
+        effect->btnEndPosArr.push_back(0.0f);
+    }
+}
+
+void StartPageView::start() {
+    engine().setTargetFrameRate(GameConfig::FRAME_RATE);
+    _instance = this;
+    GameSession::mode = GameMode::CHALLANGE;
+    UiSound::play("slide");
+    QuickSimulateMatchUtil::initRandom();
+    if (auto* ver = UiPath::get<UiText>(gameObject(), "Panel/verTxt")) ver->setText(kVersion);
+    refreshView();
+    if (!Cookie::gameFirstStart()) {
+        log::info("game_first_start");  // the analytics event of a first start
+        Cookie::setGameFirstStart(true);
+    }
+}
+
+void StartPageView::onDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void StartPageView::showContinueLine(bool withCareer) {
+    if (GameObject* t = UiPath::find(gameObject(), "Panel/btns/continueBtn/Text"))
+        t->setActive(!withCareer);
+    if (GameObject* p = UiPath::find(gameObject(), "Panel/btns/continueBtn/Panel"))
+        p->setActive(withCareer);
+}
+
+void StartPageView::refreshView() {
+    std::optional<std::string> last = CookieForLeague::lastUsedLeagueName();
+    bool noCareer = !last || last->empty();
+    if (GameObject* newBtn = UiPath::find(gameObject(), kButtons[1]))
+        newBtn->getComponent<UiElement>()->set("main", noCareer);
+    if (noCareer) {
+        for (const char* path : {kButtons[0], kButtons[2]})
+            if (auto* b = UiPath::get<UiButton>(gameObject(), path)) b->setInteractable(false);
+        showContinueLine(false);
+        return;
+    }
+    std::shared_ptr<LeagueStatusVO> career = CookieForLeague::getLeagueData(*last);
+    if (!career) return;  // unreadable: the page stays as its template drew it
+    if (!TeamsConfigProxy::instance().getTeamVOByID(career->myTeam)) {
+        showContinueLine(false);
+        return;
+    }
+    showContinueLine(true);
+    std::string line = career->myPlayerName + "  " +
+                       LM::getText("roundAndSeasonInfo", career->season, career->round);
+    if (auto* info = UiPath::get<UiText>(gameObject(), "Panel/btns/continueBtn/Panel/infoTxt"))
+        info->setText(line);
+}
+
+void StartPageView::leave() {
+    if (_hiding) return;
+    _hiding = true;
+    UiCanvas::setInput(&gameObject(), false);
+    if (auto* effect = gameObject().getComponent<StartPageTweenEffect>()) effect->hide();
+}
+
+void StartPageView::leaveThen(std::function<void()> action) {
+    UiSound::click();
+    leave();
+    delayedCall(this, kLeaveDelay, [this, action = std::move(action)] {
+        action();
+        engine().destroy(&gameObject());
+    });
+}
+
+void StartPageView::onNew() {
+    if (_hiding) return;
+    CookieForLeague::clearCurrentLeagueData();
+    // With no career current the career scene opens the first step of a new one.
+    leaveThen([this] { engine().loadScene("LeagueScene"); });
+}
+
+void StartPageView::onLoad() {
+    if (_hiding) return;
+    leaveThen([] { ChooseDataSlotView::create(true); });
+}
+
+void StartPageView::onContinue() {
+    if (_hiding) return;
+    std::optional<std::string> last = CookieForLeague::lastUsedLeagueName();
+    if (!last || last->empty()) return;
+    leaveThen([this, name = *last] {
+        CookieForLeague::setCurrentLeauge(name);
+        engine().loadScene("LeagueScene");
+    });
+}
+
+void StartPageView::update() {
+    if (!engine().input().backPressed() || _haveAlert || Alert::instance()) return;
+    askQuit();
+}
+
+void StartPageView::askQuit() {
+    _haveAlert = true;
+    QuitAlert::create(
+        LM::getText("quitGameAlert"), [this] { engine().quit(); }, [this] { _haveAlert = false; },
+        true);
 }
 
 }  // namespace brv

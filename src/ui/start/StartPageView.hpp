@@ -1,7 +1,11 @@
 #pragma once
-// The title screen "ui/StartPageView", opened once the language is known.
-// TODO: this is only the title and a main button that does nothing yet; the title screen with
-// its career, challenge and academy entries replaces it.
+// The title screen "ui/StartPageView": the game's name under the floodlights, the career
+// buttons (continue the last career, a new career, the save slots) and a row of small buttons.
+// Continue shows the last career's player, season and week; without a saved career only a new
+// one can be started. Every button leaves the page (input off, exit animation) and acts one
+// second later, so a second tap meanwhile does nothing. The back key asks to quit the game.
+
+#include <functional>
 
 #include "engine/core/Component.hpp"
 
@@ -10,8 +14,39 @@ namespace brv {
 class StartPageView : public Component {
 public:
     static constexpr const char* kTemplate = "ui/StartPageView";
+    static constexpr const char* kVersion = "v 1.0.0";
+    static constexpr float kLeaveDelay = 1.0f;  // s from a tap to the next screen
 
     static StartPageView* create();
+    // The page on screen, or null.
+    static StartPageView* instance() { return _instance; }
+
+    // The continue button: the last career's line, or its plain caption.
+    void refreshView();
+    void onNew();
+    void onContinue();
+    void onLoad();
+    // Input off, exit animation; the buttons do nothing from now on.
+    void leave();
+    bool hiding() const { return _hiding; }
+
+protected:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void bindButton(const char* path, void (StartPageView::*handler)());
+    void setUpEffect();
+    void showContinueLine(bool withCareer);
+    // Leaves, then runs the action after kLeaveDelay and destroys the page.
+    void leaveThen(std::function<void()> action);
+    void askQuit();
+
+    static inline StartPageView* _instance = nullptr;
+    bool _hiding = false;
+    bool _haveAlert = false;
 };
 
 }  // namespace brv

@@ -1,0 +1,115 @@
+#include "ui/league/ChooseDataSlotView.hpp"
+
+#include "career/league/WorldSimulator.hpp"
+#include "career/mail/HandleMailCommand.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/text/LM.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiElement.hpp"
+#include "engine/ui/UiText.hpp"
+#include "ui/league/ChooseFirstContractView.hpp"
+#include "ui/league/DataSlotRender.hpp"
+#include "ui/league/InitLeagueSession.hpp"
+#include "ui/league/LeagueMainView.hpp"
+#include "ui/start/StartPageView.hpp"
+#include "ui/widgets/TText.hpp"
+#include "ui/widgets/UiCanvas.hpp"
+#include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/UISlideEffect.hpp"
+#include "ui/widgets/overlay/BackWhenClickESC.hpp"
+
+namespace brv {
+namespace {
+
+ChooseDataSlotView* g_instance = nullptr;
+
+}  // namespace
+
+ChooseDataSlotView* ChooseDataSlotView::create(bool forLoad) {
+    GameObject* root = UiElement::instantiate(kTemplate);
+    if (!root) return nullptr;
+    TText::bindAll(*root);
+    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
+    auto* view = root->addComponent<ChooseDataSlotView>();
+    view->isForLoad = forLoad;
+    return view;
+}
+
+ChooseDataSlotView* ChooseDataSlotView::instance() { return g_instance; }
+
+void ChooseDataSlotView::onDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void ChooseDataSlotView::awake() {
+    g_instance = this;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = UiPath::find(gameObject(), kRowPaths[i]);
+        if (!row) continue;
+        auto* render = row->addComponent<DataSlotRender>();
+        render->slotDex = i;
+    }
+    if (auto* back = UiPath::get<UiButton>(gameObject(), "Panel/top/backBtn"))
+        back->onClick.connect([this] { onCancel(); });
+    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
+}
+
+void ChooseDataSlotView::start() {
+    for (DataSlotRender* row : gameObject().getComponentsInChildren<DataSlotRender>()) {
+        std::string name = CookieForLeague::getNameBySlotIndex(row->slotDex);
+        row->setData(DataSlotRender::Career(CookieForLeague::getLeagueData(name)));
+    }
+    if (auto* title = UiPath::get<UiText>(gameObject(), "Panel/top/Text"))
+        title->setText(LM::getText(isForLoad ? "forLoad" : "forSave"));
+}
+
+void ChooseDataSlotView::hide(SlideDirection dir) {
+    _hiding = true;
+    UiCanvas::setInput(&gameObject(), false);
+    for (UISlideEffect* slide : gameObject().getComponentsInChildren<UISlideEffect>()) {
+        bool ownWay = slide->showEffect == SlideDirection::bottomToTop;
+        slide->hide(ownWay ? slide->showEffect : dir, false);
+    }
+}
+
+void ChooseDataSlotView::onLoad(int slotDex) {
+    if (_hiding) return;
+    hide(SlideDirection::leftToRight);
+    delayedCall(this, hideDuration, [this, slotDex] {
+        CookieForLeague::setCurrentLeauge(slotDex);
+        engine().loadScene("LeagueScene");
+        engine().destroy(&gameObject());
+    });
+}
+
+void ChooseDataSlotView::onSave(int slotDex) {
+    if (_hiding) return;
+    WorldSimulator::initLeague(slotDex, InitLeagueSession::teamID, InitLeagueSession::myNation,
+                               InitLeagueSession::playerName);
+    CookieForLeague::setCurrentLeauge(slotDex);
+    delayedCall(this, hideDuration, [this] {
+        LeagueMainView::create();
+        HandleMailCommand().excute(true);
+        engine().destroy(&gameObject());
+    });
+    hide(SlideDirection::leftToRight);
+}
+
+void ChooseDataSlotView::onCancel() {
+    if (_hiding) return;
+    UiSound::click();
+    hide(SlideDirection::rightToLeft);
+    delayedCall(this, hideDuration, [this] {
+        if (isForLoad) {
+            StartPageView::create();
+        } else {
+            ChooseFirstContractView::create(SlideDirection::leftToRight);
+        }
+        engine().destroy(&gameObject());
+    });
+}
+
+}  // namespace brv
