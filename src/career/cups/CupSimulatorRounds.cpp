@@ -6,6 +6,7 @@
 #include "career/cups/CupSimulator.hpp"
 #include "career/cups/UpdateCupStatusCommand.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
+#include "career/league/RoundRecordsUtil.hpp"
 #include "career/mail/HandleMailCommand.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "data/save/CookieForLeague.hpp"
@@ -15,31 +16,6 @@ namespace brv {
 namespace {
 
 constexpr int kGoalWeight = 100;  // a goal outweighs any number of away goals
-
-int points(bool win, bool draw) { return win ? 3 : (draw ? 1 : 0); }
-
-RoundRecords playerRecord(const MatchResult& r, int mySide, int round) {
-    RoundRecords rec;
-    rec.playerGoals = r.playerGoals;
-    rec.playerMiss = r.playerMiss;
-    rec.freeKickGoal = r.freeKickGoal;
-    rec.freeKickMiss = r.freeKickMiss;
-    rec.keyGoals = r.keyGoal;
-    rec.assist = r.playerAssist;
-    rec.passSucess = r.passSucess;
-    rec.passFail = r.passFail;
-    rec.dribbleSuccess = r.dribbleSucess;
-    rec.dribbleFail = r.dribbleFail;
-    rec.isStarMan = r.isManOfMatch();
-    rec.myTeam = mySide;
-    rec.isHome = mySide == r.team1;
-    rec.opponentTeam = rec.isHome ? r.team2 : r.team1;
-    rec.round = round;
-    rec.points = points(r.isWin(mySide), r.isDraw(mySide));
-    rec.myTeamGoals = rec.isHome ? r.team1Goals : r.team2Goals;
-    rec.opponentGoals = rec.isHome ? r.team2Goals : r.team1Goals;
-    return rec;
-}
 
 // The winner of group g keeps key g; its runner-up meets the winner of the group half the
 // table away.
@@ -86,7 +62,8 @@ void CupSimulator::handleMyResult(const MatchResult* myMatchResult, CupStatusVO&
     }
     const int mySide = getMyTeamByCup(statusVO);
     UpdateCupStatusCommand().excute(*myMatchResult, statusVO);
-    statusVO.records.push_back(playerRecord(*myMatchResult, mySide, statusVO.round));
+    statusVO.records.push_back(
+        RoundRecordsUtil::fromResult(*myMatchResult, mySide, statusVO.round));
     LeagueClothesSession::myKit = 0;
     LeagueClothesSession::enemeyKit = 0;
 }
