@@ -19,6 +19,21 @@ UiElement& elementAt(Engine& engine, std::string_view path) {
     return *o->getComponent<UiElement>();
 }
 
+// The toolkit reports an item under a hidden parent as hidden too; its object must still start
+// active, so that showing the parent shows it.
+TEST_F(QtUiBackendTest, ChildrenOfATemplateHiddenPanelShowWithThePanel) {
+    GameObject* root = open("ui/test/HiddenPanel");
+    ASSERT_NE(root, nullptr);
+    GameObject* panel = root->find("panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    panel->setActive(true);
+    GameObject* line = panel->find("line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->activeInHierarchy());
+    EXPECT_TRUE(line->getComponent<UiElement>()->item().visible());
+}
+
 TEST_F(QtUiBackendTest, NamedItemsBecomeObjectsWithTheirKinds) {
     ASSERT_NE(open("ui/test/Sample"), nullptr);
     struct Case {

@@ -43,15 +43,19 @@ void addKindComponents(GameObject& object, const UiItem& item) {
     }
 }
 
-GameObject* mirror(UiNode& node, GameObject* parent) {
+// parentShown: whether the parent element shows. A toolkit may report an item under a hidden
+// parent as hidden too, so only an item hidden below a showing parent is hidden by its own
+// switch; the children of a template-hidden panel start active and show with the panel.
+GameObject* mirror(UiNode& node, GameObject* parent, bool parentShown) {
     Engine& engine = Engine::current();
     UiItem& item = *node.item;
     GameObject* object = engine.createObject(item.name(), parent);
     // The object's active state carries the element's own visibility from now on.
-    if (!item.visible()) object->setActive(false);
+    const bool shown = item.visible();
+    if (!shown && parentShown) object->setActive(false);
     object->addComponent<UiElement>(std::move(node.item));
     addKindComponents(*object, object->getComponent<UiElement>()->item());
-    for (UiNode& child : node.children) mirror(child, object);
+    for (UiNode& child : node.children) mirror(child, object, shown);
     return object;
 }
 
@@ -68,7 +72,7 @@ GameObject* UiElement::instantiate(std::string_view templatePath, GameObject* pa
     }
     std::optional<UiNode> tree = Engine::current().ui().instantiate(templatePath, parentItem);
     if (!tree || !tree->item) return nullptr;  // the backend has logged why
-    return mirror(*tree, parent);
+    return mirror(*tree, parent, true);
 }
 
 bool UiElement::hasKind(UiKind kind) const {
