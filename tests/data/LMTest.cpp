@@ -130,22 +130,20 @@ TEST_F(LMTest, LanguageIdsAndTheFirstStartChoice) {
     EXPECT_EQ(log.errors.size(), 2u);
 }
 
-TEST_F(LMTest, SwitchStoresTheChoiceThenTellsTablesBeforeScreens) {
+TEST_F(LMTest, SwitchStoresTheChoiceThenTellsTheTablesInTheNewLanguage) {
     std::vector<std::string> heard;
-    SwitchLangCommand::langSwitched().connect([&](int id) {
-        heard.push_back("screen " + std::to_string(id) + " " + LM::currentLangName());
+    SwitchLangCommand::tablesReload().connect([&](int id) {
+        heard.push_back("table " + std::to_string(id) + " " + LM::currentLangName());
     });
-    SwitchLangCommand::tablesReload().connect(
-        [&](int id) { heard.push_back("table " + std::to_string(id)); });
     SwitchLangCommand::excute(4);
     EXPECT_EQ(engine.settings().getInt("langID"), 4);
-    EXPECT_EQ(heard, (std::vector<std::string>{"table 4", "screen 4 pt"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"table 4 pt"}));
     EXPECT_EQ(LM::getText("cancel"), "Cancelar");
 
     test::LogCapture log;
     SwitchLangCommand::excute(0);
     EXPECT_EQ(LM::CURRENT_LANG(), 4);
-    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(log.hasError("language id 0"));
 }
 

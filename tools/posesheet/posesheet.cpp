@@ -75,8 +75,8 @@ QImage poseSheet(GameHost& host) {
     std::vector<SimpleAni*> cells;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c) {
-            FigureSpec spec{"cell", r % 2 == 0, false, unsigned(r * kCols + c + 3)};
-            GameObject* f = FigureBuilder::build(spec);
+            FigureTraits traits{"cell", r % 2 == 0, false, unsigned(r * kCols + c + 3)};
+            GameObject* f = FigureBuilder::build(traits);
             f->getComponent<SimpleShadow>()->setEnabled(false);
             // Looking along -z, +x is on the picture's left: frames run toward -x.
             f->transform().setPosition({-c * kCellW, -r * kCellH, 0});
@@ -129,9 +129,9 @@ QImage poseSheet(GameHost& host) {
     return sheet;
 }
 
-GameObject* figureAt(const FigureSpec& spec, glm::vec3 at, float yaw, const char* ani,
+GameObject* figureAt(const FigureTraits& traits, glm::vec3 at, float yaw, const char* ani,
                      bool mirror = false) {
-    GameObject* f = FigureBuilder::build(spec);
+    GameObject* f = FigureBuilder::build(traits);
     f->transform().setPosition(at);
     f->transform().setEulerAngles({0, yaw, 0});
     auto* body = f->find("body");

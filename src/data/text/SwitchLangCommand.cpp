@@ -9,16 +9,12 @@
 namespace brv {
 namespace {
 Signal<int> g_tablesReload;
-Signal<int> g_langSwitched;
 // Subscribers belong to one run of the game (or one test); a fresh state has none.
-[[maybe_unused]] const bool g_reset = GlobalState::add("SwitchLangCommand", [] {
-    g_tablesReload.clear();
-    g_langSwitched.clear();
-});
+[[maybe_unused]] const bool g_reset =
+    GlobalState::add("SwitchLangCommand", [] { g_tablesReload.clear(); });
 }  // namespace
 
 Signal<int>& SwitchLangCommand::tablesReload() { return g_tablesReload; }
-Signal<int>& SwitchLangCommand::langSwitched() { return g_langSwitched; }
 
 void SwitchLangCommand::excute(int langID) {
     if (langID < LM::kFirstOffered || langID > LM::kLastOffered) {
@@ -28,7 +24,6 @@ void SwitchLangCommand::excute(int langID) {
     Engine::current().settings().setInt(LM::kLangIdSetting, langID);
     LM::CURRENT_LANG(langID);
     g_tablesReload.emit(langID);
-    g_langSwitched.emit(langID);
 }
 
 }  // namespace brv

@@ -1,7 +1,7 @@
 #pragma once
 // Changes the interface language: stores the choice as the setting langID, makes it current,
 // then tells the per-language tables (commentary, news, mail texts) to reload or drop their
-// texts, and after them every open screen and label, so what is shown follows at once.
+// texts. Screens built afterwards show the new language; open labels keep theirs.
 
 #include "engine/core/Signal.hpp"
 
@@ -12,10 +12,8 @@ public:
     // An id outside the offered 1..5 is a logged error and changes nothing.
     static void excute(int langID);
 
-    // Heard first, in connection order: per-language tables reload or drop their cache.
+    // Heard in connection order: per-language tables reload or drop their cache.
     static Signal<int>& tablesReload();
-    // Heard after the tables: screens and labels show the new language.
-    static Signal<int>& langSwitched();
 };
 
 }  // namespace brv

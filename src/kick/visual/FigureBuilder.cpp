@@ -58,13 +58,13 @@ void addModel(GameObject* figure) {
 
 }  // namespace
 
-GameObject* FigureBuilder::build(const FigureSpec& spec, GameObject* parent) {
+GameObject* FigureBuilder::build(const FigureTraits& traits, GameObject* parent) {
     FigureMeshes::registerWith(Engine::current().render());
-    GameObject* figure = GameObject::create(spec.name, parent);
+    GameObject* figure = GameObject::create(traits.name, parent);
     auto* look = figure->addComponent<FigureLook>();
-    FigureLook::vary(*look, spec.lookSeed);
-    look->isFriend = spec.isFriend;
-    look->isKeeper = spec.isKeeper;
+    FigureLook::vary(*look, traits.lookSeed);
+    look->isFriend = traits.isFriend;
+    look->isKeeper = traits.isKeeper;
     addBody(figure);
     addModel(figure);
     auto* shadow = figure->addComponent<SimpleShadow>();

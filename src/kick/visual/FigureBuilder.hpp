@@ -12,7 +12,7 @@ namespace brv {
 
 class GameObject;
 
-struct FigureSpec {
+struct FigureTraits {
     std::string name = "player";
     bool isFriend = false;
     bool isKeeper = false;
@@ -21,7 +21,7 @@ struct FigureSpec {
 
 class FigureBuilder {
 public:
-    static GameObject* build(const FigureSpec& spec, GameObject* parent = nullptr);
+    static GameObject* build(const FigureTraits& traits, GameObject* parent = nullptr);
 };
 
 }  // namespace brv
