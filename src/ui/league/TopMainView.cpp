@@ -11,6 +11,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "ui/league/ExpBar.hpp"
+#include "ui/shop/ItemView.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -246,18 +247,17 @@ void TopMainView::SetLoadingBlocker(bool value) {
 
 void TopMainView::onAddCoins() {
     UiSound::click();
-    // TODO: the shop's coin page opens here once the shop screens exist.
-    log::info("top bar: add coins");
+    ItemView::create(kCoinsAndGemsTab, false, true);
 }
 
 void TopMainView::onAddGems() {
     UiSound::click();
-    // TODO: the shop's gem page opens here once the shop screens exist.
-    log::info("top bar: add gems");
+    ItemView::create(kCoinsAndGemsTab, true, true);
 }
 
 void TopMainView::onExp() {
     UiSound::click();
+    ItemView::create(kBoostsTab, false, true);
     flashPanel("sliderPanel", _t);
 }
 
