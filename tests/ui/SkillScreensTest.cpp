@@ -67,7 +67,14 @@ TEST_F(SkillScreensTest, EachTapSpendsOnePointAndTheOfferTurnsOn) {
     EXPECT_EQ(text("AssignSkillView/Panel/levelUp/icon/Text"), "4");
     EXPECT_EQ(text("AssignSkillView/Panel/levelUp/pointsTxt"), LM::getText("skillPointsLeft", 3));
     EXPECT_EQ(shownRows(), (std::vector<std::string>{"power", "spin"}));
-    EXPECT_EQ(text(std::string(kRows) + "power/Panel/Text"), LM::getText("skill1"));
+    // Exactly five rows, in skill order: a row's skill is its place.
+    GameObject* rows = AssignSkillView::instance()->gameObject().find("Panel/ItemBuffUI");
+    ASSERT_EQ(rows->childCount(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(rows->child(i)->name(), kSkills[i]);
+        EXPECT_EQ(rows->child(i)->find("Panel/Text")->getComponent<UiText>()->text(),
+                  LM::getText("skill" + std::to_string(i + 1)));
+    }
     EXPECT_EQ(text(std::string(kRows) + "power/Panel/addBtn/gainTxt"), "+5");
     engine.runFor(AssignSkillView::kFirstBarDelay + 0.9f);
     driver->screenshot("skills_level_up");
