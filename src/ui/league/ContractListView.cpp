@@ -3,7 +3,6 @@
 #include "base/log/Log.hpp"
 #include "career/contract/AddTeamInvitationCommand.hpp"
 #include "career/contract/OfferOrder.hpp"
-#include "career/session/LeagueSession.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "engine/core/Engine.hpp"
@@ -15,6 +14,7 @@
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/ScreenLeave.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
@@ -150,15 +150,7 @@ void ContractListView::onExpectTeamChosen(const std::string& teamId) {
 void ContractListView::close() {
     if (_closing || !gameObject().activeSelf()) return;
     _closing = true;
-    UiSound::click();
-    if (auto* e = gameObject().getComponent<UiElement>()) e->setInteractable(false);
-    for (auto* slide : gameObject().getComponentsInChildren<UISlideEffect>()) slide->hide(false);
-    LeagueSession::instance().slidingUI();
-    Engine* e = &engine();
-    delayedCall(this, kHideDuration, [this, e] {
-        e->destroy(&gameObject());
-        LeagueMainView::create();
-    });
+    ScreenLeave::run(*this, kHideDuration, [] { LeagueMainView::create(); });
 }
 
 }  // namespace brv
