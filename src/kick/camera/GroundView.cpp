@@ -27,10 +27,11 @@ GroundView::GroundView(glm::vec3 position, float yaw, float pitch, float size, f
     up_ = glm::cross(forward_, right_);
 }
 
-GroundView GroundView::of(const KickPitch::CamPose& pose, float aspect) {
+GroundView GroundView::of(const KickPitch::CamPose& pose, float aspect, float back) {
     GroundView probe(glm::vec3(0.0f), pose.yaw, pose.pitch, pose.size, aspect);
-    return GroundView(pose.groundCentre - probe.forward() * pose.distance, pose.yaw, pose.pitch,
-                      pose.size, aspect);
+    const glm::vec3 away(0.0f, 0.0f, -back);
+    return GroundView(pose.groundCentre + away - probe.forward() * pose.distance, pose.yaw,
+                      pose.pitch, pose.size, aspect);
 }
 
 const KickPitch::CamPose& GroundView::restingPose(CamType type) {

@@ -19,8 +19,10 @@ namespace brv {
 class GroundView {
 public:
     GroundView(glm::vec3 position, float yaw, float pitch, float size, float aspect);
-    // A camera at rest, as the scene poses it.
-    static GroundView of(const KickPitch::CamPose& pose, float aspect = KickPitch::kPortraitAspect);
+    // A camera at rest, as the scene poses it, moved back along z (away from the goal) by
+    // the metres.
+    static GroundView of(const KickPitch::CamPose& pose, float aspect = KickPitch::kPortraitAspect,
+                         float back = 0.0f);
     // The resting pose of the camera of that type.
     static const KickPitch::CamPose& restingPose(CamType type);
 

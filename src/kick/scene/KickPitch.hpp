@@ -50,10 +50,19 @@ inline constexpr CamPose kForwardCam{{0.0f, 0.0f, 26.5f}, 0.0f, 50.0f, 27.6f, 80
 inline constexpr CamPose kLeftCornerCam{{-8.0f, 0.0f, 38.875f}, 90.0f, 50.0f, 26.0f, 80.0f};
 inline constexpr CamPose kRightCornerCam{{8.0f, 0.0f, 38.875f}, -90.0f, 50.0f, 26.0f, 80.0f};
 // Turned 20 degrees off the goal's axis, from the left (heading +20) and from the right (-20);
-// the view's top edge meets the ground 8 m beyond the goal along the heading.
+// the view's top edge meets the ground 8 m beyond the goal along the heading. They stand far
+// back, at z = -100, which is where pass and dribble levels move them from (see below).
 inline constexpr float kSideCamTurn = 20.0f;
-inline constexpr CamPose kLeftSideCam{{-9.577f, 0.0f, 24.189f}, 20.0f, 50.0f, 27.6f, 80.0f};
-inline constexpr CamPose kRightSideCam{{9.577f, 0.0f, 24.189f}, -20.0f, 50.0f, 27.6f, 80.0f};
+inline constexpr CamPose kLeftSideCam{{-9.577f, 0.0f, 24.189f}, 20.0f, 50.0f, 27.6f, 205.6f};
+inline constexpr CamPose kRightSideCam{{9.577f, 0.0f, 24.189f}, -20.0f, 50.0f, 27.6f, 205.6f};
 inline constexpr float kDribbleCamSize = 17.0f;  // dribble levels look closer
+// Pass and dribble levels take the goal's row at the view's top edge and move the camera back
+// along z into open play: the forward camera by 18 to 48 m, a side camera from its resting z
+// to -110 .. -150.
+inline constexpr float kPassForwardBackNear = 18.0f;
+inline constexpr float kPassForwardBackFar = 48.0f;
+inline constexpr float kSideCamRestLocalZ = -100.0f;
+inline constexpr float kPassSideLocalZNear = -110.0f;
+inline constexpr float kPassSideLocalZFar = -150.0f;
 
 }  // namespace brv::KickPitch
