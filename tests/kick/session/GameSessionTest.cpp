@@ -6,7 +6,9 @@
 #include "kick/level/AcademyLevelManager.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/session/GameSession.hpp"
+#include "kick/session/KickSceneObjects.hpp"
 #include "kick/session/KickSceneScreens.hpp"
+#include "kick/session/KickSceneUI.hpp"
 #include "kick/session/LeagueKickLink.hpp"
 #include "kick/session/StartAcademyCommand.hpp"
 #include "kick/session/StartChallengeCommand.hpp"
@@ -196,6 +198,42 @@ TEST_F(KickSessionTest, AcademyStampsTheDailyKickUnlessItIsPractice) {
     StartAcademyCommand().excute();
     EXPECT_GT(career->lastTrainTime, 0.0);
     EXPECT_TRUE(runUntilKickLoads());
+}
+
+}  // namespace
+}  // namespace brv
+
+namespace brv {
+namespace {
+
+TEST_F(KickSessionTest, SceneObjectsAreFoundByTagAndAMissingKeeperStaysMissing) {
+    GameObject* ball = engine.createObject("ball");
+    ball->setTag("ball");
+    GameObject* door = engine.createObject("door");
+    door->setTag("door");
+    engine.createObject("cache")->addComponent<KickSceneObjects>();
+    EXPECT_EQ(KickSceneObjects::ball(), ball);
+    EXPECT_EQ(KickSceneObjects::door(), door);
+    EXPECT_EQ(KickSceneObjects::keeper(), nullptr);
+    GameObject* late = engine.createObject("keeper");
+    late->setTag("keeper");
+    EXPECT_EQ(KickSceneObjects::keeper(), nullptr);  // searched once, for the whole scene
+    engine.loadScene("LeagueScene");
+    engine.runFrames(1);
+    GameObject* keeper = engine.createObject("keeper");
+    keeper->setTag("keeper");
+    EXPECT_EQ(KickSceneObjects::keeper(), keeper);
+    EXPECT_EQ(KickSceneObjects::ball(), nullptr);
+}
+
+TEST_F(KickSessionTest, TheControlsHideInAReplay) {
+    GameObject* live = engine.createObject("live");
+    live->addComponent<KickSceneUI>();
+    GameSession::isReplay = true;
+    GameObject* replay = engine.createObject("replay");
+    replay->addComponent<KickSceneUI>();
+    EXPECT_TRUE(live->activeSelf());
+    EXPECT_FALSE(replay->activeSelf());
 }
 
 }  // namespace
