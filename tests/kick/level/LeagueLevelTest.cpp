@@ -3,9 +3,13 @@
 #include <map>
 #include <set>
 
+#include "career/league/DifficultyUtil.hpp"
 #include "data/match/MatchSession.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/tables/items/ShoesConfProxy.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
+#include "economy/shoes/ShoesBuff.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
 #include "engine/core/Random.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
@@ -78,19 +82,17 @@ TEST(LeagueLevels, EveryKindOverManySeedsIsPlayableOnThePitch) {
 }
 
 TEST(LeagueLevels, TheSameSeedGivesTheSameLevels) {
-    careerAt(2, 7, 2);
-    auto run = [] {
+    auto run = [](uint64_t seed) {
         GlobalState::resetAll();
         careerAt(2, 7, 2);
-        Random::seed(20261229);
+        Random::seed(seed);
         std::string all;
         for (int i = 0; i < 40; ++i) all += test::describe(generate(kAllKinds[i % 7])) + "\n";
         return all;
     };
-    const std::string first = run();
-    EXPECT_EQ(first, run());
-    Random::seed(1);
-    EXPECT_NE(first.substr(0, 200), test::describe(generate(KickType::NORMAL)).substr(0, 200));
+    const std::string first = run(20261229);
+    EXPECT_EQ(first, run(20261229));
+    EXPECT_NE(first, run(20261230));
 }
 
 TEST(LeagueLevels, GoalAttemptIsAClearShotFromTheMiddle) {
@@ -167,6 +169,40 @@ TEST(LeagueLevels, DribbleLevelsCountTheirDefendersAndPassLevelsHaveNoKeeper) {
     EXPECT_NE(pass.camType, CamType::LEFT_CORNOR);
     EXPECT_NE(pass.camType, CamType::RIGHT_CORNOR);
     EXPECT_EQ(pass.wind, 0.0f);  // no wind before round 11 of the first season
+}
+
+TEST(LeagueLevels, TheExtraTeammateShoeActsInOneShotAMatchAndInEveryPass) {
+    Engine engine;      // owned items are stamped with the wall clock
+    careerAt(1, 1, 1);  // so early that shots have no teammates of their own
+    const ShoesVO* shoe = nullptr;
+    for (const ShoesVO* s : ShoesConfProxy::instance().itemList())
+        if (s->extraTeammate) shoe = s;
+    ASSERT_NE(shoe, nullptr);
+    auto& career = *CookieForLeague::currentLeagueData();
+    career.addItem(shoe->id);
+    career.addUsingItem(shoe->id);
+    ASSERT_TRUE(ShoesBuff::extraTeammate);
+    DifficultyUtil::extraTeammate = [] { return static_cast<bool>(ShoesBuff::extraTeammate); };
+    MatchSession::init();
+    Random::seed(9);
+    // Goal-line situations (their keeper stands 7.5 m out or more) leave the shoe unused.
+    constexpr float kGoalLineKeeper = 7.5f;
+    bool acted = false;
+    for (int i = 0; i < 30; ++i) {
+        const LevelData& l = generate(KickType::NORMAL);
+        if (l.keeperDis >= kGoalLineKeeper) continue;
+        if (!acted) {
+            EXPECT_TRUE(MatchSession::instance()->moreTeammateBuffWorked);
+            EXPECT_FALSE(l.friends.empty());
+            acted = true;
+        } else {
+            EXPECT_TRUE(l.friends.empty()) << i;
+        }
+    }
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(generate(KickType::PASS).friends.size(), 2u);
+    MatchSession::init();  // the next match
+    EXPECT_FALSE(generate(KickType::NORMAL, true).friends.empty());
+    MatchSession::destroy();
 }
 
 TEST(LeagueLevels, GoalLineDefendersStandOnAlternateSidesByThePosts) {
