@@ -24,7 +24,6 @@
 
 namespace brv {
 
-class TableRow;
 class TableReader;
 
 class LevelManager {
@@ -56,7 +55,6 @@ private:
     void load();
     void read(const TableReader& table);
     static std::optional<LevelData> readRow(const TableReader& table, size_t index);
-    static void readEnums(TableRow& row, LevelData& data);
     static bool readPositions(const TableReader& table, size_t index, const char* tag,
                               std::vector<glm::vec3>& out);
     void add(LevelData data);

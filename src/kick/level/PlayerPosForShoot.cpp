@@ -19,11 +19,6 @@ constexpr int kEnemeyRowsApart = kNumH / 3;                         // 13
 constexpr float kSecondBlockerChance = 0.3f;
 
 enum Rule { A, B, C, D, E };
-
-template <class Test>
-std::vector<PosGrid> also(const std::vector<PosGrid>& cells, Test test) {
-    return PosGrid::select(cells, test);
-}
 }  // namespace
 
 PlayerPosForShoot::PlayerPosForShoot(int friendNum, int enemeyNum, LevelData& data, int ballPosType,
@@ -47,32 +42,32 @@ std::vector<PosGrid> PlayerPosForShoot::ballCandidates() const {
     switch (_ballPosType) {
         case BALL_DIS_RANDOM:
             if (withFriends)
-                return also(grids, [&](auto& c) { return base(c) && c.pos.z >= 0.28f; });
+                return PosGrid::select(grids, [&](auto& c) { return base(c) && c.pos.z >= 0.28f; });
             if (_difficulty > 2)
-                return also(grids, [&](auto& c) {
+                return PosGrid::select(grids, [&](auto& c) {
                     return base(c) && c.pos.z >= 0.28f && c.pos.z <= 0.57f;
                 });
-            return also(grids,
-                        [&](auto& c) { return base(c) && c.pos.z >= 0.27f && c.pos.z <= 0.47f; });
+            return PosGrid::select(
+                grids, [&](auto& c) { return base(c) && c.pos.z >= 0.27f && c.pos.z <= 0.47f; });
         case BALL_DIS_NEAR:
-            return also(grids, [&](auto& c) {
+            return PosGrid::select(grids, [&](auto& c) {
                 return base(c) && c.pos.z <= 0.4f && std::abs(c.pos.x) <= 0.5f;
             });
         case BALL_DIS_FAR: {
             const float farthest = withFriends ? 0.7f : 0.6f;
-            return also(grids,
-                        [&](auto& c) { return base(c) && c.pos.z >= 0.5f && c.pos.z <= farthest; });
+            return PosGrid::select(
+                grids, [&](auto& c) { return base(c) && c.pos.z >= 0.5f && c.pos.z <= farthest; });
         }
         case BALL_DIS_EASY:
-            return also(grids, [&](auto& c) {
+            return PosGrid::select(grids, [&](auto& c) {
                 return base(c) && c.pos.z <= 0.32f && std::abs(c.pos.x) <= 0.35f;
             });
         case BALL_DIS_GT:
-            return also(grids, [](auto& c) {
+            return PosGrid::select(grids, [](auto& c) {
                 return c.pos.z >= 0.18f && c.pos.z <= 0.21f && std::abs(c.pos.x) <= 0.3f;
             });
         default:
-            return also(grids, base);
+            return PosGrid::select(grids, base);
     }
 }
 
@@ -84,7 +79,7 @@ void PlayerPosForShoot::setBallPos() {
 void PlayerPosForShoot::setFriends(int friendNum) {
     if (isGT()) return;
     for (int i = 0; i < friendNum; ++i) {
-        auto candidates = also(grids, [&](const PosGrid& c) {
+        auto candidates = PosGrid::select(grids, [&](const PosGrid& c) {
             return isFriendFarToDoor(c) && isFriendFarToBall(c, i) && isFrendFarToOtherPlayers(c);
         });
         std::optional<PosGrid> cell = PosGrid::pick(candidates);
@@ -98,39 +93,40 @@ void PlayerPosForShoot::setFriends(int friendNum) {
 
 void PlayerPosForShoot::setEnemeys(int enemeyNum) {
     if (isGT()) return;
-    bool open[5] = {true, true, true, true, true};
+    OpenRules open{true, true, true, true, true};
     for (int n = 0; n < enemeyNum; ++n)
         if (std::optional<PosGrid> cell = chooseEnemey(enemeyNum, open))
             enemeyGrids.push_back(*cell);
 }
 
-std::optional<PosGrid> PlayerPosForShoot::chooseEnemey(int enemeyNum, bool open[5]) const {
-    const auto g = also(grids, [&](const PosGrid& c) { return isEnemeyFarToOtherPlayers(c); });
+std::optional<PosGrid> PlayerPosForShoot::chooseEnemey(int enemeyNum, OpenRules& open) const {
+    const auto g =
+        PosGrid::select(grids, [&](const PosGrid& c) { return isEnemeyFarToOtherPlayers(c); });
     const auto farToBall = [&](const PosGrid& c) { return isEnemeyFarToBall(c); };
     if (easyShot) {
-        auto l = also(g, [&](const PosGrid& c) { return isEasyEnemeyPos(c); });
-        return PosGrid::pick(l.empty() ? also(g, farToBall) : l);
+        auto l = PosGrid::select(g, [&](const PosGrid& c) { return isEasyEnemeyPos(c); });
+        return PosGrid::pick(l.empty() ? PosGrid::select(g, farToBall) : l);
     }
     const int friends = static_cast<int>(friendGrids.size());
     const int enemeys = static_cast<int>(enemeyGrids.size());
     std::vector<PosGrid> l;
     if (open[A] && friends >= 1) {
         open[A] = false;
-        l = also(g, [&](auto& c) { return isAvoidOffside(c) && farToBall(c); });
+        l = PosGrid::select(g, [&](auto& c) { return isAvoidOffside(c) && farToBall(c); });
     } else if (open[B] && enemeys == 0) {
         open[B] = false;  // the first defender stands anywhere near the ball
     } else if (open[C] && (friends + 1 < enemeyNum ||
                            (enemeys <= 1 && Random::value() < kSecondBlockerChance))) {
         open[C] = false;
-        l = also(g, [&](auto& c) { return isBlockEnemey(c); });
+        l = PosGrid::select(g, [&](auto& c) { return isBlockEnemey(c); });
     } else if (open[D] && friends >= 1 && friends + 2 < enemeyNum) {
         open[D] = false;
-        l = also(g, [&](auto& c) { return isBlockPass(c) && farToBall(c); });
+        l = PosGrid::select(g, [&](auto& c) { return isBlockPass(c) && farToBall(c); });
     } else if (open[E] && friends >= enemeyNum) {
         open[E] = false;
-        l = also(g, [&](auto& c) { return isAvoidbehind(c) && farToBall(c); });
+        l = PosGrid::select(g, [&](auto& c) { return isAvoidbehind(c) && farToBall(c); });
     }
-    if (l.empty()) l = also(g, farToBall);
+    if (l.empty()) l = PosGrid::select(g, farToBall);
     return PosGrid::pick(l);
 }
 

@@ -4,6 +4,7 @@
 // among the cells that keep the rules of distance, blocking and offside below. Figures that
 // find no cell are left out, so a level may hold fewer than asked. The keeper is not laid out.
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -35,7 +36,9 @@ private:
     void setBallPos();
     void setFriends(int friendNum);
     void setEnemeys(int enemeyNum);
-    std::optional<PosGrid> chooseEnemey(int enemeyNum, bool rules[5]) const;
+    // Rules that pick a defender's kind of cell act once each, in order A to E.
+    using OpenRules = std::array<bool, 5>;
+    std::optional<PosGrid> chooseEnemey(int enemeyNum, OpenRules& open) const;
     void assignData(LevelData& data) const;
 
     bool isFriendFarToDoor(const PosGrid& c) const;
