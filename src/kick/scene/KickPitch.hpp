@@ -16,13 +16,16 @@ namespace brv::KickPitch {
 
 // ---- the pitch
 inline constexpr glm::vec3 kDoorPos{0.0f, 0.0f, 50.5f};  // centre of the goal line
-inline constexpr float kTouchLineX = 34.0f;              // touch lines at door.x -+ this
-inline constexpr float kLength = 105.0f;                 // the far goal line at door.z - this
-inline constexpr float kPenaltySpot = 11.0f;             // in front of the goal line
-inline constexpr float kPostX = 3.9f;                    // the goal's half-width, as logic uses it
-inline constexpr float kCrossbarY = 3.0f;                // underside of the bar
-inline constexpr float kWallDistance = 9.15f;            // a free-kick wall from the ball
-inline constexpr float kCornerInset = 0.5f;              // a corner ball inside touch and goal line
+inline constexpr float kGoalLineZ = kDoorPos.z;
+inline constexpr float kTouchLineX = 34.0f;    // touch lines at door.x -+ this
+inline constexpr float kLength = 105.0f;       // the far goal line at door.z - this
+inline constexpr float kPenaltySpot = 11.0f;   // in front of the goal line
+inline constexpr float kPostX = 3.9f;          // centre of each post: the half-width logic uses
+inline constexpr float kBarHeight = 2.95f;     // centre of the crossbar
+inline constexpr float kPostRadius = 0.07f;    // posts and bar
+inline constexpr float kNetDepth = 2.0f;       // behind the goal line
+inline constexpr float kWallDistance = 9.15f;  // a free-kick wall from the ball
+inline constexpr float kCornerInset = 0.5f;    // a corner ball inside touch and goal line
 
 // ---- the five kick cameras
 inline constexpr float kPortraitAspect = 9.0f / 16.0f;  // width over height
