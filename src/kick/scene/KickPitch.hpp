@@ -12,10 +12,12 @@
 
 #include <glm/vec3.hpp>
 
+#include "data/config/GameConfig.hpp"
+
 namespace brv::KickPitch {
 
 // ---- the pitch
-inline constexpr glm::vec3 kDoorPos{0.0f, 0.0f, 50.5f};  // centre of the goal line
+inline constexpr glm::vec3 kDoorPos = GameConfig::doorPos;  // centre of the goal line
 inline constexpr float kGoalLineZ = kDoorPos.z;
 inline constexpr float kTouchLineX = 34.0f;    // touch lines at door.x -+ this
 inline constexpr float kLength = 105.0f;       // the far goal line at door.z - this
