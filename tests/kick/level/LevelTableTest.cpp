@@ -6,6 +6,7 @@
 
 #include "kick/level/AcademyLevelManager.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
+#include "kick/level/LevelCheck.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/session/GameSession.hpp"
 #include "support/ExpectLog.hpp"
@@ -58,6 +59,7 @@ TEST(LevelTable, ShippedTableTeachesOnPageOneAndPlaysOnTheTablePitch) {
         for (const auto& l : levels) {
             EXPECT_EQ(l->groundID, LevelManager::kTablePitch);
             EXPECT_EQ(l->page(), page);
+            test::expectPlayable(*l, "challenge level " + std::to_string(l->level));
             if (page > 1) {
                 EXPECT_EQ(l->tuto, 0) << l->level;
             }
