@@ -10,6 +10,7 @@
 #include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/sound/PreferenceKeyNames.hpp"
+#include "kick/session/GameSession.hpp"
 #include "platform/QtTestHost.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/OtherBtns.hpp"
@@ -61,9 +62,10 @@ TEST_F(StartPageTest, ReplaysAndChallengesLeaveOnceAndTheTitleComesBackWithoutTh
         driver->frames(kEntranceFrames);
         EXPECT_FALSE(StartPageView::instance()->hiding());
     }
-    // The academy does not leave while it cannot start.
+    // The academy leaves for the kick scene, which loads behind its overlay.
     ASSERT_TRUE(driver->tap("StartPageView/Panel/btns/StartView/academyBtn", Pointer::Touch));
-    EXPECT_FALSE(StartPageView::instance()->hiding());
+    EXPECT_TRUE(StartPageView::instance()->hiding());
+    EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
 }
 
 TEST_F(StartPageTest, RemovingAdvertsHidesTheRowWhoseButtonsThenDoNothing) {

@@ -1,12 +1,12 @@
 #pragma once
-// TODO: enters the academy (arcade and coin-kick runs) and loads the kick scene. Not built yet:
-// excute does nothing and answers false, and the caller stays where it is.
+// Enters academy mode: the practice run with lives, and the once-a-day coin kick, whose time
+// it stamps in the career unless the run is the free practice.
 
 namespace brv {
 
 class StartAcademyCommand {
 public:
-    static bool excute() { return false; }
+    void excute();
 };
 
 }  // namespace brv

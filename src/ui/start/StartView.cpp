@@ -32,7 +32,8 @@ void StartView::goAcademy() {
     StartPageView* page = StartPageView::instance();
     if (!page || page->hiding()) return;
     UiSound::click();
-    if (StartAcademyCommand::excute()) page->leave();
+    page->leave();  // the kick scene loads behind its overlay and takes the page with it
+    StartAcademyCommand().excute();
 }
 
 }  // namespace brv
