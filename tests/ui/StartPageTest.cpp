@@ -105,3 +105,24 @@ TEST_F(StartPageTest, ClearingTheStoreForgetsTheLastCareerAndTheSoundSwitch) {
 
 }  // namespace
 }  // namespace brv::test
+
+namespace brv::test {
+namespace {
+
+// Every language on the title screen, for the eye: the kick panel's captions fit their buttons.
+TEST_F(StartPageTest, TheKickPanelSpeaksEveryLanguage) {
+    for (int lang = LM::kFirstOffered; lang <= LM::kLastOffered; ++lang) {
+        engine.destroy(&StartPageView::instance()->gameObject());
+        driver->frames(1);
+        LM::CURRENT_LANG(lang);
+        ASSERT_NE(StartPageView::create(), nullptr);
+        driver->frames(kEntranceFrames);
+        auto* caption = engine.find("StartPageView/Panel/btns/StartView/academyBtn/Text")
+                            ->getComponent<UiText>();
+        EXPECT_EQ(caption->text(), LM::getText("startAcademy"));
+        EXPECT_TRUE(driver->screenshot("start_page_" + LM::getLangNameByID(lang)));
+    }
+}
+
+}  // namespace
+}  // namespace brv::test
