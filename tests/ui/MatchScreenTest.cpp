@@ -341,6 +341,11 @@ TEST_F(MatchScreenTest, SecondLegShowsTheAggregateWithTheFirstLeg) {
         EXPECT_TRUE(shown("Panel/totalScore"));
         EXPECT_EQ(text("Panel/totalScore/t1"), c.t1);
         EXPECT_EQ(text("Panel/totalScore/t2"), c.t2);
+        if (c.rightOpponent && c.homeInFirstLeg) {
+            engine.runFor(1.5f);  // the scoreboard is in and the aggregate has faded in
+            driver->frames(1);
+            driver->screenshot("match_second_leg");
+        }
         EXPECT_EQ(log.hasError("wrrong opponent !"), !c.rightOpponent);
         engine.destroy(&view->gameObject());
         driver->frames(2);
