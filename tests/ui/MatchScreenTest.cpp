@@ -27,6 +27,7 @@
 #include "support/ScriptedKickScene.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/widgets/list/ScrollListToBottom.hpp"
 
 namespace brv::test {
 namespace {
@@ -112,6 +113,13 @@ protected:
             .find("Panel/top/timeInfo/accBtn/icon")
             ->getComponent<UiImage>()
             ->source();
+    }
+    // Stepping without drawing leaves the feed's layout behind: draw, scroll again, then save.
+    void screenshotFeed(std::string_view name) {
+        driver->frames(2);
+        view->gameObject().find("Panel/mask/list")->getComponent<ScrollListToBottom>()->scroll();
+        driver->frames(30);
+        driver->screenshot(name);
     }
     // Plays until the part ends and the continue panel has come up.
     bool playPart() {
@@ -229,7 +237,6 @@ TEST_F(MatchScreenTest, LeagueMatchFromKickOffThroughTheKickSceneToTheHub) {
     ASSERT_TRUE(sim->isFirstHalf());
     {
         ASSERT_TRUE(playPart());
-        driver->screenshot("match_half_time");
         EXPECT_EQ(text("Panel/bottom/continue/continueBtn/Text"), LM::getText("secondHalf"));
         EXPECT_FALSE(shown("Panel/bottom/continue/highLightBtn"));
         ASSERT_TRUE(tapContinue());
@@ -299,6 +306,7 @@ TEST_F(MatchScreenTest, LevelCupTieGoesToExtraTimeAndThenToTheCupsRoundEnd) {
         driver->frames(2);
     }
     EXPECT_EQ(text("Panel/bottom/continue/continueBtn/Text"), LM::getText("goET"));
+    screenshotFeed("match_go_extra_time");
     ASSERT_TRUE(tapContinue());
     EXPECT_TRUE(sim->isExtraMatchTime());
     EXPECT_FALSE(view->continueShown());
@@ -308,6 +316,7 @@ TEST_F(MatchScreenTest, LevelCupTieGoesToExtraTimeAndThenToTheCupsRoundEnd) {
     EXPECT_NE(sim->myTeamGoals(), sim->opponentTeamGoals()) << "extra time ends with a goal";
     EXPECT_EQ(text("Panel/bottom/continue/continueBtn/Text"), LM::getText("continue"));
     EXPECT_TRUE(shown("Panel/bottom/continue/highLightBtn"));
+    screenshotFeed("match_extra_time_end");
 
     auto cup = CupSimulator::getCupStatusVO(6);
     ASSERT_TRUE(tapContinue());
