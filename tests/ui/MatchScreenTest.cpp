@@ -280,6 +280,20 @@ TEST_F(MatchScreenTest, LeagueMatchFromKickOffThroughTheKickSceneToTheHub) {
     EXPECT_FLOAT_EQ(MatchSimulateView::lastTimeScale(), 0.5f);
 }
 
+TEST_F(MatchScreenTest, BackKeyPressesContinueOnlyOnceThePanelIsUp) {
+    ASSERT_NE(open(leagueFixture()), nullptr);
+    sim->timeScale = 0.1f;
+    driver->back();  // nothing to continue yet
+    ASSERT_TRUE(engine.runUntil([this] { return view->continueShown(); }, kPartLimit));
+    driver->back();  // the panel is still sliding in
+    EXPECT_TRUE(sim->isFirstHalf());
+    engine.runFor(1.0f);
+    driver->back();
+    EXPECT_FALSE(sim->isFirstHalf());
+    EXPECT_FALSE(view->continueShown());
+    EXPECT_FALSE(view->closing());
+}
+
 TEST_F(MatchScreenTest, ClockOfTheSecondHalfReadsETFromMinute46) {
     ASSERT_NE(open(leagueFixture()), nullptr);
     engine.runUntil([this] { return sim->currentTime() >= 2; }, kPartLimit);
