@@ -16,21 +16,20 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "match/events/MatchEventManager.hpp"
 #include "match/kick/WonMomentLink.hpp"
-#include "match/simulator/GoalAttemptOfferLink.hpp"
 #include "match/simulator/MatchObject.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "platform/QtTestHost.hpp"
 #include "replay/ReplayData.hpp"
 #include "support/HubCareer.hpp"
+#include "ui/league/ConfirmUseGoalAttemptView.hpp"
+#include "ui/league/GoalOrAssistView.hpp"
+#include "ui/league/HighLightRender.hpp"
+#include "ui/league/HighLightsView.hpp"
 #include "ui/league/LeagueMainView.hpp"
-#include "ui/match/ConfirmUseGoalAttemptView.hpp"
-#include "ui/match/GoalOrAssistView.hpp"
-#include "ui/match/HighLightRender.hpp"
-#include "ui/match/HighLightsView.hpp"
-#include "ui/match/MatchStarView.hpp"
-#include "ui/match/PlayerGoalAndAssitData.hpp"
-#include "ui/match/PlayerHighLightsRender.hpp"
-#include "ui/match/UseGTCDView.hpp"
+#include "ui/league/MatchStarView.hpp"
+#include "ui/league/PlayerGoalAndAssitData.hpp"
+#include "ui/league/PlayerHighLightsRender.hpp"
+#include "ui/league/UseGTCDView.hpp"
 
 namespace brv::test {
 namespace {
@@ -184,18 +183,6 @@ TEST_F(MatchDayPopups, CupOfferCostsFiveAndTheBackKeyCancels) {
     driver->frames(1);
     EXPECT_FALSE(sim->needWaitGT);
     EXPECT_EQ(career().gems, 10);
-}
-
-TEST_F(MatchDayPopups, TheMatchOpensTheWiredOfferAtTheEndOfTheSecondHalf) {
-    GoalAttemptOfferLink::install([](const EncounterVO& evo) { UseGTCDView::create(evo); });
-    startMatch();
-    sim->paused = false;
-    sim->DebugToEndOfMatch();  // the second half from minute 45; level at 0:0
-    ASSERT_TRUE(engine.runUntil([] { return UseGTCDView::instance() != nullptr; }, 30.0f));
-    EXPECT_TRUE(sim->needWaitGT);
-    sim->paused = true;  // hold the match after the offer
-    UseGTCDView::instance()->onCancel();
-    EXPECT_FALSE(sim->needWaitGT);
 }
 
 TEST_F(MatchDayPopups, ConfirmationShowsTheGemsLeftAndRunsItsActionOnce) {

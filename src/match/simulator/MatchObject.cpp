@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.hpp"
 #include "match/events/MatchEventManager.hpp"
 #include "match/feed/RefreshMatchViewManager.hpp"
-#include "match/simulator/GoalAttemptOfferLink.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 
 namespace brv {
@@ -13,7 +12,7 @@ GameObject* createMatchObject() {
     match->dontDestroyOnLoad();
     // The simulator finds the event manager when it is created.
     match->addComponent<MatchEventManager>();
-    GoalAttemptOfferLink::listen(*match->addComponent<MatchSimulator>());
+    match->addComponent<MatchSimulator>();
     match->addComponent<RefreshMatchViewManager>();
     return match;
 }

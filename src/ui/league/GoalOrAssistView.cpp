@@ -1,4 +1,4 @@
-#include "ui/match/GoalOrAssistView.hpp"
+#include "ui/league/GoalOrAssistView.hpp"
 
 #include "career/history/HistoryParser.hpp"
 #include "career/history/MakeHistroyVOUtil.hpp"

@@ -1,4 +1,4 @@
-#include "ui/match/ConfirmUseGoalAttemptView.hpp"
+#include "ui/league/ConfirmUseGoalAttemptView.hpp"
 
 #include <algorithm>
 

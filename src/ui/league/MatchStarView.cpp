@@ -1,4 +1,4 @@
-#include "ui/match/MatchStarView.hpp"
+#include "ui/league/MatchStarView.hpp"
 
 #include "base/math/Rounding.hpp"
 #include "career/cups/CupSimulator.hpp"

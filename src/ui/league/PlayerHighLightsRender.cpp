@@ -1,4 +1,4 @@
-#include "ui/match/PlayerHighLightsRender.hpp"
+#include "ui/league/PlayerHighLightsRender.hpp"
 
 #include "career/session/LeagueSession.hpp"
 #include "data/save/CookieForLeague.hpp"
@@ -6,7 +6,7 @@
 #include "data/text/LM.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/match/PlayerGoalAndAssitData.hpp"
+#include "ui/league/PlayerGoalAndAssitData.hpp"
 
 namespace brv {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/match/HighLightRender.hpp"
+#include "ui/league/HighLightRender.hpp"
 
 #include "data/match/LeagueReplayData.hpp"
 #include "data/text/LM.hpp"
@@ -7,7 +7,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/session/GameSession.hpp"
 #include "replay/ReplayManager.hpp"
-#include "ui/match/HighLightsView.hpp"
+#include "ui/league/HighLightsView.hpp"
 #include "ui/widgets/overlay/StageLoading.hpp"
 
 namespace brv {

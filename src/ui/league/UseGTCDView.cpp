@@ -1,4 +1,4 @@
-#include "ui/match/UseGTCDView.hpp"
+#include "ui/league/UseGTCDView.hpp"
 
 #include <algorithm>
 

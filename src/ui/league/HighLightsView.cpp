@@ -1,4 +1,4 @@
-#include "ui/match/HighLightsView.hpp"
+#include "ui/league/HighLightsView.hpp"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiBackend.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/match/HighLightRender.hpp"
-#include "ui/match/PlayerGoalAndAssitData.hpp"
-#include "ui/match/PlayerHighLightsRender.hpp"
+#include "ui/league/HighLightRender.hpp"
+#include "ui/league/PlayerGoalAndAssitData.hpp"
+#include "ui/league/PlayerHighLightsRender.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"

@@ -1,4 +1,4 @@
-#include "ui/match/PlayerGoalAndAssitData.hpp"
+#include "ui/league/PlayerGoalAndAssitData.hpp"
 
 #include <algorithm>
 
