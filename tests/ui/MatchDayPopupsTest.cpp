@@ -5,14 +5,19 @@
 #include <QGuiApplication>
 
 #include "OffscreenToolkit.hpp"
+#include "career/cups/CupSimulator.hpp"
 #include "career/league/AllEncounterUtil.hpp"
+#include "career/league/QuickSimulateMatchUtil.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "data/career/CupStatusVO.hpp"
+#include "data/career/TeamStatusVO.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
 #include "economy/achievements/AchievementUtil.hpp"
 #include "economy/energy/EnergyControler.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "match/events/MatchEventManager.hpp"
 #include "match/kick/WonMomentLink.hpp"
@@ -21,11 +26,13 @@
 #include "platform/QtTestHost.hpp"
 #include "replay/ReplayData.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ScriptedKickScene.hpp"
 #include "ui/league/ConfirmUseGoalAttemptView.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
 #include "ui/league/HighLightRender.hpp"
 #include "ui/league/HighLightsView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MatchStarView.hpp"
 #include "ui/league/PlayerGoalAndAssitData.hpp"
 #include "ui/league/PlayerHighLightsRender.hpp"
@@ -94,6 +101,20 @@ protected:
     MatchSimulator* sim = nullptr;
     std::vector<std::string> unlocked;
 };
+
+TEST_F(MatchDayPopups, EveryTextOfThePopupsExistsInEveryLanguage) {
+    for (int lang = 1; lang <= 5; ++lang) {
+        LM::CURRENT_LANG(lang);
+        for (const char* key :
+             {"gtTitle",        "gtDesc",        "gtUse",      "gtCancel",   "gtNoGems",
+              "gtConfirmTitle", "gtConfirmDesc", "hlTitle",    "hlScorers",  "hlNoReplays",
+              "hlNoScorers",    "playerGA_ga",   "playerGA_g", "playerGA_a", "miss",
+              "goal",           "assist",        "goaladd_",   "assistadd_", "passadd_",
+              "dribbleadd_",    "manOfMatch",    "starExp_",   "ok",         "cancel",
+              "round_"})
+            EXPECT_NE(LM::getText(key).rfind("UD-", 0), 0u) << key << " in language " << lang;
+    }
+}
 
 // ---- the extra goal attempt offer
 
@@ -209,6 +230,103 @@ TEST_F(MatchDayPopups, ConfirmationShowsTheGemsLeftAndRunsItsActionOnce) {
     driver->frames(1);
     EXPECT_EQ(engine.find("ConfirmUseGoalAttemptView"), nullptr);
     EXPECT_FALSE(sim->paused);
+}
+
+TEST_F(MatchDayPopups, SecondLegOfferShowsTheAggregateOfBothLegs) {
+    // First leg lost 1:2 away; now 1:0 at home: level on aggregate, 2 to 2.
+    LeagueStatusVO& vo = career();
+    constexpr int kTwoLegCup = 5;  // round 8 is the second leg of a knockout round
+    int other = 0;
+    for (const auto& team : TeamsConfigProxy::instance().getTeamList())
+        if (team->id != vo.myTeam && !team->isNationalTeam()) other = team->id;
+    auto cup = std::make_shared<CupStatusVO>();
+    cup->cupID = kTwoLegCup;
+    cup->round = 8;
+    for (int team : {vo.myTeam, other}) {
+        auto record = std::make_shared<TeamStatusVO>();
+        record->id = team;
+        record->cupID = kTwoLegCup;
+        cup->teamsStatus.push_back(record);
+    }
+    SimpleRoundRecords firstLeg;
+    firstLeg.isHome = false;
+    firstLeg.myTeam = vo.myTeam;
+    firstLeg.opponentTeam = other;
+    firstLeg.myTeamGoals = 1;
+    firstLeg.opponentGoals = 2;
+    cup->teamsStatus.front()->simpleRoundRecords.push_back(firstLeg);
+    vo.cupStatus = {cup};
+    fixture = EncounterVO();
+    fixture.team1 = vo.myTeam;
+    fixture.team2 = other;
+    fixture.cupID = kTwoLegCup;
+    LeagueSession::instance().setEvo(fixture);
+    match = createMatchObject();
+    sim = match->getComponent<MatchSimulator>();
+    sim->startMatch(fixture.team1, fixture.team2, vo.myTeam, fixture);
+    sim->paused = true;
+    sim->result.team1Goals = 1;
+    vo.gems = 10;
+
+    UseGTCDView* view = openOffer();
+    EXPECT_TRUE(shown("UseGTCDView/Panel/score/aggBox"));
+    EXPECT_EQ(text("UseGTCDView/Panel/score/aggBox/agg/aggText"), "2  AGG.  2");
+    EXPECT_EQ(text("UseGTCDView/Panel/btns/useBtn/price/gtTxt"), "-5");
+    driver->screenshot("match_goal_attempt_offer_second_leg");
+    view->onUse();
+    EXPECT_EQ(vo.gems, 5);
+}
+
+TEST_F(MatchDayPopups, MatchScreenOffersTheAttemptAtTheWhistleAndListsItsReplays) {
+    engine.defineScene("LeagueScene", [](Engine&) {});
+    engine.defineScene("KickScene", [](Engine&) {});
+    engine.loadScene("LeagueScene");
+    driver->frames(1);
+    KickScript kicks;  // every moment of the player is missed
+    ScriptedKickScene::install(kicks);
+    QuickSimulateMatchUtil::initRandom();
+    career().gems = 10;
+    EncounterVO evo = *AllEncounterUtil::getEncounterVO(career().myTeam, career().round,
+                                                        career().myLeagueIndex, true);
+    MatchSimulateView* screen = nullptr;
+    for (uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 40u) << "no seed gave a match the player could still turn";
+        Random::seed(seed);
+        screen = MatchSimulateView::create(evo);
+        ASSERT_NE(screen, nullptr);
+        driver->frames(2);
+        sim = screen->simulator();
+        sim->timeScale = 0.1f;
+        ASSERT_TRUE(engine.runUntil([&] { return screen->continueShown(); }, 900.0f));
+        engine.runFor(1.0f);
+        ASSERT_TRUE(driver->tap("MatchSimulateView/Panel/bottom/continue/continueBtn"));
+        ASSERT_TRUE(engine.runUntil(
+            [&] { return UseGTCDView::instance() || screen->continueShown(); }, 900.0f));
+        if (UseGTCDView::instance() && !sim->replays.empty()) break;
+        engine.destroy(&screen->gameObject());
+        driver->frames(2);
+    }
+    ASSERT_TRUE(driver->waitForFullScale("UseGTCDView/Panel"));
+    size_t attempts = kicks.attempts.size();
+    EXPECT_TRUE(driver->tap("UseGTCDView/Panel/btns/useBtn"));
+    EXPECT_EQ(career().gems, 7);
+    ASSERT_TRUE(engine.runUntil([&] { return screen->continueShown(); }, 900.0f));
+    ASSERT_EQ(kicks.attempts.size(), attempts + 1);
+    EXPECT_TRUE(kicks.attempts.back().isGT) << "the bought attempt was played";
+    engine.runFor(1.0f);
+    driver->frames(1);
+
+    ASSERT_TRUE(driver->tap("MatchSimulateView/Panel/bottom/continue/highLightBtn"));
+    ASSERT_TRUE(driver->waitForFullScale("HighLightsView/Panel"));
+    driver->frames(2);
+    auto rows = engine.find("HighLightsView")->getComponentsInChildren<HighLightRender>();
+    EXPECT_EQ(rows.size(), sim->replays.size());
+    EXPECT_EQ(rows.back()->gameObject().find("statusTxt")->getComponent<UiText>()->text(),
+              LM::getText("miss"));
+    // The scripted kick scene records nothing: the rows keep the outcome and offer no playback.
+    EXPECT_EQ(rows.back()->gameObject().find("timeTxt")->getComponent<UiText>()->text(), "-");
+    EXPECT_FALSE(rows.back()->canClick);
+    driver->screenshot("match_highlights_over_the_match");
 }
 
 // ---- the celebration of a won moment

@@ -8,6 +8,7 @@ Pressable {
     id: root
     objectName: "HighLightRender"
     property int status: 0
+    property bool playable: true
     readonly property color tint: status === 0 ? Theme.lost : status === 1 ? Theme.action : Theme.energy
     width: parent ? parent.width : 560
     height: Theme.rowHeight
@@ -60,6 +61,7 @@ Pressable {
     }
     Rectangle {
         id: play
+        visible: root.playable
         anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
         width: 56
         height: 56

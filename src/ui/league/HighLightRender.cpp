@@ -36,16 +36,21 @@ void HighLightRender::refreshView() {
     ARender::refreshView();
     const LeagueReplayData* data = replay();
     if (!data) return;
-    int minute = data->replay ? data->replay->time : 0;
-    setText(gameObject(), "timeTxt", std::to_string(minute) + "'");
+    // An attempt whose recording failed keeps its outcome but has no minute and nothing to play.
+    canClick = data->replay != nullptr;
+    setText(gameObject(), "timeTxt",
+            data->replay ? std::to_string(data->replay->time) + "'" : std::string("-"));
     setText(gameObject(), "statusTxt", LM::getText(statusKey(data->status)));
     if (GameObject* icon = gameObject().find("icon"))
         if (auto* image = icon->getComponent<UiImage>()) image->setSource(statusIcon(data->status));
-    if (auto* element = gameObject().getComponent<UiElement>())
+    if (auto* element = gameObject().getComponent<UiElement>()) {
         element->set("status", data->status);
+        element->set("playable", canClick);
+    }
 }
 
 void HighLightRender::onClickRender() {
+    if (!canClick) return;
     ARender::onClickRender();
     canClick = false;  // one replay at a time
     StageLoading::create("");
