@@ -1,8 +1,8 @@
 // The player's match in the game's own window on a new career, played to its end through the
 // driver with a scripted kick scene: the speed button at its fastest, every moment handed to the
-// kick scene and back, the continue panel at half-time and full time, the close and the way back
-// to the hub. Screenshots match_kickoff.png, match_first_half.png, match_half_time.png,
-// match_full_time.png, and the screen on a wide (3:4) and a tall (9:21) window.
+// kick scene and back, the continue panel at half-time and full time, the close and the result
+// screen. Screenshots match_kickoff.png, match_first_half.png, match_half_time.png,
+// match_full_time.png, match_result.png, and the screen on a wide (3:4) and a tall (9:21) window.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include "app/GameSetup.hpp"
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
+#include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
@@ -27,8 +28,8 @@
 #include "platform/driver/UiDriver.hpp"
 #include "support/HubCareer.hpp"
 #include "support/ScriptedKickScene.hpp"
-#include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MyMatchResultView.hpp"
 
 namespace brv {
 namespace {
@@ -65,6 +66,7 @@ protected:
         LeagueStatusVO& vo = test::HubCareer::career();
         auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
         ASSERT_TRUE(evo.has_value());
+        LeagueSession::instance().setEvo(evo);  // as the hub leaves it for the pre-match screen
         view = MatchSimulateView::create(*evo);
         ASSERT_NE(view, nullptr);
         engine->loadScene("LeagueScene");
@@ -147,11 +149,11 @@ TEST_F(MatchWindowTest, LeagueMatchPlayedToItsEndByTouch) {
     EXPECT_EQ(sim->result.playerGoals, scoredShots);
 
     ASSERT_TRUE(driver->tap(kContinueBtn, Pointer::Touch));
-    ASSERT_TRUE(framesUntil([] { return LeagueMainView::instance() != nullptr; }, 60 * 20));
+    ASSERT_TRUE(framesUntil([] { return MyMatchResultView::instance() != nullptr; }, 60 * 20));
     EXPECT_EQ(MatchSimulator::instance(), nullptr);
     EXPECT_EQ(test::HubCareer::career().round, round + 1);
-    ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
-    EXPECT_TRUE(driver->screenshot("match_back_at_hub"));
+    driver->frames(180);  // the loading overlay goes and the reward lines come in
+    EXPECT_TRUE(driver->screenshot("match_result"));
 }
 
 // The wide one in Chinese, with a long player name that carries markup: it shows as typed.

@@ -445,8 +445,7 @@ void MatchSimulateView::endCupMatch(const MatchResult& result, int cupID, int cu
 }
 
 void MatchSimulateView::openResult(const MatchResult& result) {
-    // Until the result screen exists the player goes straight back to the hub.
-    if (!MyMatchResultView::create(result)) LeagueMainView::create();
+    MyMatchResultView::create(result);
     AsynLoadingView::close();
 }
 
