@@ -98,6 +98,15 @@ void MatchSimulateView::awake() {
     _simulator = gameObject().getComponent<MatchSimulator>();
     _timeTxt = UiPath::get<UiText>(gameObject(), std::string(kTop) + "timeInfo/timeTxt");
     _maskBg = element(gameObject(), "Panel/maskBg");
+    setUpFeed();
+    setUpPanels();
+    auto* back = gameObject().addComponent<BackWhenClickESC>();
+    back->disableWhenESC = false;
+    back->callBack = [this] { onContinue(); };
+    bindButtons();
+}
+
+void MatchSimulateView::setUpFeed() {
     if (GameObject* content = UiPath::find(gameObject(), "Panel/mask/list/Content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<MatchEventRender>(
@@ -118,6 +127,9 @@ void MatchSimulateView::awake() {
         _scroller = list->addComponent<ScrollListToBottom>();
         _scroller->scrollRect = list->getComponent<UiScrollView>();
     }
+}
+
+void MatchSimulateView::setUpPanels() {
     if (GameObject* top = UiPath::find(gameObject(), "Panel/top")) {
         auto* slide = top->addComponent<UISlideEffect>();
         slide->showEffect = SlideDirection::topToBottom;
@@ -125,13 +137,9 @@ void MatchSimulateView::awake() {
     if (GameObject* cont = UiPath::find(gameObject(), kContinue)) {
         auto* slide = cont->addComponent<UISlideEffect>();
         slide->showEffect = SlideDirection::bottomToTop;
-        slide->duration = 0.45f;
+        slide->duration = kContinueSlide;
         slide->autoShow = false;
     }
-    auto* back = gameObject().addComponent<BackWhenClickESC>();
-    back->disableWhenESC = false;
-    back->callBack = [this] { onContinue(); };
-    bindButtons();
 }
 
 void MatchSimulateView::bindButtons() {

@@ -40,6 +40,7 @@ public:
     static constexpr float kResultDelay = 1.0f;       // s from the round end to the result screen
     static constexpr float kEventResultDelay = 0.8f;  // s
     static constexpr float kRowFadeIn = 0.3f;         // s for a new feed row to come up
+    static constexpr float kContinueSlide = 0.45f;    // s of the continue panel's slide-in
 
     // Builds the match object from the template with the fixture; null while a match runs.
     static MatchSimulateView* create(const EncounterVO& evo);
@@ -82,6 +83,8 @@ protected:
     void onDestroy() override;
 
 private:
+    void setUpFeed();
+    void setUpPanels();
     void bindButtons();
     void drawTeams();
     void drawTitle();
