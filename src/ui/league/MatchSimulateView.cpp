@@ -280,11 +280,21 @@ void MatchSimulateView::refreshScore(bool now) {
 void MatchSimulateView::refreshScoreNow() {
     if (!_simulator) return;
     const MatchResult& result = _simulator->result;
-    setText(gameObject(), std::string(kTop) + "team1Icon/scoreTxt",
-            std::to_string(result.team1Goals));
-    setText(gameObject(), std::string(kTop) + "team2Icon/scoreTxt",
-            std::to_string(result.team2Goals));
+    showGoals(std::string(kTop) + "team1Icon/scoreTxt", result.team1Goals);
+    showGoals(std::string(kTop) + "team2Icon/scoreTxt", result.team2Goals);
     if (evo.isCup()) drawAggregate();
+}
+
+void MatchSimulateView::showGoals(const std::string& path, int goals) {
+    auto* label = UiPath::get<UiText>(gameObject(), path);
+    if (!label) return;
+    std::string shown = std::to_string(goals);
+    if (label->text() == shown) return;
+    label->setText(shown);
+    // A new goal jumps out of the scoreboard and settles.
+    UiElement& figure = label->element();
+    figure.setScale(kGoalPop);
+    UiTweens::scale(*this, figure, 1.0f, kGoalPopTime).ease(Ease::OutBack);
 }
 
 void MatchSimulateView::drawAggregate() {
