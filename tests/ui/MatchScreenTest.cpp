@@ -344,6 +344,31 @@ TEST_F(MatchScreenTest, LevelCupTieGoesToExtraTimeAndThenToTheCupsRoundEnd) {
     EXPECT_EQ(MatchSimulator::instance(), nullptr);
 }
 
+TEST_F(MatchScreenTest, EventMatchHasItsOwnTitleAndEndsWithoutARoundEnd) {
+    EncounterVO evo;
+    evo.team1 = career().myTeam;
+    evo.team2 = otherClub();
+    evo.myEventTeam = evo.team1;
+    auto event = std::make_shared<EventVO>();
+    event->name = "Harbour Lights Trophy";
+    evo.eventVO = event;
+    const int round = career().round;
+    ASSERT_NE(open(evo), nullptr);
+    sim->timeScale = 0.1f;
+    EXPECT_EQ(text("Panel/top/Text"), "Harbour Lights Trophy");
+    EXPECT_FALSE(shown("Panel/totalScore"));
+    ASSERT_TRUE(playPart());
+    ASSERT_TRUE(tapContinue());
+    ASSERT_TRUE(playPart());
+    EXPECT_EQ(text("Panel/bottom/continue/continueBtn/Text"), LM::getText("continue"))
+        << "an event without extra time ends after ninety minutes, level or not";
+    ASSERT_TRUE(tapContinue());
+    engine.runFor(0.9f);
+    EXPECT_EQ(MatchSimulator::instance(), nullptr);
+    EXPECT_EQ(career().round, round) << "an event match closes no week";
+    EXPECT_EQ(MyMatchResultView::instance(), nullptr);
+}
+
 TEST_F(MatchScreenTest, SecondLegShowsTheAggregateWithTheFirstLeg) {
     struct Case {
         bool homeInFirstLeg;  // the record's myTeam is this match's team1
