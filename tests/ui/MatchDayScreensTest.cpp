@@ -16,6 +16,7 @@
 #include "career/session/LeagueSession.hpp"
 #include "career/standings/StatisticsUtil.hpp"
 #include "data/save/SaveLeagueThread.hpp"
+#include "data/tables/items/ShoesConfProxy.hpp"
 #include "data/tables/league/CupVO.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/text/LM.hpp"
@@ -408,6 +409,34 @@ TEST_F(MatchDayScreensTest, ACupShowsTheGroupThenTheTieAndSkipsTheFinalsResults)
     EXPECT_EQ(AllMatchResultView::instance(), nullptr);
     EXPECT_EQ(SimpleLeaderboardView::instance(), nullptr);
     EXPECT_NE(LeagueMainView::instance(), nullptr);
+}
+
+TEST_F(MatchDayScreensTest, EveryRewardLineFitsWideAndTallScreensInChinese) {
+    LeagueStatusVO& vo = HubCareer::career();
+    for (const ShoesVO* shoes : ShoesConfProxy::instance().itemList()) {
+        if (!shoes->addCoinWhenWin) continue;
+        vo.addItem(shoes->id);
+        vo.addUsingItem(shoes->id);
+        break;
+    }
+    MatchResult r = playWeek(2, 1);
+    r.hitBullEye = true;
+    r.dribbleSucess = 2;
+    LM::CURRENT_LANG(2);
+    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {  // 3:4 and 9:21
+        host->window().view().resize(size);
+        MyMatchResultView* view = MyMatchResultView::create(r);
+        ASSERT_NE(view, nullptr);
+        engine.runFor(4.5f);
+        driver->frames(2);
+        for (const MatchRewards::Row& row : view->rewards().rows()) EXPECT_TRUE(row.shown);
+        for (auto* label : view->gameObject().getComponentsInChildren<UiText>())
+            EXPECT_NE(label->text().rfind("UD-", 0), 0u) << label->text();
+        driver->screenshot("match_result_cn_" + std::to_string(size.width()));
+        engine.destroy(&view->gameObject());
+        driver->frames(2);
+    }
+    host->window().view().resize(QSize(kWidth, kHeight));
 }
 
 TEST(ShortStandingsRows, FiveRowsAroundThePlayerInsideTheTable) {

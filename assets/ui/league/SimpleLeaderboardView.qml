@@ -122,7 +122,6 @@ Item {
                 objectName: "list"
                 anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: legend.top
                           leftMargin: 16; rightMargin: 16; topMargin: 6 }
-                visible: title.visible
                 clip: true
                 contentWidth: width
                 contentHeight: rows.height
