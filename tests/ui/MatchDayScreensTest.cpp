@@ -22,7 +22,9 @@
 #include "data/text/LM.hpp"
 #include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/money/CoinUtil.hpp"
+#include "engine/audio/AudioBackend.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "framework/sound/SoundManager.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/HubCareer.hpp"
 #include "ui/league/AllMatchResultView.hpp"
@@ -47,6 +49,46 @@ public:
 
 private:
     int& plays_;
+};
+
+// Sound that remembers the clip and pitch of every effect started.
+class PlayedSounds final : public AudioBackend {
+public:
+    struct Play {
+        std::string clip;
+        float pitch = 1.0f;
+    };
+    std::shared_ptr<std::vector<Play>> plays = std::make_shared<std::vector<Play>>();
+
+    std::shared_ptr<AudioClip> loadClip(const std::string& path) override {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = path.substr(path.find('/') + 1);
+        clip->length = 0.2f;
+        return clip;
+    }
+    std::unique_ptr<AudioVoice> createVoice() override { return std::make_unique<Voice>(plays); }
+    bool hasDevice() const override { return false; }
+
+private:
+    struct Voice final : AudioVoice {
+        explicit Voice(std::shared_ptr<std::vector<Play>> p) : plays(std::move(p)) {}
+        void setClip(std::shared_ptr<AudioClip> c) override { clip = std::move(c); }
+        void setVolume(float) override {}
+        void setPitch(float p) override { pitch = p; }
+        void setLoop(bool) override {}
+        void play(float) override {
+            if (clip) plays->push_back({clip->name, pitch});
+            on = true;
+        }
+        void stop() override { on = false; }
+        void pause() override { on = false; }
+        void resume() override { on = true; }
+        bool playing() const override { return on; }
+        std::shared_ptr<std::vector<Play>> plays;
+        std::shared_ptr<AudioClip> clip;
+        float pitch = 1.0f;
+        bool on = false;
+    };
 };
 
 // Plays the cup's current round as the round end does, the player's side winning its match 3-0
@@ -437,6 +479,33 @@ TEST_F(MatchDayScreensTest, EveryRewardLineFitsWideAndTallScreensInChinese) {
         driver->frames(2);
     }
     host->window().view().resize(QSize(kWidth, kHeight));
+}
+
+TEST_F(MatchDayScreensTest, LinesRingInAndTheCoinsRiseWithTheirSounds) {
+    auto audio = std::make_unique<PlayedSounds>();
+    auto plays = audio->plays;
+    engine.setAudio(std::move(audio));
+    auto* sounds = engine.createObject("SoundManager")->addComponent<SoundManager>();
+    sounds->loadClips(engine.audio());
+    MatchResult r = playWeek(0, 0);
+    r.passSucess = 0;
+    r.team2GoalPlayers = {0};  // salary and match only
+    MyMatchResultView* view = MyMatchResultView::create(r);
+    engine.runFor(3.0f);
+    driver->frames(1);
+    ASSERT_EQ(view->renderIndex(), 2);
+    EXPECT_FLOAT_EQ(view->maxDelay(), 1.6f);
+    std::vector<float> dongs;
+    int woongs = 0, lights = 0;
+    for (const auto& play : *plays) {
+        if (play.clip == "dong") dongs.push_back(play.pitch);
+        woongs += play.clip == "woong";
+        lights += play.clip == "btnLight";
+    }
+    // Both lines ring at the pitch of the number of lines, read as they zoom in.
+    EXPECT_EQ(dongs, (std::vector<float>{1.04f, 1.04f}));
+    EXPECT_GT(woongs, 0);
+    EXPECT_EQ(lights, 1);  // OK lit at 1.6 + 0.2 + 0.75 s
 }
 
 TEST(ShortStandingsRows, FiveRowsAroundThePlayerInsideTheTable) {
