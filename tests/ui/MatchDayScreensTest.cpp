@@ -110,13 +110,15 @@ void playCupRound(CupStatusVO& cup, bool win) {
     CupSimulator::handleEndOfRound(cup, false);
 }
 
-// A running club cup of single legs with a third-place match, with the player's club drawn in
-// the place of its first entrant (a new career qualifies for none); null when the year has none.
-std::shared_ptr<CupStatusVO> clubCup() {
+// A running club cup of single legs with a third-place match (or of two legs), with the player's
+// club drawn in the place of its first entrant (a new career qualifies for none); null when the
+// year has none.
+std::shared_ptr<CupStatusVO> clubCup(bool twoLegs = false) {
     LeagueStatusVO& vo = HubCareer::career();
     for (const auto& cup : vo.cupStatus) {
         const CupVO* info = cup ? cup->info() : nullptr;
-        if (!info || info->isNationalMatch || info->homeAwayRound || !info->have3rdMatch) continue;
+        if (!info || info->isNationalMatch || info->homeAwayRound != twoLegs) continue;
+        if (!twoLegs && !info->have3rdMatch) continue;
         auto& draw = info->maxTeams == 32 ? cup->knokoutTeams32 : cup->knokoutTeams16;
         if (draw.empty() || cup->teamsStatus.empty()) continue;
         int replaced = draw.front().team;
@@ -506,6 +508,27 @@ TEST_F(MatchDayScreensTest, LinesRingInAndTheCoinsRiseWithTheirSounds) {
     EXPECT_EQ(dongs, (std::vector<float>{1.04f, 1.04f}));
     EXPECT_GT(woongs, 0);
     EXPECT_EQ(lights, 1);  // OK lit at 1.6 + 0.2 + 0.75 s
+}
+
+TEST_F(MatchDayScreensTest, AfterAFirstLegTheTieIsOpenAndTheNextStageIsNamed) {
+    auto cup = clubCup(true);
+    ASSERT_NE(cup, nullptr);
+    while (cup->round <= cup->info()->totalRoundsInGroupStage() + 1) playCupRound(*cup, true);
+    ASSERT_FALSE(CupSimulator::isFirstRoundInKnouts(cup->round, *cup));  // the second leg next
+    SimpleLeaderboardView* standings = SimpleLeaderboardView::create();
+    ASSERT_NE(standings, nullptr);
+    engine.runFor(1.5f);
+    driver->frames(1);
+    const std::string d = "SimpleLeaderboardView/Panel/knockout/Panel/";
+    EXPECT_EQ(text(d + "t3"), "?");
+    for (const char* line : {"line1", "line2"})
+        for (auto* image : engine.find(d + line)->getComponentsInChildren<UiImage>())
+            EXPECT_NEAR(std::get<glm::vec4>(image->element().get("color")).r,
+                        SimpleLeaderboardView::kOtherLine.r, 0.01f)  // 8 bits a channel
+                << line;
+    EXPECT_EQ(text(d + "Text1"), CupSimulator::getRoundName(*cup, cup->round - 1, true));
+    EXPECT_EQ(text(d + "Text2"), CupSimulator::getRoundName(*cup, cup->round + 1, true));
+    EXPECT_NE(text(d + "Text2"), text(d + "Text1"));
 }
 
 TEST(ShortStandingsRows, FiveRowsAroundThePlayerInsideTheTable) {
