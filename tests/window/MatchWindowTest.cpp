@@ -1,8 +1,9 @@
 // The player's match in the game's own window on a new career, played to its end through the
 // driver with a scripted kick scene: the speed button at its fastest, every moment handed to the
-// kick scene and back, the continue panel at half-time and full time, the close and the result
-// screen. Screenshots match_kickoff.png, match_first_half.png, match_half_time.png,
-// match_full_time.png, match_result.png, and the screen on a wide (3:4) and a tall (9:21) window.
+// kick scene and back, the continue panel at half-time and full time, the close, the result
+// screen and on to the hub. Screenshots match_kickoff, match_first_half, match_half_time,
+// match_full_time, match_result and match_back_at_hub, and the screen on a wide (3:4) and a tall
+// (9:21) window.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -27,7 +28,9 @@
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
 #include "support/HubCareer.hpp"
+#include "support/MatchDayRoad.hpp"
 #include "support/ScriptedKickScene.hpp"
+#include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 
@@ -154,6 +157,15 @@ TEST_F(MatchWindowTest, LeagueMatchPlayedToItsEndByTouch) {
     EXPECT_EQ(test::HubCareer::career().round, round + 1);
     driver->frames(180);  // the loading overlay goes and the reward lines come in
     EXPECT_TRUE(driver->screenshot("match_result"));
+    // On through the round's results to the hub.
+    ASSERT_TRUE(framesUntil(
+        [] {
+            test::pressOnToTheHub();
+            return LeagueMainView::instance() != nullptr;
+        },
+        60 * 20));
+    ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    EXPECT_TRUE(driver->screenshot("match_back_at_hub"));
 }
 
 // The wide one in Chinese, with a long player name that carries markup: it shows as typed.
