@@ -1,6 +1,10 @@
 #include "app/RuleWiring.hpp"
 
+#include <memory>
+
+#include "app/RoundOverlays.hpp"
 #include "career/league/DifficultyUtil.hpp"
+#include "career/round/RoundScreens.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
 #include "match/kick/WonMomentLink.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
@@ -12,6 +16,7 @@ void RuleWiring::connect() {
     WonMomentLink::install([](bool isGoal, bool isPass, bool isDribble) {
         GoalOrAssistView::create(isGoal, isPass, isDribble);
     });
+    RoundScreens::install(std::make_unique<RoundOverlays>());
 }
 
 }  // namespace brv
