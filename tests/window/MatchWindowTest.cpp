@@ -8,10 +8,12 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "WindowApp.hpp"
@@ -33,12 +35,14 @@
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
+#include "ui/league/SimpleLeaderboardView.hpp"
 
 namespace brv {
 namespace {
 
 constexpr const char* kContinueBtn = "MatchSimulateView/Panel/bottom/continue/continueBtn";
 constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at the fastest speed
+constexpr int kReadFrames = 90;        // frames a screen is looked at before pressing on
 
 class MatchWindowTest : public testing::Test {
 protected:
@@ -158,13 +162,29 @@ TEST_F(MatchWindowTest, LeagueMatchPlayedToItsEndByTouch) {
     driver->frames(180);  // the loading overlay goes and the reward lines come in
     EXPECT_TRUE(driver->screenshot("match_result"));
     // On through the round's results to the hub.
+    std::string shownScreens;
+    int framesShown = 0;
     ASSERT_TRUE(framesUntil(
-        [] {
-            test::pressOnToTheHub();
+        [&] {
+            // A player presses on once each screen has been up for a moment.
+            std::string now = std::string(MyMatchResultView::instance() ? "R" : "-") +
+                              (AllMatchResultView::instance() ? "A" : "-") +
+                              (SimpleLeaderboardView::instance() ? "S" : "-");
+            if (now != shownScreens) {
+                shownScreens = now;
+                framesShown = 0;
+            }
+            if (++framesShown > kReadFrames) test::pressOnToTheHub();
             return LeagueMainView::instance() != nullptr;
         },
         60 * 20));
     ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    // The standings zoom out on real time, which manual frames outrun.
+    for (int i = 0; i < 300 && !engine->findObjectsOfType<SimpleLeaderboardView>().empty(); ++i) {
+        driver->frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(engine->findObjectsOfType<SimpleLeaderboardView>().size(), 0u);
     EXPECT_TRUE(driver->screenshot("match_back_at_hub"));
 }
 
