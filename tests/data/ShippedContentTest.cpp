@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <regex>
 #include <set>
 
@@ -755,6 +757,23 @@ void languageIcons(Problems& p) {
     }
 }
 
+// The game's own XML reader forgives a missing closing tag and quietly nests what follows, so a
+// slip in a hand edit or a merge would only show as missing texts: a strict reader checks every
+// shipped XML file instead.
+void xmlWellFormed(Problems& p) {
+    const std::filesystem::path assets = std::filesystem::path(BRV_SOURCE_DIR) / "assets";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.path().extension() != ".xml") continue;
+        ++files;
+        pugi::xml_document doc;
+        pugi::xml_parse_result read = doc.load_file(entry.path().c_str());
+        p.need(static_cast<bool>(read), "{}: {} at byte {}",
+               entry.path().lexically_relative(assets).string(), read.description(), read.offset);
+    }
+    p.need(files > 0, "no XML files under {}", assets.string());
+}
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> kRules = {
         {"LeagueShapes", leagueShapes},
@@ -782,6 +801,7 @@ const std::vector<Rule>& rules() {
         {"UiTextsInEveryLanguage", uiTextsInEveryLanguage},
         {"LanguagesNamedInTheirOwnWords", languagesNamedInTheirOwnWords},
         {"LanguageIcons", languageIcons},
+        {"XmlWellFormed", xmlWellFormed},
     };
     return kRules;
 }
