@@ -50,21 +50,6 @@ std::string percent(float ratio) {
     return std::to_string(static_cast<int>(std::nearbyint(ratio * 100.0f)));
 }
 
-// A typed club name shown in a rich-text dialog: its markup is shown, not followed.
-std::string literal(const std::string& name) {
-    std::string out;
-    for (char ch : name) {
-        if (ch == '<') {
-            out += "&lt;";
-        } else if (ch == '&') {
-            out += "&amp;";
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
 LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
 
 // "Salary: 300", "Salary: 300 + 50" while a raise is asked, or "Salary: 250 > 300" once the
@@ -315,7 +300,7 @@ void ContractDetailView::onOk() {
     auto club = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
     Handle<ContractDetailView> self(this);
     Alert::create(
-        LM::getText("confirmContract", club ? literal(club->name) : std::string()),
+        LM::getText("confirmContract", club ? Alert::literal(club->name) : std::string()),
         [self] {
             if (self) self->sign();
         },

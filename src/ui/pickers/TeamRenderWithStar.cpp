@@ -13,26 +13,6 @@
 #include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv {
-namespace {
-
-// A club name as the dialog's rich text shows it letter for letter: the player may have typed
-// his club's name, markup and all.
-std::string literal(std::string_view name) {
-    std::string out;
-    for (char c : name) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else
-            out += c;
-    }
-    return out;
-}
-
-}  // namespace
 
 const TeamVO* TeamRenderWithStar::team() const {
     const auto* club = dataAs<TeamsConfigProxy::TeamPtr>();
@@ -98,7 +78,7 @@ void TeamRenderWithStar::onClickRender() {
         if (mark) mark->setActive(true);
         Handle<TeamRenderWithStar> self(this);
         Alert::create(
-            LM::getText("confirmSetTeam", literal(club->name)),
+            LM::getText("confirmSetTeam", Alert::literal(club->name)),
             [self] {
                 if (self) self->confirmChoose();
             },

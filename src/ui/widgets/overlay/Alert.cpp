@@ -32,6 +32,22 @@ Alert* Alert::create(const std::string& desc, Handler okHandler, Handler cancelH
                        std::move(cancelHandler), haveCancelBtn);
 }
 
+std::string Alert::literal(std::string_view typed) {
+    std::string out;
+    out.reserve(typed.size());
+    for (char c : typed) {
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 Alert* Alert::instance() {
     auto& list = openDialogs();
     std::erase_if(list, [](const Handle<Alert>& h) { return !h; });

@@ -28,6 +28,9 @@ public:
                          bool haveCancelBtn);
     // The topmost open dialog of any kind, or null.
     static Alert* instance();
+    // A typed text (a player's or club's name) as the dialog's rich text shows it letter for
+    // letter: its markup is shown, not followed.
+    static std::string literal(std::string_view typed);
 
     Handler okHandler;
     Handler cancelHandler;
