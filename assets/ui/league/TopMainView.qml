@@ -229,12 +229,15 @@ Item {
         Label {
             objectName: chip.figureName
             visible: chip.figureName !== ""
-            anchors { left: parent.left; leftMargin: 58; right: add.visible ? add.left : parent.right
-                      rightMargin: 6 }
+            anchors { left: parent.left; leftMargin: 56; right: add.visible ? add.left : parent.right
+                      rightMargin: 4 }
             height: parent.height
             color: chip.tint
             font.pixelSize: Theme.sizeBody
             font.weight: Font.Black
+            // Large balances shrink to fit rather than lose their last digits.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.sizeTiny - 4
         }
         Rectangle {
             id: add
