@@ -39,6 +39,7 @@ void setText(UiText* label, const std::string& text) {
 }  // namespace
 
 UseGTCDView* UseGTCDView::create(std::optional<EncounterVO> evo) {
+    if (instance()) return nullptr;
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);
