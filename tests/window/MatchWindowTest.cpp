@@ -1,8 +1,9 @@
 // The player's match in the game's own window on a new career, played to its end through the
 // driver with a scripted kick scene: the speed button at its fastest, every moment handed to the
-// kick scene and back, the continue panel at half-time and full time, the close and the way back
-// to the hub. Screenshots match_kickoff.png, match_first_half.png, match_half_time.png,
-// match_full_time.png, and the screen on a wide (3:4) and a tall (9:21) window.
+// kick scene and back, the continue panel at half-time and full time, the close, the result
+// screen and on to the hub. Screenshots match_kickoff, match_first_half, match_half_time,
+// match_full_time, match_result and match_back_at_hub, and the screen on a wide (3:4) and a tall
+// (9:21) window.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include "app/GameSetup.hpp"
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
+#include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
@@ -30,6 +32,7 @@
 #include "support/ScriptedKickScene.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MyMatchResultView.hpp"
 
 namespace brv {
 namespace {
@@ -66,6 +69,7 @@ protected:
         LeagueStatusVO& vo = test::HubCareer::career();
         auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
         ASSERT_TRUE(evo.has_value());
+        LeagueSession::instance().setEvo(evo);  // as the hub leaves it for the pre-match screen
         view = MatchSimulateView::create(*evo);
         ASSERT_NE(view, nullptr);
         engine->loadScene("LeagueScene");
@@ -148,14 +152,18 @@ TEST_F(MatchWindowTest, LeagueMatchPlayedToItsEndByTouch) {
     EXPECT_EQ(sim->result.playerGoals, scoredShots);
 
     ASSERT_TRUE(driver->tap(kContinueBtn, Pointer::Touch));
+    ASSERT_TRUE(framesUntil([] { return MyMatchResultView::instance() != nullptr; }, 60 * 20));
+    EXPECT_EQ(MatchSimulator::instance(), nullptr);
+    EXPECT_EQ(test::HubCareer::career().round, round + 1);
+    driver->frames(180);  // the loading overlay goes and the reward lines come in
+    EXPECT_TRUE(driver->screenshot("match_result"));
+    // On through the round's results to the hub.
     ASSERT_TRUE(framesUntil(
         [] {
             test::pressOnToTheHub();
             return LeagueMainView::instance() != nullptr;
         },
         60 * 20));
-    EXPECT_EQ(MatchSimulator::instance(), nullptr);
-    EXPECT_EQ(test::HubCareer::career().round, round + 1);
     ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
     EXPECT_TRUE(driver->screenshot("match_back_at_hub"));
 }
