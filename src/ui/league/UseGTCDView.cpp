@@ -1,13 +1,10 @@
 #include "ui/league/UseGTCDView.hpp"
 
-#include <algorithm>
-
 #include "base/log/Log.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
-#include "economy/money/GemsUtil.hpp"
 #include "economy/money/PurchaseUtil.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
