@@ -131,12 +131,12 @@ Item {
                     height: 10
                     spacing: 3
                     readonly property real slotWidth: (width - 5 * spacing) / 6
-                    EnergySlot {}
-                    EnergySlot {}
-                    EnergySlot {}
-                    EnergySlot {}
-                    EnergySlot {}
-                    EnergySlot {}
+                    EnergySlot { objectName: "slot0" }
+                    EnergySlot { objectName: "slot1" }
+                    EnergySlot { objectName: "slot2" }
+                    EnergySlot { objectName: "slot3" }
+                    EnergySlot { objectName: "slot4" }
+                    EnergySlot { objectName: "slot5" }
                 }
                 Label {
                     objectName: "noEnergyLimit"
@@ -217,6 +217,7 @@ Item {
         radius: height / 2
         color: Theme.energy
         Rectangle {
+            objectName: "effect"
             property string uiKind: "Image"
             anchors.centerIn: parent
             width: parent.width
