@@ -187,12 +187,13 @@ Item {
             }
 
             // Sizes shared by both sides, shrinking on short screens.
+            // The clubs sit in the middle of the room the kits leave them.
             QtObject {
                 id: sides
-                readonly property real top: 34
                 readonly property real kitSize: Math.max(80, Math.min(150, match.height * 0.26))
-                readonly property real crestSize: Math.max(80, Math.min(176,
-                    match.height - kitSize - 190))
+                readonly property real room: kits.y
+                readonly property real crestSize: Math.max(80, Math.min(220, room - 150))
+                readonly property real top: Math.max(24, (room - crestSize - 110) / 2)
             }
         }
 
@@ -216,7 +217,7 @@ Item {
             anchors { bottom: bottom.top; bottomMargin: panel.compact ? 14 : 26
                       horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
-            height: panel.compact ? 138 : 160
+            height: panel.compact ? 150 : 164
             Label {
                 id: shoesCaption
                 objectName: "caption"
@@ -318,11 +319,11 @@ Item {
             objectName: "bar" + sideRoot.side
             anchors { horizontalCenter: parent.horizontalCenter; top: crest.bottom; topMargin: 60 }
             spacing: 3
-            Icon { width: 26; height: 26; color: Theme.coins }
-            Icon { width: 26; height: 26; color: Theme.coins }
-            Icon { width: 26; height: 26; color: Theme.coins }
-            Icon { width: 26; height: 26; color: Theme.coins }
-            Icon { width: 26; height: 26; color: Theme.coins }
+            Icon { objectName: "s0"; width: 26; height: 26; color: Theme.coins }
+            Icon { objectName: "s1"; width: 26; height: 26; color: Theme.coins }
+            Icon { objectName: "s2"; width: 26; height: 26; color: Theme.coins }
+            Icon { objectName: "s3"; width: 26; height: 26; color: Theme.coins }
+            Icon { objectName: "s4"; width: 26; height: 26; color: Theme.coins }
         }
     }
 
