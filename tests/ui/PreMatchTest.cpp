@@ -148,8 +148,13 @@ TEST_F(PreMatchTest, NoEnergyAsksForARefillAndTheUnlimitedItemPlaysOn) {
     EXPECT_NE(AddEnergyView::instance(), nullptr);
     EXPECT_EQ(engine.findObjectsOfType<AddEnergyView>().size(), 1u);
     EXPECT_FALSE(view->hiding());
-    AddEnergyView::instance()->onClose();
+    ASSERT_TRUE(driver->waitForFullScale("AddEnergyView/Panel"));
+    driver->back();  // closes the popup only
+    driver->frames(2);
+    EXPECT_FALSE(view->hiding());
     engine.runFor(1.0f);
+    driver->frames(2);
+    EXPECT_EQ(AddEnergyView::instance(), nullptr);
 
     career().haveNoLimitEnergyItem = true;
     view->refreshView();

@@ -1,7 +1,8 @@
 // The hub's next-match button in the game's own window leads to the pre-match screen, on the
 // usual phone shape and on a wide (3:4) and a tall (9:21) window, in English and in Chinese with
 // a long club name: screenshots prematch_window*.png. The kit button opens the chooser and the
-// screen takes taps again once it closes; the back key returns to the hub once.
+// screen takes taps again once it closes, the back key closing only the chooser; back returns
+// to the hub once.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -85,10 +86,12 @@ TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {
     driver->back();
     for (int i = 0; i < 120 && engine->find("ChooseKitView"); ++i) driver->frames(1);
     ASSERT_EQ(engine->find("ChooseKitView"), nullptr);
-    driver->frames(40);  // the screen fades back in
+    driver->frames(40);                                    // the screen fades back in
+    ASSERT_NE(ConfirmNextMatchView::instance(), nullptr);  // the key closed the chooser only
+    EXPECT_FALSE(ConfirmNextMatchView::instance()->hiding());
+    EXPECT_TRUE(driver->tap(std::string(kView) + "bottom/backBtn", Pointer::Touch));
 
-    driver->back();
-    driver->back();
+    driver->back();  // while leaving: ignored
     for (int i = 0; i < 200 && !LeagueMainView::instance(); ++i) driver->frames(1);
     ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
     EXPECT_EQ(ConfirmNextMatchView::instance(), nullptr);
