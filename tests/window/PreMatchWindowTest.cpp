@@ -13,10 +13,12 @@
 #include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
 #include "career/session/LeagueClothesSession.hpp"
+#include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
+#include "engine/ui/UiWidgets.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
@@ -29,6 +31,7 @@ namespace brv {
 namespace {
 
 constexpr const char* kView = "ConfirmNextMatchView/Panel/";
+constexpr int kPicked = 5;
 
 class PreMatchWindowTest : public testing::Test {
 protected:
@@ -83,10 +86,26 @@ TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {
     ASSERT_TRUE(driver->tap(std::string(kView) + "match/kits/changeBtn", Pointer::Touch));
     ASSERT_TRUE(driver->waitForFullScale("ChooseKitView/Panel"));
     EXPECT_TRUE(driver->screenshot("prematch_window_kits"));
+    auto choosers = engine->findObjectsOfType<ChooseKitView>();
+    ASSERT_EQ(choosers.size(), 1u);
+    choosers[0]->onSelectKit(kPicked);  // our side, the one being dressed
+    ASSERT_TRUE(driver->tap("ChooseKitView/Panel/btnBg/okBtn", Pointer::Touch));
+    for (int i = 0; i < 120 && engine->find("ChooseKitView"); ++i) driver->frames(1);
+    ASSERT_EQ(engine->find("ChooseKitView"), nullptr);
+    driver->frames(40);  // the screen fades back in
+    const auto& evo = LeagueSession::instance().evo();
+    ASSERT_TRUE(evo.has_value());
+    std::string mine = evo->team1 == evo->myTeam() ? "k1" : "k2";
+    auto* kit = engine->find(std::string(kView) + "match/kits/" + mine)->getComponent<UiImage>();
+    EXPECT_EQ(kit->source(), "kits/" + std::to_string(kPicked));
+
+    // Once more, leaving the chooser by the back key.
+    ASSERT_TRUE(driver->tap(std::string(kView) + "match/kits/changeBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitForFullScale("ChooseKitView/Panel"));
     driver->back();
     for (int i = 0; i < 120 && engine->find("ChooseKitView"); ++i) driver->frames(1);
     ASSERT_EQ(engine->find("ChooseKitView"), nullptr);
-    driver->frames(40);                                    // the screen fades back in
+    driver->frames(40);
     ASSERT_NE(ConfirmNextMatchView::instance(), nullptr);  // the key closed the chooser only
     EXPECT_FALSE(ConfirmNextMatchView::instance()->hiding());
     EXPECT_TRUE(driver->tap(std::string(kView) + "bottom/backBtn", Pointer::Touch));
