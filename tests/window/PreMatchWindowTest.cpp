@@ -1,8 +1,8 @@
 // The hub's next-match button in the game's own window leads to the pre-match screen, on the
 // usual phone shape and on a wide (3:4) and a tall (9:21) window, in English and in Chinese with
-// a long club name: screenshots prematch_window*.png. The kit button opens the chooser and the
-// screen takes taps again once it closes, the back key closing only the chooser; back returns
-// to the hub once.
+// a long club name carrying markup, shown as typed: screenshots prematch_window*.png. The kit
+// button opens the chooser, the picked kit shows when it closes, and the back key closes only
+// the chooser; back returns to the hub once.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -35,12 +35,17 @@ constexpr int kPicked = 5;
 
 class PreMatchWindowTest : public testing::Test {
 protected:
-    void open(QSize size, int lang = 1) {
+    void open(QSize size, int lang = 1, std::string clubName = "") {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         windowApp();
         engine = std::make_unique<Engine>();
         career = std::make_unique<test::HubCareer>(*engine);
         ASSERT_TRUE(career->started());
+        if (!clubName.empty()) {
+            LeagueStatusVO& vo = test::HubCareer::career();
+            vo.customTeamVO->teamID = vo.myTeam;
+            vo.customTeamVO->name = clubName;
+        }
         engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
                                                        "brv-prematch-window-settings.json"));
         QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")});
@@ -118,7 +123,10 @@ TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {
 }
 
 TEST_F(PreMatchWindowTest, OnAWideWindowInChinese) {
-    open(QSize(600, 800), 2);
+    open(QSize(600, 800), 2, "<b>#0</b> 北京工人体育俱乐部 Real Sociedad Deportiva");
+    auto* name = engine->find(std::string(kView) + "match/t1/team1Txt")->getComponent<UiText>();
+    auto* other = engine->find(std::string(kView) + "match/t2/team2Txt")->getComponent<UiText>();
+    EXPECT_TRUE(name->text().starts_with("<b>#0</b>") || other->text().starts_with("<b>#0</b>"));
     EXPECT_TRUE(driver->screenshot("prematch_window_wide"));
 }
 
