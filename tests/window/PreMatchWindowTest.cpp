@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
@@ -35,12 +36,16 @@ constexpr int kPicked = 5;
 
 class PreMatchWindowTest : public testing::Test {
 protected:
-    void open(QSize size, int lang = 1, std::string clubName = "") {
+    void open(QSize size, int lang = 1, std::string clubName = "", std::vector<int> items = {}) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         windowApp();
         engine = std::make_unique<Engine>();
         career = std::make_unique<test::HubCareer>(*engine);
         ASSERT_TRUE(career->started());
+        for (int id : items) {
+            test::HubCareer::career().addItem(id);
+            test::HubCareer::career().addUsingItem(id);
+        }
         if (!clubName.empty()) {
             LeagueStatusVO& vo = test::HubCareer::career();
             vo.customTeamVO->teamID = vo.myTeam;
@@ -130,8 +135,9 @@ TEST_F(PreMatchWindowTest, OnAWideWindowInChinese) {
     EXPECT_TRUE(driver->screenshot("prematch_window_wide"));
 }
 
+// With both boosts and three pairs of shoes in use.
 TEST_F(PreMatchWindowTest, OnATallWindow) {
-    open(QSize(450, 1050));
+    open(QSize(450, 1050), 1, "", {1, 6, 17, 100, 200});
     EXPECT_TRUE(driver->screenshot("prematch_window_tall"));
 }
 
