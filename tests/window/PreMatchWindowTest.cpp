@@ -16,6 +16,7 @@
 #include "career/session/LeagueClothesSession.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
+#include "economy/clock/GMTTimer.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
@@ -24,6 +25,7 @@
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
 #include "support/HubCareer.hpp"
+#include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -125,6 +127,23 @@ TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {
     ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
     EXPECT_EQ(ConfirmNextMatchView::instance(), nullptr);
     EXPECT_EQ(engine->findObjectsOfType<LeagueMainView>().size(), 1u);
+}
+
+TEST_F(PreMatchWindowTest, KickOffWithoutEnergyOpensTheRefillOverTheScreen) {
+    open(QSize(540, 960));
+    test::HubCareer::career().energy = 0;
+    test::HubCareer::career().energyBeginTime = GMTTimer::nowLocalSeconds();
+    ASSERT_TRUE(driver->tap(std::string(kView) + "bottom/startBtn", Pointer::Touch));
+    driver->frames(2);
+    ASSERT_NE(AddEnergyView::instance(), nullptr);
+    EXPECT_FALSE(ConfirmNextMatchView::instance()->hiding());
+    ASSERT_TRUE(driver->waitForFullScale("AddEnergyView/Panel"));
+    EXPECT_TRUE(driver->screenshot("energy_popup_window"));
+    driver->back();
+    for (int i = 0; i < 120 && AddEnergyView::instance(); ++i) driver->frames(1);
+    EXPECT_EQ(AddEnergyView::instance(), nullptr);
+    ASSERT_NE(ConfirmNextMatchView::instance(), nullptr);
+    EXPECT_FALSE(ConfirmNextMatchView::instance()->hiding());
 }
 
 TEST_F(PreMatchWindowTest, OnAWideWindowInChinese) {
