@@ -34,7 +34,6 @@ public:
     std::optional<EncounterVO> encounter() const;
 
 protected:
-    void awake() override;
     void start() override;
     void onDestroy() override { _destroyed = true; }
 
@@ -43,6 +42,7 @@ private:
     void backFromChooser(const EncounterVO& evo);
 
     bool _destroyed = false;
+    bool _drawn = false;
 };
 
 }  // namespace brv
