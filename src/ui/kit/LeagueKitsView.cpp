@@ -94,8 +94,10 @@ void LeagueKitsView::onChangeKit() {
     if (!chooser) return;
     UiCanvas::setInput(UiCanvas::of(gameObject()), false);
     // The screen makes way for the chooser and fades back in when it closes.
-    if (UiElement* group = UiCanvas::elementOf(gameObject()))
-        UiTweens::fade(*this, *group, 0.0f, kFadeOut);
+    if (UiElement* group = UiCanvas::elementOf(gameObject())) {
+        _fade.kill();
+        _fade = UiTweens::fade(*this, *group, 0.0f, kFadeOut);
+    }
     Handle<LeagueKitsView> self(this);
     chooser->onClose = [self, evo = *evo] {
         if (self && !self->_destroyed) self->backFromChooser(evo);
@@ -106,8 +108,9 @@ void LeagueKitsView::backFromChooser(const EncounterVO& evo) {
     GameObject* canvas = UiCanvas::of(gameObject());
     UiCanvas::setInput(canvas, true);
     if (UiElement* group = UiCanvas::elementOf(gameObject())) {
+        _fade.kill();
         group->setAlpha(0.0f);
-        UiTweens::fade(*this, *group, 1.0f, kFadeIn);
+        _fade = UiTweens::fade(*this, *group, 1.0f, kFadeIn);
     }
     UiSound::play("slide");
     refreshView(evo);

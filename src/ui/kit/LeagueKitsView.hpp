@@ -9,6 +9,7 @@
 
 #include "career/league/EncounterVO.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/tween/Tweens.hpp"
 
 namespace brv {
 
@@ -43,6 +44,7 @@ private:
 
     bool _destroyed = false;
     bool _drawn = false;
+    Tween _fade;  // the screen's fade out for the chooser and back in
 };
 
 }  // namespace brv
