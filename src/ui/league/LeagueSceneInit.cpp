@@ -3,7 +3,7 @@
 #include "base/log/Log.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/AllEncounterUtil.hpp"
-#include "career/player/SkillAssignment.hpp"
+#include "career/player/ExpUtil.hpp"
 #include "career/round/SkipNoMeRound.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "career/standings/StatisticsUtil.hpp"
@@ -28,7 +28,10 @@ LeagueSceneInit::First LeagueSceneInit::decide() {
 }
 
 LeagueSceneInit::First LeagueSceneInit::decideForCareer(const LeagueStatusVO& career) {
-    if (SkillAssignment::shouldShowLevelUp()) return First::AssignSkills;
+    if (!career.retired && StatisticsUtil::enableSkills() >= 1) {
+        if (!StatisticsUtil::isSKillFull()) return First::AssignSkills;
+        if (career.lastLevelShowed < ExpUtil::currentLevel()) return First::AssignSkills;
+    }
     if (!career.isAllSeasonEnd() || !CupSimulator::isAllCupEnd()) {
         auto status = career.myTeamStatus();
         std::string league = status ? status->leagueIndex : std::string();
@@ -59,7 +62,7 @@ void LeagueSceneInit::init() {
             SkipNoMeRound::create([this] { init(); });
             return;
         case First::AssignSkills:
-            AssignSkillView::create();
+            if (!AssignSkillView::create()) openHubLater();
             return;
         case First::ContractResult:
             // TODO: the contract result screen has its own issue; the top bar opens with the hub.
