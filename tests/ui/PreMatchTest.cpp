@@ -165,6 +165,7 @@ TEST_F(PreMatchTest, ADoubleTapOnKickOffSpendsOnePointAndLeavesOnce) {
 
 TEST_F(PreMatchTest, NoEnergyAsksForARefillAndTheUnlimitedItemPlaysOn) {
     career().energy = 0;
+    career().energyBeginTime = GMTTimer::nowLocalSeconds();  // no refill due meanwhile
     ConfirmNextMatchView* view = open();
     EXPECT_TRUE(driver->tap(std::string(kView) + "bottom/startBtn"));
     view->confirmStartNextMatch();
@@ -180,6 +181,14 @@ TEST_F(PreMatchTest, NoEnergyAsksForARefillAndTheUnlimitedItemPlaysOn) {
     driver->frames(2);
     EXPECT_EQ(AddEnergyView::instance(), nullptr);
 
+    driver->back();  // the key still works for the screen once the popup is gone
+    EXPECT_TRUE(view->hiding());
+    engine.runFor(ConfirmNextMatchView::kBackDelay + 0.3f);
+    driver->frames(2);
+    EXPECT_EQ(hubs(), 1u);
+    LeagueMainView::instance()->gameObject().setActive(false);
+
+    view = open();
     career().haveNoLimitEnergyItem = true;
     view->refreshView();
     driver->frames(1);

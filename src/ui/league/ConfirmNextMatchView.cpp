@@ -105,7 +105,9 @@ void ConfirmNextMatchView::awake() {
     for (const char* bar : {"t1/bar1", "t2/bar2"})
         if (GameObject* stars = UiPath::find(gameObject(), std::string(kMatch) + bar))
             stars->addComponent<TeamStarBar>();
-    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] {
+    auto* backKey = gameObject().addComponent<BackWhenClickESC>();
+    backKey->disableWhenESC = false;  // a key the popups took leaves it working; leave() guards
+    backKey->callBack = [this] {
         // The refill popup and the kit chooser take the key themselves while they are open.
         if (AddEnergyView::instance() || !engine().findObjectsOfType<ChooseKitView>().empty())
             return;
