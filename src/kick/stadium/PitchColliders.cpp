@@ -1,0 +1,158 @@
+#include "kick/stadium/PitchColliders.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Engine.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/MeshCollider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "kick/scene/KickPhysics.hpp"
+#include "kick/scene/KickPitch.hpp"
+
+namespace brv {
+namespace {
+
+namespace P = KickPitch;
+namespace K = KickPhysics;
+
+constexpr float kBoundaryHeight = 40.0f;
+constexpr float kBoundaryThickness = 20.0f;  // deep enough that a fast ball cannot skip it
+constexpr float kNetSideGap = 0.3f;          // behind the line, clear of the side netting
+constexpr float kNetBackTopShare = 0.55f;    // the net's back is this share of the bar high
+
+PhysicMaterial surface(float bounce, float friction) {
+    PhysicMaterial m;
+    m.bounciness = bounce;
+    m.dynamicFriction = m.staticFriction = friction;
+    return m;
+}
+
+GameObject* box(GameObject* parent, const char* name, glm::vec3 centre, glm::vec3 size,
+                bool trigger, const char* tag = nullptr) {
+    GameObject* o = GameObject::create(name, parent);
+    o->transform().setLocalPosition(centre);
+    auto* c = o->addComponent<BoxCollider>();
+    c->setSize(size);
+    c->setIsTrigger(trigger);
+    if (tag) o->setTag(tag);
+    return o;
+}
+
+// A post or the bar: a capsule between two points of the goal's frame.
+void bar(GameObject* door, const char* name, glm::vec3 from, glm::vec3 to,
+         CapsuleCollider::Axis axis) {
+    GameObject* o = GameObject::create(name, door);
+    o->setTag("door");
+    o->transform().setLocalPosition((from + to) * 0.5f);
+    auto* c = o->addComponent<CapsuleCollider>();
+    c->setDirection(axis);
+    c->setRadius(P::kPostRadius);
+    c->setHeight(glm::length(to - from) + 2.0f * P::kPostRadius);
+    c->setMaterial(surface(K::kFrameBounce, K::kFrameFriction));
+}
+
+// The net in the goal's frame (origin at the centre of the line, +z behind it): back, roof and
+// the two sides, as drawn.
+MeshData netMesh() {
+    const float w = P::kPostX, d = P::kNetDepth, top = P::kBarHeight,
+                backTop = top * kNetBackTopShare;
+    MeshData m;
+    auto quad = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 e) {
+        auto base = static_cast<uint32_t>(m.positions.size());
+        m.positions.insert(m.positions.end(), {a, b, c, e});
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    };
+    quad({-w, 0, d}, {w, 0, d}, {w, backTop, d}, {-w, backTop, d});
+    quad({-w, top, 0}, {w, top, 0}, {w, backTop, d}, {-w, backTop, d});
+    for (float x : {-w, w}) quad({x, 0, 0}, {x, 0, d}, {x, backTop, d}, {x, top, 0});
+    return m;
+}
+
+}  // namespace
+
+void PitchColliders::installLayers(PhysicsWorld& world) {
+    world.setLayerName(K::kGroundLayer, "ground");
+    world.setLayerName(K::kBallLayer, "ball");
+    world.setLayerName(K::kBoundaryLayer, "boundary");
+    world.setLayerName(K::kDoorDangerLayer, "doorDangerTrigger");
+    world.setLayerName(K::kGoalZoneLayer, "goalZone");
+    world.setLayerName(K::kFriendLayer, "friend");
+    world.setLayerName(K::kEnemeyLayer, "enemey");
+    world.setLayerName(K::kOnlyCollideGroundLayer, "onlyCollideGround");
+    // The two volumes are only cast against; the ball passes them without notices.
+    world.ignoreLayerCollision(K::kBallLayer, K::kDoorDangerLayer);
+    world.ignoreLayerCollision(K::kBallLayer, K::kGoalZoneLayer);
+    for (int layer = 0; layer < PhysicsWorld::kLayerCount; ++layer)
+        if (layer != K::kGroundLayer) world.ignoreLayerCollision(K::kOnlyCollideGroundLayer, layer);
+}
+
+GameObject* PitchColliders::build(GameObject* parent) {
+    installLayers(Engine::current().physics());
+    GameObject* root = GameObject::create("pitchColliders", parent);
+    buildGround(root);
+    buildGoal(root);
+    buildBoundary(root);
+    return root;
+}
+
+GameObject* PitchColliders::buildGround(GameObject* parent) {
+    const float length = P::kLength + 60.0f, width = 2.0f * P::kTouchLineX + 60.0f;
+    GameObject* g = box(parent, "ground", {0, -0.5f, P::kGoalLineZ - P::kLength * 0.5f},
+                        {width, 1.0f, length}, false);
+    g->setLayer(K::kGroundLayer);
+    g->getComponent<BoxCollider>()->setMaterial(surface(K::kGroundBounce, K::kGroundFriction));
+    return g;
+}
+
+GameObject* PitchColliders::buildGoal(GameObject* parent) {
+    const float w = P::kPostX, top = P::kBarHeight, d = P::kNetDepth, r = P::kPostRadius;
+    GameObject* door = GameObject::create("door", parent);
+    door->setTag("door");
+    door->transform().setLocalPosition(P::kDoorPos);
+    bar(door, "postL", {-w, 0, 0}, {-w, top, 0}, CapsuleCollider::Axis::Y);
+    bar(door, "postR", {w, 0, 0}, {w, top, 0}, CapsuleCollider::Axis::Y);
+    bar(door, "crossbar", {-w, top, 0}, {w, top, 0}, CapsuleCollider::Axis::X);
+    GameObject* net = GameObject::create("net", door);
+    net->setTag("net");
+    auto* mesh = net->addComponent<MeshCollider>();
+    mesh->setMesh(netMesh());
+    mesh->setMaterial(surface(K::kNetBounce, K::kNetFriction));
+    // Inside the frame and the net, from the line plus the inset to the back.
+    const float front = kGoalTriggerInset, back = d - 0.05f, inner = w - r;
+    box(door, "goal", {0, (top - r) * 0.5f, (front + back) * 0.5f},
+        {2.0f * inner, top - r, back - front}, true, "goal");
+    for (auto [name, x] : {std::pair{"leftPost", -w}, std::pair{"rightPost", w}}) {
+        GameObject* marker = GameObject::create(name, door);
+        marker->setTag(name);
+        marker->transform().setLocalPosition({x, 0, 0});
+    }
+    box(door, "danger", {0, 2.0f, -1.0f}, {2.0f * w + 3.0f, 4.0f, 2.0f}, true)
+        ->setLayer(K::kDoorDangerLayer);
+    box(door, "goalZone", {0, top * 0.5f, 0.25f}, {2.0f * w, top, 0.5f}, true)
+        ->setLayer(K::kGoalZoneLayer);
+    return door;
+}
+
+GameObject* PitchColliders::buildBoundary(GameObject* parent) {
+    GameObject* root = GameObject::create("boundary", parent);
+    const float line = P::kGoalLineZ, far = line - P::kLength, t = kBoundaryThickness,
+                h = kBoundaryHeight, outX = P::kTouchLineX + K::kBallRadius + t * 0.5f,
+                fieldLen = P::kLength + 2.0f * t, behind = line + kNetSideGap + t * 0.5f,
+                netOut = P::kPostX + kNetSideGap, wide = P::kTouchLineX + t - netOut,
+                overNet = P::kBarHeight + K::kBallRadius + 0.1f;
+    auto add = [&](const char* name, glm::vec3 c, glm::vec3 s) {
+        box(root, name, c, s, true, "boundary")->setLayer(K::kBoundaryLayer);
+    };
+    add("left", {-outX, h * 0.5f, line - P::kLength * 0.5f}, {t, h, fieldLen});
+    add("right", {outX, h * 0.5f, line - P::kLength * 0.5f}, {t, h, fieldLen});
+    add("far", {0, h * 0.5f, far - K::kBallRadius - t * 0.5f}, {2.0f * outX + t, h, t});
+    add("behindLeft", {-(netOut + wide * 0.5f), h * 0.5f, behind}, {wide, h, t});
+    add("behindRight", {netOut + wide * 0.5f, h * 0.5f, behind}, {wide, h, t});
+    add("overGoal", {0, overNet + h * 0.5f, behind}, {2.0f * netOut, h, t});
+    add("behindNet", {0, h * 0.5f, line + P::kNetDepth + kNetSideGap + t * 0.5f},
+        {2.0f * netOut, h, t});
+    return root;
+}
+
+}  // namespace brv
