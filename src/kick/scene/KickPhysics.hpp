@@ -40,9 +40,9 @@ inline constexpr float kGroundBounce = 0.75f;  // with the ball's: 0.75, as pred
 inline constexpr float kGroundFriction = 0.6f;
 inline constexpr float kFrameBounce = 0.65f;  // posts and bar: a hard, lively ring of metal
 inline constexpr float kFrameFriction = 0.2f;
-inline constexpr float kNetBounce = 0.0f;  // the net swallows the ball; its contact damps more
-inline constexpr float kNetFriction = 0.9f;
-inline constexpr float kBodyBounce = 0.3f;  // figures and dummies
+inline constexpr float kNetBounce = 0.0f;    // the net swallows the ball; its contact damps more
+inline constexpr float kNetFriction = 0.1f;  // cords give: a spinning ball slides down
+inline constexpr float kBodyBounce = 0.3f;   // figures and dummies
 inline constexpr float kBodyFriction = 0.5f;
 
 // ---- the figures' bodies, as the goal and tunnelling checks assume them

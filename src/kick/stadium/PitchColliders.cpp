@@ -20,6 +20,9 @@ constexpr float kBoundaryHeight = 40.0f;
 constexpr float kBoundaryThickness = 20.0f;  // deep enough that a fast ball cannot skip it
 constexpr float kNetSideGap = 0.3f;          // behind the line, clear of the side netting
 constexpr float kNetBackTopShare = 0.55f;    // the net's back is this share of the bar high
+constexpr float kNetBuried = 0.5f;           // metres of net below the ground
+constexpr float kRunOff = 30.0f;             // ground beyond the lines
+constexpr float kGoalFloorBackGap = 0.05f;   // the goal's floor ends this short of the back
 
 PhysicMaterial surface(float bounce, float friction) {
     PhysicMaterial m;
@@ -63,9 +66,12 @@ MeshData netMesh() {
         m.positions.insert(m.positions.end(), {a, b, c, e});
         m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     };
-    quad({-w, 0, d}, {w, 0, d}, {w, backTop, d}, {-w, backTop, d});
+    // The cords reach into the ground, so a ball dropping down them meets no bottom edge that
+    // would throw it forward.
+    const float foot = -kNetBuried;
+    quad({-w, foot, d}, {w, foot, d}, {w, backTop, d}, {-w, backTop, d});
     quad({-w, top, 0}, {w, top, 0}, {w, backTop, d}, {-w, backTop, d});
-    for (float x : {-w, w}) quad({x, 0, 0}, {x, 0, d}, {x, backTop, d}, {x, top, 0});
+    for (float x : {-w, w}) quad({x, foot, 0}, {x, foot, d}, {x, backTop, d}, {x, top, 0});
     return m;
 }
 
@@ -97,12 +103,22 @@ GameObject* PitchColliders::build(GameObject* parent) {
 }
 
 GameObject* PitchColliders::buildGround(GameObject* parent) {
-    const float length = P::kLength + 60.0f, width = 2.0f * P::kTouchLineX + 60.0f;
-    GameObject* g = box(parent, "ground", {0, -0.5f, P::kGoalLineZ - P::kLength * 0.5f},
-                        {width, 1.0f, length}, false);
-    g->setLayer(K::kGroundLayer);
-    g->getComponent<BoxCollider>()->setMaterial(surface(K::kGroundBounce, K::kGroundFriction));
-    return g;
+    // Tiles with their top at y = 0 around the goal's floor, which the goal brings.
+    GameObject* root = GameObject::create("ground", parent);
+    const float line = P::kGoalLineZ, start = line + kGoalTriggerInset, end = line + kRunOff,
+                back = line + P::kNetDepth - kGoalFloorBackGap, inner = P::kPostX - P::kPostRadius,
+                wide = P::kTouchLineX + kRunOff, far = line - P::kLength - kRunOff;
+    auto tile = [&](const char* name, float x0, float x1, float z0, float z1) {
+        GameObject* t = box(root, name, {(x0 + x1) * 0.5f, -0.5f, (z0 + z1) * 0.5f},
+                            {x1 - x0, 1.0f, z1 - z0}, false);
+        t->setLayer(K::kGroundLayer);
+        t->getComponent<BoxCollider>()->setMaterial(surface(K::kGroundBounce, K::kGroundFriction));
+    };
+    tile("field", -wide, wide, far, start);
+    tile("behindLeft", -wide, -inner, start, end);
+    tile("behindRight", inner, wide, start, end);
+    tile("behindNet", -inner, inner, back, end);
+    return root;
 }
 
 GameObject* PitchColliders::buildGoal(GameObject* parent) {
@@ -117,11 +133,21 @@ GameObject* PitchColliders::buildGoal(GameObject* parent) {
     net->setTag("net");
     auto* mesh = net->addComponent<MeshCollider>();
     mesh->setMesh(netMesh());
-    mesh->setMaterial(surface(K::kNetBounce, K::kNetFriction));
+    PhysicMaterial cords = surface(K::kNetBounce, K::kNetFriction);
+    // No ball bounces off a net, nor does it roll along the cords.
+    cords.bounceCombine = cords.frictionCombine = MaterialCombine::Minimum;
+    mesh->setMaterial(cords);
     // Inside the frame and the net, from the line plus the inset to the back.
-    const float front = kGoalTriggerInset, back = d - 0.05f, inner = w - r;
+    const float front = kGoalTriggerInset, back = d - kGoalFloorBackGap, inner = w - r;
     box(door, "goal", {0, (top - r) * 0.5f, (front + back) * 0.5f},
         {2.0f * inner, top - r, back - front}, true, "goal");
+    // Dead turf under the net, in the gap the pitch's tiles leave: a ball the net drops stays.
+    GameObject* floor = box(door, "goalFloor", {0, -0.5f, (front + back) * 0.5f},
+                            {2.0f * inner, 1.0f, back - front}, false);
+    floor->setLayer(K::kGroundLayer);
+    PhysicMaterial turf = surface(0.0f, 0.0f);  // nor does its spin carry it out
+    turf.bounceCombine = MaterialCombine::Minimum;
+    floor->getComponent<BoxCollider>()->setMaterial(turf);
     for (auto [name, x] : {std::pair{"leftPost", -w}, std::pair{"rightPost", w}}) {
         GameObject* marker = GameObject::create(name, door);
         marker->setTag(name);

@@ -4,7 +4,8 @@
 //
 //   ground    "ground" layer: a box whose top face is the pitch (y = 0)
 //   door      the goal, at the centre of its line: posts and crossbar (capsules tagged "door"),
-//             the net (a triangle mesh of back, roof and sides, tagged "net"), the goal
+//             the net (a triangle mesh of back, roof and sides, tagged "net"), a dead floor
+//             under it (on "ground", no bounce) that keeps a dropped ball in, the goal
 //             trigger (tagged "goal") that counts once the whole ball is over the line,
 //             markers "leftPost" and "rightPost" (tagged so), and two ray-cast volumes: the
 //             "doorDangerTrigger" layer in front of the goal and "goalZone" at its mouth
