@@ -56,6 +56,9 @@ public:
     float startTime() const { return _startTime; }
     Transform& myTrans() const { return transform(); }
     float radius() const { return _ballRadius; }
+    // How much of an effect that acts on the ball in the air (wind, manual spin) acts at a
+    // height h (metres, as each counts it): none below 0.05, then h, all from 1 up.
+    static float airShare(float h) { return h > 1.0f ? 1.0f : h < 0.05f ? 0.0f : h; }
     Rigidbody* body() const { return _rig; }
 
     // The dip test: the ball flies toward the goal, has travelled more than 6 m, is above the

@@ -31,9 +31,7 @@ void BallManuSpinControler::update() {
 }
 
 float BallManuSpinControler::getRatioByHeight() const {
-    const float h = 2.0f * (transform().position().y - _ballRadius);
-    if (h > 1.0f) return 1.0f;
-    return h < 0.05f ? 0.0f : h;
+    return Ball::airShare(2.0f * (transform().position().y - _ballRadius));
 }
 
 void BallManuSpinControler::fixedUpdate() {
