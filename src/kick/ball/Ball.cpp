@@ -143,7 +143,9 @@ void Ball::roll(glm::vec3& v) {
 void Ball::sound(const char* clip, float volume, float replayVolume, bool record) {
     if (SoundManager* sm = SoundManager::instance())
         if (SoundClip* c = sm->clipByName(clip)) SoundManager::playSound(*c, 0.0f, volume);
-    if (record) replaySound.emit(clip, replayVolume);
+    if (!record) return;
+    const int frame = static_cast<int>(engine().clock().frameCount) - 1;
+    replayEvent.emit(BallReplayEvent{BallReplayEvent::kSound, frame, clip, replayVolume});
 }
 
 void Ball::onCollisionEnter(Collision& c) {

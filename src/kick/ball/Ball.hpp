@@ -7,8 +7,8 @@
 // marks the attempt in GameSession. The trigger tagged "goal" wins the attempt; one tagged
 // "boundary" loses it. Nothing of this runs in a replay.
 //
-// Hooks for the parts around it: the replay recorder connects to replaySound (clip name and
-// volume of every contact sound), the referee to outOfViewCheck (any trigger entered once the
+// Hooks for the parts around it: the replay recorder connects to replayEvent (every contact
+// sound it should play again), the referee to outOfViewCheck (any trigger entered once the
 // user has kicked); a figure's body implements FigureSide so the ball knows whose it is.
 
 #include <glm/vec3.hpp>
@@ -18,6 +18,7 @@
 #include "engine/core/Signal.hpp"
 #include "engine/physics/Collision.hpp"
 #include "kick/ball/BallDropPoint.hpp"
+#include "kick/ball/BallReplayEvent.hpp"
 
 namespace brv {
 
@@ -40,7 +41,7 @@ public:
     int groundLayer = -1;
     bool grounded = false;
 
-    Signal<const char*, float> replaySound;
+    Signal<const BallReplayEvent&> replayEvent;
     Signal<> outOfViewCheck;
 
     // The shot starts here and now.

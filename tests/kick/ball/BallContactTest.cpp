@@ -15,10 +15,11 @@ namespace P = KickPitch;
 struct Heard {
     std::vector<std::string> clips;
     explicit Heard(Ball& ball) {
-        ball.replaySound.connect([this](const char* clip, float volume) {
-            EXPECT_GT(volume, 0.0f);
-            EXPECT_LE(volume, 1.0f);
-            clips.emplace_back(clip);
+        ball.replayEvent.connect([this](const BallReplayEvent& e) {
+            EXPECT_EQ(e.type, BallReplayEvent::kSound);
+            EXPECT_GT(e.soundVol, 0.0f);
+            EXPECT_LE(e.soundVol, 1.0f);
+            clips.push_back(e.sound);
         });
     }
     bool has(const std::string& clip) const {
