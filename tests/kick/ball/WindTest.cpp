@@ -2,6 +2,7 @@
 
 #include "KickField.hpp"
 #include "kick/ball/WindAffectBall.hpp"
+#include "kick/ball/WindPanel.hpp"
 
 namespace brv::test {
 namespace {
@@ -42,6 +43,38 @@ TEST(Wind, ACalmLevelSwitchesTheWindOff) {
     f.engine.runFrames(30);
     EXPECT_FALSE(wind->gameObject().activeSelf());
     EXPECT_EQ(f.body->velocity(), glm::vec3(0, 0, 10));
+}
+
+}  // namespace
+}  // namespace brv::test
+
+namespace brv::test {
+namespace {
+
+TEST(WindPanel, PointsTheArrowAlongTheWindAndTurnsTheFanByItsStrength) {
+    KickField f;
+    GameSession::mode = GameMode::REPLAY;
+    GameSession::isReplay = true;
+    WindPanel::replayWind = glm::vec3(0, 0, 0.5f);  // the recording's: along +z
+    GameObject* panel = f.engine.createObject("windPanel");
+    auto* wind = panel->addComponent<WindPanel>();
+    wind->arrow = f.engine.createObject("arrow", panel);
+    wind->fan = f.engine.createObject("fan", panel);
+    f.engine.runFor(1.0f);
+    const glm::vec3 arrowRight = wind->arrow->transform().localRotation() * glm::vec3(1, 0, 0);
+    EXPECT_NEAR(glm::length(arrowRight - glm::vec3(0, 1, 0)), 0.0f, 1e-5f);  // 90 degrees
+    const glm::quat fan = wind->fan->transform().localRotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(fan)), 55.0f, 1.5f);  // 0.5 * 110 in a second
+}
+
+TEST(WindPanel, HidesWithoutWind) {
+    KickField f;
+    GameSession::mode = GameMode::CHALLANGE;
+    GameSession::setLevel(1);
+    GameObject* panel = f.engine.createObject("windPanel");
+    panel->addComponent<WindPanel>();
+    f.engine.step();
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace
