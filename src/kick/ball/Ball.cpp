@@ -32,6 +32,7 @@ constexpr float kRollSpeed = 2.0f;       // slower than this on the ground: roll
 constexpr float kRollKeep = 0.95f;
 constexpr float kRollSpinKeep = 0.9f;
 constexpr float kRollStop = 0.3f;           // horizontal speed below which a rolling ball stops
+constexpr float kGroundSlack = 0.005f;      // metres: touching the ground within this
 constexpr float kPlayerAfterFrame = 0.65f;  // seconds after the frame or keeper: no body damping
 
 GameObject& rootOf(GameObject& o) {
@@ -149,6 +150,7 @@ void Ball::sound(const char* clip, float volume, float replayVolume, bool record
 }
 
 void Ball::onCollisionEnter(Collision& c) {
+    if (c.gameObject && c.gameObject->layer() == groundLayer) ++_groundTouches;
     GameSession* session = GameSession::instance;
     if (GameSession::isReplay || !session || !_rig) return;
     for (const ContactPoint& point : c.contacts) hit(c, point, *session);
@@ -238,7 +240,15 @@ void Ball::onCollisionStay(Collision& c) {
 }
 
 void Ball::onCollisionExit(Collision& c) {
-    if (c.gameObject && c.gameObject->layer() == groundLayer) grounded = false;
+    if (!c.gameObject || c.gameObject->layer() != groundLayer) return;
+    _groundTouches = std::max(0, _groundTouches - 1);
+    if (_groundTouches > 0) return;
+    // Rolling from one tile of the pitch onto the next, the new contact may only begin with
+    // the next step: still on the ground if the ball rests on a tile now.
+    auto under =
+        engine().physics().overlapSphere(transform().position(), _ballRadius + kGroundSlack,
+                                         layerBit(groundLayer), TriggerQuery::Ignore);
+    grounded = !under.empty();
 }
 
 void Ball::onTriggerEnter(Collider& other) {

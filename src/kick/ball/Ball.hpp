@@ -39,7 +39,7 @@ public:
     glm::vec3 deltaVel{0.0f};  // change of velocity over the last physics step
     float deltaTime = 1.0f;    // that step's length
     int groundLayer = -1;
-    bool grounded = false;
+    bool grounded = false;  // set by a ground contact, cleared once the ball touches no ground
 
     Signal<const BallReplayEvent&> replayEvent;
     Signal<> outOfViewCheck;
@@ -85,6 +85,7 @@ private:
     glm::vec3 _lastVel{0.0f};
     float _realGravity = kGravity;
     BallDropPoint _dropPoint;
+    int _groundTouches = 0;  // ground colliders the ball touches: the pitch is several tiles
 
     glm::vec3 doorPos() const;
     float now() const;

@@ -121,6 +121,21 @@ TEST(BallFlight, ARollingBallSlowsAndStops) {
     EXPECT_LT(f.pos().z, KickPitch::kGoalLineZ);
 }
 
+TEST(BallFlight, ARollingBallStaysGroundedFromTileToTile) {
+    KickField f;
+    f.place({-10, KickPhysics::kBallRadius, 49.5f});  // wide of the goal, about to go out
+    f.body->setVelocity({0, -0.5f, 0});               // set down on the turf
+    f.engine.runFrames(3);
+    ASSERT_TRUE(f.ball->grounded);
+    f.session->shooted = true;
+    f.body->setVelocity({0, 0, 4.0f});
+    for (int i = 0; i < 90; ++i) {
+        f.engine.step();
+        ASSERT_TRUE(f.ball->grounded) << f.pos().z;
+    }
+    EXPECT_GT(f.pos().z, 50.9f);  // over the seam behind the goal line
+}
+
 // Many seeded shots, run twice: the same seed gives the same flight, bit for bit, and no
 // position is ever not a number.
 TEST(BallFlight, SeededShotsRepeatExactlyAndStayFinite) {
