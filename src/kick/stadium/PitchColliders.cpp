@@ -18,11 +18,13 @@ namespace K = KickPhysics;
 
 constexpr float kBoundaryHeight = 40.0f;
 constexpr float kBoundaryThickness = 20.0f;  // deep enough that a fast ball cannot skip it
-constexpr float kNetSideGap = 0.3f;          // behind the line, clear of the side netting
+constexpr float kNetSideGap = 0.3f;          // the boundary keeps this clear of the netting
 constexpr float kNetBackTopShare = 0.55f;    // the net's back is this share of the bar high
 constexpr float kNetBuried = 0.5f;           // metres of net below the ground
 constexpr float kRunOff = 30.0f;             // ground beyond the lines
 constexpr float kGoalFloorBackGap = 0.05f;   // the goal's floor ends this short of the back
+
+static_assert(PitchColliders::kOverLine == 2.0f * K::kBallRadius, "a ball's width");
 
 PhysicMaterial surface(float bounce, float friction) {
     PhysicMaterial m;
@@ -105,7 +107,7 @@ GameObject* PitchColliders::build(GameObject* parent) {
 GameObject* PitchColliders::buildGround(GameObject* parent) {
     // Tiles with their top at y = 0 around the goal's floor, which the goal brings.
     GameObject* root = GameObject::create("ground", parent);
-    const float line = P::kGoalLineZ, start = line + kGoalTriggerInset, end = line + kRunOff,
+    const float line = P::kGoalLineZ, start = line + kOverLine, end = line + kRunOff,
                 back = line + P::kNetDepth - kGoalFloorBackGap, inner = P::kPostX - P::kPostRadius,
                 wide = P::kTouchLineX + kRunOff, far = line - P::kLength - kRunOff;
     auto tile = [&](const char* name, float x0, float x1, float z0, float z1) {
@@ -138,7 +140,7 @@ GameObject* PitchColliders::buildGoal(GameObject* parent) {
     cords.bounceCombine = cords.frictionCombine = MaterialCombine::Minimum;
     mesh->setMaterial(cords);
     // Inside the frame and the net, from the line plus the inset to the back.
-    const float front = kGoalTriggerInset, back = d - kGoalFloorBackGap, inner = w - r;
+    const float front = kOverLine, back = d - kGoalFloorBackGap, inner = w - r;
     box(door, "goal", {0, (top - r) * 0.5f, (front + back) * 0.5f},
         {2.0f * inner, top - r, back - front}, true, "goal");
     // Dead turf under the net, in the gap the pitch's tiles leave: a ball the net drops stays.
@@ -163,8 +165,8 @@ GameObject* PitchColliders::buildGoal(GameObject* parent) {
 GameObject* PitchColliders::buildBoundary(GameObject* parent) {
     GameObject* root = GameObject::create("boundary", parent);
     const float line = P::kGoalLineZ, far = line - P::kLength, t = kBoundaryThickness,
-                h = kBoundaryHeight, outX = P::kTouchLineX + K::kBallRadius + t * 0.5f,
-                fieldLen = P::kLength + 2.0f * t, behind = line + kNetSideGap + t * 0.5f,
+                h = kBoundaryHeight, outX = P::kTouchLineX + kOverLine + t * 0.5f,
+                fieldLen = P::kLength + 2.0f * t, behind = line + kOverLine + t * 0.5f,
                 netOut = P::kPostX + kNetSideGap, wide = P::kTouchLineX + t - netOut,
                 overNet = P::kBarHeight + K::kBallRadius + 0.1f;
     auto add = [&](const char* name, glm::vec3 c, glm::vec3 s) {
@@ -172,7 +174,7 @@ GameObject* PitchColliders::buildBoundary(GameObject* parent) {
     };
     add("left", {-outX, h * 0.5f, line - P::kLength * 0.5f}, {t, h, fieldLen});
     add("right", {outX, h * 0.5f, line - P::kLength * 0.5f}, {t, h, fieldLen});
-    add("far", {0, h * 0.5f, far - K::kBallRadius - t * 0.5f}, {2.0f * outX + t, h, t});
+    add("far", {0, h * 0.5f, far - kOverLine - t * 0.5f}, {2.0f * outX + t, h, t});
     add("behindLeft", {-(netOut + wide * 0.5f), h * 0.5f, behind}, {wide, h, t});
     add("behindRight", {netOut + wide * 0.5f, h * 0.5f, behind}, {wide, h, t});
     add("overGoal", {0, overNet + h * 0.5f, behind}, {2.0f * netOut, h, t});

@@ -23,9 +23,10 @@ class PhysicsWorld;
 
 class PitchColliders {
 public:
-    // The goal trigger's front lies this far behind the goal line (metres), so that the ball
-    // of kBallRadius touches it only when it is wholly over the line.
-    static constexpr float kGoalTriggerInset = 0.22f;
+    // A ball is over a line when all of it is: the volumes that count a ball over the goal line
+    // or out of play begin a ball's width beyond their line (metres), so that the ball touches
+    // them only once its centre is a radius past it.
+    static constexpr float kOverLine = 0.44f;
 
     static void installLayers(PhysicsWorld& world);
     // Ground, goal and boundary under one root "pitchColliders".
