@@ -68,6 +68,14 @@ TEST(BallTriggers, AnAttemptDecidedStaysSoAndOnlyTheUsersKickCanLoseIt) {
         f.engine.runFrames(90);
         EXPECT_FALSE(f.session->isWin());
     }
+    {  // but a goal counts even before the user's kick
+        KickField f;
+        f.session->shooted = true;
+        f.place({0, 1, 45});
+        f.body->setVelocity({0, 0, 20});
+        f.engine.runFrames(40);
+        EXPECT_TRUE(f.session->isWin());
+    }
     {  // a ball sent out by someone else before the user kicked loses nothing
         KickField f;
         f.session->shooted = true;
@@ -170,6 +178,26 @@ TEST(BallContacts, BodiesDampTheBallAndMarkWhoTouchedIt) {
         EXPECT_EQ(f.session->lastHitBallPlayer.get() == root, c.flagged);
         EXPECT_EQ(heard.has(c.clip), c.recorded);
     }
+}
+
+TEST(BallContacts, ABodyRightAfterTheFrameOnlyTakesTheSpin) {
+    auto rebound = [](bool afterFrame) {
+        KickField f;
+        f.keeperAt({0, 0, 45})->setTag("player");
+        f.place({0, 1.0f, 40});
+        f.session->shooted = true;
+        f.body->setVelocity({0, 0, 20});
+        f.body->setAngularVelocity({0, 10, 0});
+        f.engine.step();
+        if (afterFrame) f.session->hitDoorOrKeeperTime = float(f.engine.clock().time);
+        f.runUntil([&] { return f.body->velocity().z < 0; }, 1.0f);
+        return std::pair{glm::length(f.body->velocity()), f.body->angularVelocity().y};
+    };
+    auto [damped, spinA] = rebound(false);
+    auto [kept, spinB] = rebound(true);
+    EXPECT_NEAR(damped / kept, 0.8f, 0.02f);
+    EXPECT_NEAR(spinA, spinB, 1e-3f);
+    EXPECT_LT(std::abs(spinB), 10 * 0.25f);  // the spin is damped by 0.2 either way
 }
 
 // ---- no tunnelling
