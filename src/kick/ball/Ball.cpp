@@ -166,28 +166,34 @@ void Ball::hit(const Collision& c, const ContactPoint& point, GameSession& sessi
         return;
     }
     const float volume = std::clamp(glm::length(c.relativeVelocity) / 20.0f, 0.1f, 1.0f);
-    const glm::vec3 toPoint = point.point - transform().position();
-    const float lv = glm::length(_lastVel), lp = glm::length(toPoint);
-    const float a =
-        lv > 1e-6f && lp > 1e-6f ? std::abs(glm::dot(_lastVel, toPoint)) / (lv * lp) : 1.0f;
     const std::string& root = rootOf(other).tag();
     if (other.tag() == "door") {
-        session.hitDoor = true;
-        session.hitDoorOrKeeperTime = session.hitDoorTime = now();
-        session.offsidePlayers.clear();
-        float v = volume * (0.8f * a + 0.3f);
-        sound("barHitBallSound", v, v * 0.6f);
+        hitDoor(session, volume * (0.8f * headOn(point) + 0.3f));
     } else if (root == "player") {
         hitPlayer(c, session, volume);
     } else if (root == "keeper") {
         hitKeeper(c, session, volume);
     } else if (other.tag() == "net") {
-        hitNet(volume, a);
+        hitNet(volume, headOn(point));
     } else if (other.tag() == "model") {
         _rig->setAngularVelocity(_rig->angularVelocity() * 0.5f);
         session.hitModel = true;
         sound("modelHitBallSound", volume, volume);
     }
+}
+
+float Ball::headOn(const ContactPoint& point) const {
+    const glm::vec3 toPoint = point.point - transform().position();
+    const float lv = glm::length(_lastVel), lp = glm::length(toPoint);
+    if (lv <= 1e-6f || lp <= 1e-6f) return 1.0f;
+    return std::abs(glm::dot(_lastVel, toPoint)) / (lv * lp);
+}
+
+void Ball::hitDoor(GameSession& session, float volume) {
+    session.hitDoor = true;
+    session.hitDoorOrKeeperTime = session.hitDoorTime = now();
+    session.offsidePlayers.clear();
+    sound("barHitBallSound", volume, volume * 0.6f);
 }
 
 void Ball::hitPlayer(const Collision& c, GameSession& session, float volume) {

@@ -92,6 +92,9 @@ private:
     static glm::vec3 curl(glm::vec3 v, float degrees);
     void roll(glm::vec3& v);
     void hit(const Collision& c, const ContactPoint& point, GameSession& session);
+    // |cos| of the angle between the ball's flight and the way to the contact: 1 head-on.
+    float headOn(const ContactPoint& point) const;
+    void hitDoor(GameSession& session, float volume);
     void hitPlayer(const Collision& c, GameSession& session, float volume);
     void hitKeeper(const Collision& c, GameSession& session, float volume);
     void hitNet(float volume, float a);
