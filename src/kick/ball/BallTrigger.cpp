@@ -1,0 +1,50 @@
+#include "kick/ball/BallTrigger.hpp"
+
+#include "engine/physics/Collider.hpp"
+
+namespace brv {
+
+int BallTrigger::HandlerList::add(Handler handler) {
+    int id = nextId_++;
+    entries_.push_back({id, std::move(handler)});
+    return id;
+}
+
+void BallTrigger::HandlerList::remove(int id) {
+    std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+}
+
+void BallTrigger::HandlerList::dispatch(BallTrigger& trigger, TouchPoint point) const {
+    const auto copy = entries_;
+    for (const Entry& e : copy)
+        if (e.handler) e.handler(trigger, point);
+}
+
+bool BallTrigger::above(const Transform& ball, const Handle<GameObject>& point) {
+    const GameObject* p = point.get();
+    return p && ball.position().y > p->transform().position().y;
+}
+
+TouchPoint BallTrigger::getTouchPoint(const Transform& ball) const {
+    if (above(ball, topPoint)) return TouchPoint::TOP;
+    if (above(ball, highPoint)) return TouchPoint::HIGH;
+    if (above(ball, middlePoint)) return TouchPoint::MIDDLE;
+    return TouchPoint::LOW;
+}
+
+void BallTrigger::onTriggerEnter(Collider& other) {
+    if (other.gameObject().tag() != "ball") return;
+    onHitBallHandler.dispatch(*this, getTouchPoint(other.transform()));
+}
+
+void BallTrigger::onTriggerStay(Collider& other) {
+    if (other.gameObject().tag() != "ball") return;
+    onHitBallStayHandler.dispatch(*this, getTouchPoint(other.transform()));
+}
+
+void BallTrigger::onDestroy() {
+    onHitBallHandler.clear();
+    onHitBallStayHandler.clear();
+}
+
+}  // namespace brv
