@@ -1,11 +1,13 @@
 #include "platform/driver/UiDriver.hpp"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QTest>
 #include <QThread>
 #include <cmath>
@@ -26,6 +28,7 @@ namespace {
 // Frames a finger rests between touching down and lifting in a tap.
 constexpr int kTapHoldFrames = 2;
 constexpr int kTouchId = 0;
+constexpr int kDoubleTapMarginMs = 20;
 
 // The touch screen the driver's fingers touch; registered once with the toolkit.
 QPointingDevice* touchScreen() {
@@ -207,8 +210,25 @@ void UiDriver::touch(QEventPoint::State state, QPointF p) {
     }
 }
 
+// The window turns a touch that follows the last one closely in time and place into a double
+// click, which the buttons' areas refuse, so that the tap is lost.
+void UiDriver::waitOutDoubleTap(QPointF p) {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    QPointF apart = p - lastTouchAt_;
+    double near = hints->touchDoubleTapDistance();
+    bool close = std::abs(apart.x()) <= near && std::abs(apart.y()) <= near;
+    qint64 wait = hints->mouseDoubleClickInterval() + kDoubleTapMarginMs;
+    if (lastTouchTime_.isValid() && close && lastTouchTime_.elapsed() < wait)
+        QThread::msleep(static_cast<unsigned long>(wait - lastTouchTime_.elapsed()));
+    lastTouchAt_ = p;
+    lastTouchTime_.start();
+}
+
 void UiDriver::press(QPointF p, Pointer pointer) {
-    if (pointer == Pointer::Touch) return touch(QEventPoint::Pressed, p);
+    if (pointer == Pointer::Touch) {
+        waitOutDoubleTap(p);
+        return touch(QEventPoint::Pressed, p);
+    }
     QWindow* window = &host_.window().view();
     QMouseEvent e(QEvent::MouseButtonPress, p, p, window->mapToGlobal(p), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
