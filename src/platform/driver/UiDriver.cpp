@@ -183,6 +183,39 @@ bool UiDriver::waitForFullScale(std::string_view path) {
     return false;
 }
 
+namespace {
+// Texts below `item` that lie at least partly inside `view` (layer pixels) and can be seen.
+void collectTexts(const QQuickItem* item, const QQuickItem* layer, double alpha,
+                  std::vector<std::string>& out) {
+    alpha *= item->opacity();
+    if (!item->isVisible() || alpha <= 0.01) return;
+    QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty()) {
+        QRectF box = item->mapRectToItem(layer, QRectF(0, 0, item->width(), item->height()));
+        if (box.intersects(QRectF(0, 0, layer->width(), layer->height())))
+            out.push_back(text.toString().toStdString());
+    }
+    for (const QQuickItem* child : item->childItems()) collectTexts(child, layer, alpha, out);
+}
+}  // namespace
+
+std::vector<std::string> UiDriver::visibleTexts() const {
+    std::vector<std::string> texts;
+    QQuickItem* layer = host_.ui().uiLayer();
+    if (layer) collectTexts(layer, layer, shownOpacity(layer->parentItem()), texts);
+    return texts;
+}
+
+bool UiDriver::expectNoVisibleText(std::string_view part) const {
+    bool none = true;
+    for (const std::string& text : visibleTexts()) {
+        if (text.find(part) == std::string::npos) continue;
+        log::error("the screen shows \"{}\"", text);
+        none = false;
+    }
+    return none;
+}
+
 bool UiDriver::screenshot(std::string_view name) {
     std::error_code ec;
     std::filesystem::create_directories(screenshotDir_, ec);

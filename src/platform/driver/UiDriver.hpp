@@ -19,6 +19,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brv {
 
@@ -47,6 +48,11 @@ public:
     // Saves the window as <screenshot dir>/<name>.png.
     bool screenshot(std::string_view name);
     void frames(int count);
+    // The texts a player sees now: every shown, not transparent label or field in the window.
+    std::vector<std::string> visibleTexts() const;
+    // Logs an error naming each shown text that holds `part` (such as the mark of a missing
+    // text); true when none does.
+    bool expectNoVisibleText(std::string_view part) const;
 
     // Why the element cannot be tapped now, or empty when it can.
     std::string tapBlocker(std::string_view path) const;

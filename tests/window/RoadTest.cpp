@@ -1,0 +1,198 @@
+// The whole road of a career in the game's own window, by touch as a player plays it: the first
+// start, a new career (nation, first contract, name, save slot), the hub, quitting, and the
+// same career continued after the game starts again. Every screen on the way is saved as
+// road_<nn>_<screen>.png, and a missing text ("UD-") or a logged error fails the test.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QQuickItem>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/GameSetup.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/text/LM.hpp"
+#include "economy/energy/EnergyControler.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/driver/UiDriver.hpp"
+#include "ui/league/ContractRender.hpp"
+#include "ui/league/LeagueMainView.hpp"
+#include "ui/league/NationRender.hpp"
+#include "ui/start/LangRender.hpp"
+#include "window/GameWindowFixture.hpp"
+
+namespace brv {
+namespace {
+
+constexpr int kSettleFrames = 90;  // a screen's slide or zoom-in, with a little to spare
+constexpr int kTitleFrames = 200;  // the title's logo and staggered buttons
+constexpr int kSpain = 10001;
+const char* const kPlayer = "Iker Salcedo";
+
+class RoadTest : public test::GameWindowFixture {
+protected:
+    void TearDown() override {
+        EnergyControler::destroy();
+        test::GameWindowFixture::TearDown();
+    }
+
+    // The game as it starts: its first scene, as main() loads it.
+    void startGame() {
+        engine->loadScene(GameSetup::kFirstScene);
+        driver->frames(2);
+    }
+    // The game closes and starts again on the same data folder: a fresh engine and window.
+    void restartGame() {
+        driver.reset();
+        EnergyControler::destroy();
+        engine->quit();
+        host.reset();
+        engine.reset();
+        CookieForLeague::clearCurrentLeagueData();
+        engine = std::make_unique<Engine>();
+        engine->setSettings(std::make_unique<Settings>(dataDir / "settings.json"));
+        engine->setPlatform(std::make_unique<QtPlatformServices>(dataDir));
+        host = std::make_unique<GameHost>(*engine, QtAssets({BRV_SOURCE_DIR "/assets"}),
+                                          QSize(540, 960));
+        GameSetup::installBackends(*engine, *host, 7);
+        GameSetup::defineScenes(*engine);
+        host->window().view().show();
+        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        startGame();
+    }
+
+    // Waits for the screen, lets it settle, and records it: a screenshot, no missing texts.
+    void arrive(const std::string& screen, const std::string& readyPath,
+                int settle = kSettleFrames) {
+        ASSERT_TRUE(driver->waitFor(readyPath, 10.0f)) << screen;
+        driver->frames(settle);
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << screen;
+        char name[64];
+        std::snprintf(name, sizeof name, "road_%02d_%s", ++shots_, screen.c_str());
+        EXPECT_TRUE(driver->screenshot(name));
+    }
+    void tap(const std::string& path) { ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << path; }
+    void tap(const GameObject& element) { ASSERT_TRUE(driver->tap(element, Pointer::Touch)); }
+
+    template <class Row, class Pick>
+    Row* rowWhere(Pick pick) {
+        for (Row* r : engine->findObjectsOfType<Row>())
+            if (pick(*r)) return r;
+        return nullptr;
+    }
+    ContractRender* firstOffer() {
+        auto rows = engine->findObjectsOfType<ContractRender>();
+        if (rows.empty()) return nullptr;
+        return *std::min_element(rows.begin(), rows.end(),
+                                 [](auto* a, auto* b) { return a->renderOrder < b->renderOrder; });
+    }
+    // Types as an input method does (the way Chinese is entered) into the focused field.
+    void type(const std::string& fieldPath, const std::string& text) {
+        tap(fieldPath);
+        GameObject* field = engine->find(fieldPath);
+        ASSERT_NE(field, nullptr);
+        field->getComponent<UiInputField>()->setText("");
+        QQuickItem* root = host->window().view().contentItem();
+        auto* item = root->findChild<QQuickItem*>(QString::fromStdString(field->name()));
+        ASSERT_NE(item, nullptr);
+        auto* editor = item->property("inputItem").value<QQuickItem*>();
+        ASSERT_NE(editor, nullptr);
+        editor->forceActiveFocus();
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromStdString(text));
+        QCoreApplication::sendEvent(editor, &event);
+        driver->frames(2);
+    }
+    // The hub stands on its own, with no screen leaving or arriving over it.
+    void atHub(const std::string& screen) {
+        arrive(screen, "LeagueMainView/Panel/startBtnBig");
+        ASSERT_NE(LeagueMainView::instance(), nullptr);
+        EXPECT_FALSE(LeagueMainView::instance()->leaving());
+        EXPECT_EQ(engine->findObjectsOfType<LeagueMainView>().size(), 1u);
+    }
+
+    void signAs(const std::string& name) {
+        arrive("contract_card", "ContractDetailView/Panel/Scaler/sign/InputField");
+        type("ContractDetailView/Panel/Scaler/sign/InputField", name);
+        tap("ContractDetailView/Panel/Scaler/bottom/confirmBtn");
+    }
+
+    void createCareer() {
+        arrive("language", "ChooseLangView/Panel");
+        tap(rowWhere<LangRender>([](LangRender& r) { return r.langId() == 1; })->gameObject());
+        arrive("start_first", "StartPageView/Panel/btns/newBtn", kTitleFrames);
+        tap("StartPageView/Panel/btns/newBtn");
+
+        arrive("nation", "ChooseNationView/Panel");
+        auto* spain = rowWhere<NationRender>(
+            [](NationRender& r) { return r.nation() && r.nation()->id == kSpain; });
+        ASSERT_NE(spain, nullptr);
+        tap(spain->gameObject());
+
+        arrive("first_contract", "ChooseFirstContractView/Panel");
+        ContractRender* offer = firstOffer();
+        ASSERT_NE(offer, nullptr);
+        clubId_ = offer->offer()->team;
+        tap(offer->gameObject());
+
+        signAs(kPlayer);
+        // Back from the slots to the offers, and the same offer signed again: the slots open a
+        // second time and take the tap.
+        arrive("slots_save", "ChooseDataSlotView/Panel/slots/slot0");
+        tap("ChooseDataSlotView/Panel/top/backBtn");
+        arrive("first_contract_again", "ChooseFirstContractView/Panel");
+        clubId_ = firstOffer()->offer()->team;
+        tap(firstOffer()->gameObject());
+        signAs(kPlayer);
+        arrive("slots_save_again", "ChooseDataSlotView/Panel/slots/slot0");
+        tap("ChooseDataSlotView/Panel/slots/slot0");
+        atHub("hub_new");
+        ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
+        EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, kPlayer);
+        EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, clubId_);
+    }
+
+    void quitToTitle() {
+        tap("LeagueMainView/Panel/quitBtn");
+        ASSERT_TRUE(driver->waitForFullScale("QuitAlert/Panel"));
+        arrive("quit_career", "QuitAlert/Panel/btns/okBtn", 2);
+        tap("QuitAlert/Panel/btns/okBtn");
+        arrive("start_with_career", "StartPageView/Panel/btns/continueBtn", kTitleFrames);
+    }
+
+    int shots_ = 0;
+    int clubId_ = 0;
+};
+
+TEST_F(RoadTest, ANewCareerIsPlayedQuitAndContinuedAfterARestart) {
+    startGame();
+    createCareer();
+    int round = CookieForLeague::currentLeagueData()->round;
+    quitToTitle();
+
+    // The slots a second time in the run: they load the career.
+    tap("StartPageView/Panel/btns/loadBtn");
+    arrive("slots_load", "ChooseDataSlotView/Panel/slots/slot0");
+    tap("ChooseDataSlotView/Panel/slots/slot0");
+    atHub("hub_loaded");
+    quitToTitle();
+
+    restartGame();
+    arrive("start_after_restart", "StartPageView/Panel/btns/continueBtn", kTitleFrames);
+    GameObject* info = engine->find("StartPageView/Panel/btns/continueBtn/Panel/infoTxt");
+    ASSERT_NE(info, nullptr);
+    EXPECT_NE(info->getComponent<UiText>()->text().find(kPlayer), std::string::npos);
+    tap("StartPageView/Panel/btns/continueBtn");
+    atHub("hub_continued");
+    ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, kPlayer);
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, clubId_);
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->round, round);
+}
+
+}  // namespace
+}  // namespace brv
