@@ -9,12 +9,16 @@ namespace brv {
 
 GameObject* createMatchObject() {
     GameObject* match = GameObject::create("MatchSimulateView");
-    match->dontDestroyOnLoad();
-    // The simulator finds the event manager when it is created.
-    match->addComponent<MatchEventManager>();
-    match->addComponent<MatchSimulator>();
-    match->addComponent<RefreshMatchViewManager>();
+    addMatchParts(*match);
     return match;
+}
+
+void addMatchParts(GameObject& object) {
+    object.dontDestroyOnLoad();
+    // The simulator finds the event manager when it is created.
+    object.addComponent<MatchEventManager>();
+    object.addComponent<MatchSimulator>();
+    object.addComponent<RefreshMatchViewManager>();
 }
 
 }  // namespace brv

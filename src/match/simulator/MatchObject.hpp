@@ -10,5 +10,8 @@ class GameObject;
 // A new match object; when a match is already running the new one destroys itself at the end
 // of the frame and the running match goes on.
 GameObject* createMatchObject();
+// Makes object the match object: kept across scene loads, with the event manager, the
+// simulator and the feed on it (the match screen builds its template first).
+void addMatchParts(GameObject& object);
 
 }  // namespace brv

@@ -24,4 +24,12 @@ Tween UiTweens::move(const Component& owner, UiElement& element, glm::vec2 to, f
         &owner, [e] { return e->offset(); }, [e](glm::vec2 p) { e->setOffset(p); }, to, duration);
 }
 
+Tween UiTweens::shake(const Component& owner, UiElement& element, float duration, float strength,
+                      int vibrato, float randomness) {
+    UiElement* e = &element;
+    glm::vec2 home = element.offset();
+    return tweenShake(&owner, duration, {strength, strength, 0.0f}, vibrato, randomness,
+                      [e, home](glm::vec3 offset) { e->setOffset(home + glm::vec2(offset)); });
+}
+
 }  // namespace brv

@@ -1,0 +1,167 @@
+// The player's match in the game's own window on a new career, played to its end through the
+// driver with a scripted kick scene: the speed button at its fastest, every moment handed to the
+// kick scene and back, the continue panel at half-time and full time, the close and the way back
+// to the hub. Screenshots match_kickoff.png, match_first_half.png, match_half_time.png,
+// match_full_time.png, and the screen on a wide (3:4) and a tall (9:21) window.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "WindowApp.hpp"
+#include "app/GameSetup.hpp"
+#include "career/league/AllEncounterUtil.hpp"
+#include "career/league/QuickSimulateMatchUtil.hpp"
+#include "data/text/LM.hpp"
+#include "economy/energy/EnergyControler.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/services/Settings.hpp"
+#include "match/simulator/MatchSimulator.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/driver/UiDriver.hpp"
+#include "support/HubCareer.hpp"
+#include "support/ScriptedKickScene.hpp"
+#include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MatchSimulateView.hpp"
+
+namespace brv {
+namespace {
+
+constexpr const char* kContinueBtn = "MatchSimulateView/Panel/bottom/continue/continueBtn";
+constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at the fastest speed
+
+class MatchWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
+    }
+    // A window on a new career with the match of its first week open, as the kick scene or the
+    // pre-match screen leave it: the career scene loading under the running match.
+    void open(QSize size) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        windowApp();
+        engine = std::make_unique<Engine>();
+        career = std::make_unique<test::HubCareer>(*engine);
+        ASSERT_TRUE(career->started());
+        engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
+                                                       "brv-match-window-settings.json"));
+        host = std::make_unique<GameHost>(
+            *engine, QtAssets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")}), size);
+        GameSetup::installBackends(*engine, *host, 7);
+        GameSetup::defineScenes(*engine);
+        host->window().view().show();
+        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        driver->frames(2);
+        LM::CURRENT_LANG(1);
+        QuickSimulateMatchUtil::initRandom();
+        test::ScriptedKickScene::install(kicks);
+        LeagueStatusVO& vo = test::HubCareer::career();
+        auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
+        ASSERT_TRUE(evo.has_value());
+        view = MatchSimulateView::create(*evo);
+        ASSERT_NE(view, nullptr);
+        engine->loadScene("LeagueScene");
+        driver->frames(2);
+        sim = view->simulator();
+        ASSERT_TRUE(driver->waitFor("MatchSimulateView/Panel/top"));
+    }
+    void TearDown() override {
+        EnergyControler::destroy();
+        driver.reset();
+        if (engine) engine->quit();
+        host.reset();
+        career.reset();
+        engine.reset();
+    }
+    bool framesUntil(const std::function<bool()>& done, int limit) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) return true;
+            driver->frames(1);
+        }
+        return done();
+    }
+    // Plays on, through the kick scene, until the part ends and its continue panel takes taps.
+    bool playPart() {
+        bool ended = framesUntil(
+            [this] { return view->continueShown() && driver->tapBlocker(kContinueBtn).empty(); },
+            kPartFrames);
+        driver->frames(20);
+        return ended;
+    }
+
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<test::HubCareer> career;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<UiDriver> driver;
+    test::KickScript kicks;
+    MatchSimulateView* view = nullptr;
+    MatchSimulator* sim = nullptr;
+};
+
+TEST_F(MatchWindowTest, LeagueMatchPlayedToItsEndByTouch) {
+    // Every other moment of the player ends in a goal.
+    int attempts = 0;
+    kicks.result = [&](const LevelDataCondition&, MatchSimulator&) {
+        return ++attempts % 2 == 1 ? test::goal() : test::miss();
+    };
+    open(QSize(540, 960));
+    const int round = test::HubCareer::career().round;
+    driver->frames(50);  // the scoreboard slides in; the screen takes taps once it is there
+    EXPECT_TRUE(driver->screenshot("match_kickoff"));
+    // 0.5 -> 0.1: the fastest speed.
+    ASSERT_TRUE(driver->tap("MatchSimulateView/Panel/top/timeInfo/accBtn", Pointer::Touch));
+    EXPECT_FLOAT_EQ(sim->timeScale, 0.1f);
+
+    bool sawKickScene = false;
+    ASSERT_TRUE(framesUntil(
+        [&] {
+            if (engine->activeScene() == "KickScene") sawKickScene = true;
+            return sim->currentTime() >= 30 || view->continueShown();
+        },
+        kPartFrames));
+    EXPECT_TRUE(driver->screenshot("match_first_half"));
+    ASSERT_TRUE(playPart());
+    EXPECT_TRUE(driver->screenshot("match_half_time"));
+    ASSERT_TRUE(driver->tap(kContinueBtn, Pointer::Touch));
+    driver->frames(1);
+    EXPECT_FALSE(sim->isFirstHalf());
+    ASSERT_TRUE(framesUntil(
+        [&] {
+            if (engine->activeScene() == "KickScene") sawKickScene = true;
+            return view->continueShown();
+        },
+        kPartFrames));
+    ASSERT_TRUE(playPart());
+    EXPECT_TRUE(driver->screenshot("match_full_time"));
+    EXPECT_EQ(sawKickScene, !kicks.attempts.empty());
+    int scoredShots = 0;  // the scripted goals count as the player's only at a shot
+    for (size_t i = 0; i < kicks.attempts.size(); i += 2)
+        if (isShot(kicks.attempts[i].kickType)) ++scoredShots;
+    EXPECT_EQ(sim->result.playerGoals, scoredShots);
+
+    ASSERT_TRUE(driver->tap(kContinueBtn, Pointer::Touch));
+    ASSERT_TRUE(framesUntil([] { return LeagueMainView::instance() != nullptr; }, 60 * 20));
+    EXPECT_EQ(MatchSimulator::instance(), nullptr);
+    EXPECT_EQ(test::HubCareer::career().round, round + 1);
+    ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    EXPECT_TRUE(driver->screenshot("match_back_at_hub"));
+}
+
+TEST_F(MatchWindowTest, MatchOnAWideAndATallWindow) {
+    for (auto [size, name] :
+         {std::pair{QSize(600, 800), "match_wide"}, std::pair{QSize(450, 1050), "match_tall"}}) {
+        open(size);
+        ASSERT_TRUE(framesUntil([this] { return sim->currentTime() >= 20; }, kPartFrames));
+        EXPECT_TRUE(driver->screenshot(name));
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace brv
