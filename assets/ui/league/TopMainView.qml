@@ -122,12 +122,21 @@ Item {
                     font.pixelSize: Theme.sizeBody
                     font.weight: Font.Black
                 }
-                ProgressBar {
+                // Six points, one slot each; a slot's child flares when it fills or empties.
+                Row {
+                    id: energySlots
                     objectName: "energyBar"
                     anchors { left: parent.left; leftMargin: 58; right: parent.right; rightMargin: 14
                               bottom: parent.bottom; bottomMargin: 10 }
                     height: 10
-                    fill: Theme.energy
+                    spacing: 3
+                    readonly property real slotWidth: (width - 5 * spacing) / 6
+                    EnergySlot { objectName: "slot0" }
+                    EnergySlot { objectName: "slot1" }
+                    EnergySlot { objectName: "slot2" }
+                    EnergySlot { objectName: "slot3" }
+                    EnergySlot { objectName: "slot4" }
+                    EnergySlot { objectName: "slot5" }
                 }
                 Label {
                     objectName: "noEnergyLimit"
@@ -191,12 +200,31 @@ Item {
         width: 300
         height: 72
         Label {
-            objectName: "timeTxt"
+            objectName: "Text"
             anchors.fill: parent
             anchors.margins: 14
             color: Theme.energy
             font.pixelSize: Theme.sizeBody
             font.weight: Font.Bold
+        }
+    }
+
+    // One energy point of the bar, with the flare it gives off when it changes.
+    component EnergySlot: Rectangle {
+        property string uiKind: "Image"
+        width: energySlots.slotWidth
+        height: energySlots.height
+        radius: height / 2
+        color: Theme.energy
+        Rectangle {
+            objectName: "effect"
+            property string uiKind: "Image"
+            anchors.centerIn: parent
+            width: parent.width
+            height: parent.height
+            radius: height / 2
+            color: Theme.energy
+            opacity: 0
         }
     }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/ui/UIUtil.hpp"
 #include "ui/activity/ActivityView.hpp"
+#include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
@@ -93,6 +94,12 @@ void LeagueMainView::awake() {
     TopMainView::create();
     if (GameObject* panel = UiPath::find(gameObject(), "Panel"))
         panel->addComponent<UIZoomEffect>();
+    if (GameObject* info = UiPath::find(gameObject(), kInfo)) {
+        _kits = info->addComponent<LeagueKitsView>();
+        _kits->useLeagueSessionVO = false;  // this week's fixture, drawn with every redraw
+        _kits->k1Path = "t1/kit";
+        _kits->k2Path = "t2/kit";
+    }
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
     back->callBack = [this] { onQuit(); };
@@ -148,6 +155,7 @@ void LeagueMainView::refreshView() {
     if (big) big->setActive(true);
     if (_fixture) {
         drawFixture(*_fixture);
+        if (_kits) _kits->setKit();
         if (next) next->setActive(true);
     } else if (!(CupSimulator::isAllCupEnd() && vo->isAllSeasonEnd())) {
         // Weeks without a match of ours: the world moves on behind the progress panel, and the
@@ -179,8 +187,6 @@ void LeagueMainView::drawFixture(const EncounterVO& evo) {
         std::string t = info + "/t" + std::to_string(side);
         setText(root, t + "/team" + std::to_string(side) + "Txt", teamName(team));
         setImage(root, t + "/crest", "crests/" + std::to_string(team));
-        auto vo = TeamsConfigProxy::instance().getTeamVOByID(team);
-        setImage(root, t + "/kit", vo ? vo->kitIcon() : std::string());
         setText(root, t + "/posTxt",
                 evo.isLeague() ? LM::getText("order") + ":" +
                                      std::to_string(StatisticsUtil::getTeamOrder(team))

@@ -15,6 +15,8 @@
 
 namespace brv {
 
+class LeagueKitsView;
+
 class LeagueMainView : public Component {
 public:
     static constexpr const char* kTemplate = "ui/league/LeagueMainView";
@@ -66,6 +68,7 @@ private:
     bool _duplicate = false;
     bool _isHide = false;
     std::optional<EncounterVO> _fixture;
+    Handle<LeagueKitsView> _kits;
 };
 
 }  // namespace brv

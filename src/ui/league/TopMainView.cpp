@@ -10,6 +10,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
+#include "ui/energy/AddEnergyView.hpp"
+#include "ui/energy/EnergyTimePanel.hpp"
+#include "ui/energy/Energybar.hpp"
 #include "ui/league/ExpBar.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -24,6 +27,9 @@ namespace {
 constexpr const char* kKickScene = "KickScene";
 constexpr float kShakeStrength = 7.0f;  // points
 constexpr int kShakeVibrato = 40;
+// The energy slots in the theme's energy colour, lit and dark.
+constexpr glm::vec4 kEnergyLit{0.2078f, 0.7843f, 1.0f, 1.0f};
+constexpr glm::vec4 kEnergyDark{0.1f, 0.2f, 0.28f, 1.0f};
 constexpr float kShakeRandomness = 90.0f;  // degrees
 
 const LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
@@ -58,6 +64,13 @@ void TopMainView::awake() {
     _coinIcon = part<UiElement>(root, "Panel/coinBtn/coinIcon");
     _gemIcon = part<UiElement>(root, "Panel/gemBtn/gemIcon");
     if (GameObject* bar = UiPath::find(root, "Panel/expBar")) _expBar = bar->addComponent<ExpBar>();
+    if (GameObject* slots = UiPath::find(root, "Panel/energyBtn/energyBar")) {
+        _energyBar = slots->addComponent<Energybar>();
+        _energyBar->enableColor = kEnergyLit;
+        _energyBar->disableColor = kEnergyDark;
+    }
+    if (GameObject* panel = UiPath::find(root, "energyTimePanel"))
+        _energyTime = panel->addComponent<EnergyTimePanel>();
     if (GameObject* panel = UiPath::find(root, "Panel")) {
         auto* slide = panel->addComponent<UISlideEffect>();
         slide->showEffect = SlideDirection::topToBottom;
@@ -216,9 +229,10 @@ void TopMainView::drawEnergy() {
     bool unlimited = vo->haveNoLimitEnergyItem;
     if (_energyTxt)
         _energyTxt->setText(std::to_string(vo->energy) + "/" + std::to_string(kFullEnergy));
-    if (auto* bar = part<UiSlider>(gameObject(), "Panel/energyBtn/energyBar")) {
-        bar->setValue(static_cast<float>(vo->energy) / kFullEnergy);
-        bar->element().setAlpha(unlimited ? 0.0f : 1.0f);
+    if (_energyBar) {
+        _energyBar->setEnergy(vo->energy);
+        if (auto* e = _energyBar->gameObject().getComponent<UiElement>())
+            e->setAlpha(unlimited ? 0.0f : 1.0f);
     }
     if (_energyTxt) _energyTxt->element().setAlpha(unlimited ? 0.0f : 1.0f);
     if (GameObject* mark = UiPath::find(gameObject(), "Panel/energyBtn/noEnergyLimit"))
@@ -266,14 +280,14 @@ void TopMainView::onAddEnergy() {
     const LeagueStatusVO* vo = career();
     if (!vo) return;
     if (vo->haveNoLimitEnergyItem) {
+        if (_energyTime) _energyTime->tick();
         flashPanel("energyTimePanel", _t2);
     } else if (MatchSimulator::instance()) {
         GameHint::create(LM::getText("addEnergyDisable"), {1.0f, 0.0f, 0.0f, 1.0f});
     } else if (LeagueSession::instance().isSlideUI()) {
         return;  // a screen is still sliding
     } else if (vo->energy < kFullEnergy) {
-        // TODO: the energy refill popup opens here once it exists.
-        log::info("top bar: add energy");
+        AddEnergyView::create();
     } else {
         GameHint::create(LM::getText("energyIsFull"), {1.0f, 1.0f, 1.0f, 1.0f});
     }

@@ -14,6 +14,8 @@
 
 namespace brv {
 
+class Energybar;
+class EnergyTimePanel;
 class ExpBar;
 class UiText;
 class UiElement;
@@ -74,6 +76,8 @@ private:
     UiElement* _coinIcon = nullptr;
     UiElement* _gemIcon = nullptr;
     ExpBar* _expBar = nullptr;
+    Energybar* _energyBar = nullptr;
+    EnergyTimePanel* _energyTime = nullptr;
     bool _firstTimeForCoin = true;
     bool _firstTimeForGem = true;
     bool _started = false;

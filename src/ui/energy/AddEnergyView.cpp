@@ -1,0 +1,191 @@
+#include "ui/energy/AddEnergyView.hpp"
+
+#include "career/session/LeagueSession.hpp"
+#include "data/config/GameConfig.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/text/LM.hpp"
+#include "data/text/TimeUtil.hpp"
+#include "economy/energy/EnergyControler.hpp"
+#include "economy/energy/EnergyRefill.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/routine/Routine.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "ui/shop/ItemView.hpp"
+#include "ui/widgets/TText.hpp"
+#include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/UIZoomEffect.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
+#include "ui/widgets/overlay/BackWhenClickESC.hpp"
+
+namespace brv {
+namespace {
+
+constexpr const char* kContent = "Panel/content/";
+
+const LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
+
+bool videoReady() { return AddEnergyView::haveRewardAds && AddEnergyView::haveRewardAds(); }
+
+void setText(const GameObject& root, const std::string& path, const std::string& text) {
+    if (auto* label = UiPath::get<UiText>(root, path)) label->setText(text);
+}
+
+Routine countdown(Handle<AddEnergyView> view, std::function<void()> draw) {
+    while (view) {
+        draw();
+        co_await seconds(AddEnergyView::kCountdownStep);
+    }
+}
+
+}  // namespace
+
+AddEnergyView* AddEnergyView::create() {
+    if (instance()) return nullptr;
+    GameObject* root = UiElement::instantiate(kTemplate);
+    if (!root) return nullptr;
+    TText::bindAll(*root);
+    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
+    return root->addComponent<AddEnergyView>();
+}
+
+void AddEnergyView::awake() {
+    instance_ = this;
+    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
+    bindButtons();
+}
+
+void AddEnergyView::bindButtons() {
+    struct Binding {
+        std::string path;
+        void (AddEnergyView::*action)();
+    };
+    const std::string c = kContent;
+    for (const Binding& b : {Binding{c + "free/Button", &AddEnergyView::onFree},
+                             Binding{c + "add1/Button", &AddEnergyView::onAddOne},
+                             Binding{c + "addfull/Button", &AddEnergyView::onFillUp},
+                             Binding{c + "ad/Button", &AddEnergyView::onAdvert},
+                             Binding{"Panel/closeBtn", &AddEnergyView::onClose}}) {
+        if (auto* button = UiPath::get<UiButton>(gameObject(), b.path))
+            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+    }
+}
+
+void AddEnergyView::start() {
+    LeagueSession::instance().onEnergyChange.connect(this, [this] { refreshView(); });
+    refreshView();
+    startRoutine(countdown(Handle<AddEnergyView>(this), [this] { drawCountdown(); }));
+}
+
+void AddEnergyView::onDestroy() {
+    _destroyed = true;
+    if (instance_.get() == this) instance_.reset();
+}
+
+void AddEnergyView::refreshView() {
+    const LeagueStatusVO* vo = career();
+    if (!vo || _closing) return;
+    const std::string c = kContent;
+    int price = EnergyRefill::coinsPerPoint(*vo);
+    int missing = EnergyRefill::missingPoints(*vo);
+    setText(gameObject(), c + "add1/Button/Text", std::to_string(price));
+    showRow("addfull", EnergyRefill::showFillUp(*vo));
+    setText(gameObject(), c + "addfull/Button/Text",
+            std::to_string(EnergyRefill::gemsFor(missing, price)));
+    setText(gameObject(), c + "addfull/Image/Text", "+" + std::to_string(missing));
+    showRow("ad", EnergyRefill::showAdvert(*vo, videoReady()));
+    showRow("free", EnergyRefill::showFree(*vo));
+    if (vo->energy >= GameConfig::TOTAL_ENERGY) onClose();
+}
+
+void AddEnergyView::showRow(const char* path, bool shown) {
+    if (GameObject* row = UiPath::find(gameObject(), std::string(kContent) + path))
+        row->setActive(shown);
+}
+
+void AddEnergyView::drawCountdown() {
+    std::string left = TimeUtil::GetTimeString(EnergyControler::getTotalLeftTime());
+    setText(gameObject(), "Panel/timeTxt", LM::getText("energyRecoverTime_", {left}));
+}
+
+void AddEnergyView::refilled() { UiSound::play("energy", 0.0f, kEnergyVolume); }
+
+void AddEnergyView::onFree() {
+    if (_closing || !EnergyRefill::takeFree()) return;
+    refilled();
+    UiSound::click();
+}
+
+void AddEnergyView::onAddOne() {
+    if (_closing) return;
+    switch (EnergyRefill::buyOnePoint()) {
+        case PayResult::Paid:
+            refilled();
+            UiSound::click();
+            break;
+        case PayResult::Short:
+            offerShop("noCoinAlert", false);
+            break;
+        default:
+            break;
+    }
+}
+
+void AddEnergyView::onFillUp() {
+    if (_closing) return;
+    UiSound::click();
+    switch (EnergyRefill::fillUp()) {
+        case PayResult::Paid:
+            refilled();
+            break;
+        case PayResult::Short:
+            offerShop("noGemAlert", true);
+            break;
+        default:
+            break;
+    }
+}
+
+void AddEnergyView::offerShop(const char* alertKey, bool gemsFirst) {
+    Handle<AddEnergyView> self(this);
+    Alert::create(
+        LM::getText(alertKey),
+        [self, gemsFirst] {
+            ItemView::create(kMoneyTab, gemsFirst, true);
+            if (self) self->engine().destroy(&self->gameObject());
+        },
+        [] {}, true);
+}
+
+void AddEnergyView::onAdvert() {
+    if (_closing) return;
+    UiSound::click();
+    bool ready = videoReady();
+    if (!ready) Alert::create(LM::getText("noAdsForNow"), {}, {}, false);
+    if (auto* button = UiPath::get<UiButton>(gameObject(), std::string(kContent) + "ad/Button"))
+        button->setInteractable(false);
+    if (!ready || !showRewardAd) return;
+    Handle<AddEnergyView> self(this);
+    showRewardAd([self] {
+        if (self && !self->_destroyed) self->advertWatched();
+    });
+}
+
+void AddEnergyView::advertWatched() {
+    EnergyRefill::advertReward();
+    refilled();
+    onClose();
+}
+
+void AddEnergyView::onClose() {
+    if (_closing) return;
+    _closing = true;
+    UiSound::click();
+    if (auto* zoom = gameObject().getComponentInChildren<UIZoomEffect>()) {
+        zoom->hide(true);
+    } else {
+        engine().destroy(&gameObject());
+    }
+}
+
+}  // namespace brv

@@ -1,0 +1,59 @@
+#pragma once
+// The energy refill popup: the time until energy is full, and the ways to refill it now: the
+// career's one free refill, one point for coins, the rest for gems, or one point for watching
+// a rewarded video. Each row shows only while it applies; a full bar closes the popup. One popup
+// at a time. Paying goes through EnergyRefill, so a double tap pays once; a shortage offers
+// the shop.
+
+#include <functional>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Lifetime.hpp"
+
+namespace brv {
+
+class AddEnergyView : public Component {
+public:
+    static constexpr const char* kTemplate = "ui/league/AddEnergyView";
+    static constexpr float kEnergyVolume = 0.9f;
+    static constexpr float kCountdownStep = 1.0f;  // s between countdown redraws
+    static constexpr int kMoneyTab = 2;            // the shop's coins and gems
+
+    // The rewarded video of the advert service, when the game has one: whether a video is
+    // loaded, and playing it with the reward to grant once watched. Without them the advert
+    // row stays hidden.
+    static inline std::function<bool()> haveRewardAds;
+    static inline std::function<void(std::function<void()> onReward)> showRewardAd;
+
+    static AddEnergyView* instance() { return instance_.get(); }
+    // Null while a popup is open.
+    static AddEnergyView* create();
+
+    void refreshView();
+    void onFree();
+    void onAddOne();
+    void onFillUp();
+    void onAdvert();
+    void onClose();
+
+    bool destroyed() const { return _destroyed; }
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void bindButtons();
+    void showRow(const char* path, bool shown);
+    void drawCountdown();
+    void refilled();
+    void offerShop(const char* alertKey, bool gemsFirst);
+    void advertWatched();
+
+    static inline Handle<AddEnergyView> instance_;
+    bool _destroyed = false;
+    bool _closing = false;
+};
+
+}  // namespace brv

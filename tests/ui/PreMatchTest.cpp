@@ -1,0 +1,252 @@
+// The pre-match screen in the real toolkit (offscreen) on a new career of the shipped world:
+// what it shows, a kick-off that spends one point and opens one screen however often it is
+// tapped, the refill popup at 0 energy, an event's gem price, the boosts and shoes taken into
+// the match, and the back key while the screen is still zooming in.
+#include <QGuiApplication>
+
+#include "OffscreenToolkit.hpp"
+#include "career/league/AllEncounterUtil.hpp"
+#include "career/session/LeagueClothesSession.hpp"
+#include "career/session/LeagueSession.hpp"
+#include "data/save/SaveLeagueThread.hpp"
+#include "data/tables/items/BoostConfProxy.hpp"
+#include "data/tables/items/ShoesConfProxy.hpp"
+#include "data/tables/league/TeamsConfigProxy.hpp"
+#include "data/text/LM.hpp"
+#include "economy/clock/GMTTimer.hpp"
+#include "economy/energy/EnergyControler.hpp"
+#include "economy/money/GemsUtil.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "platform/QtTestHost.hpp"
+#include "support/ExpectLog.hpp"
+#include "support/HubCareer.hpp"
+#include "ui/energy/AddEnergyView.hpp"
+#include "ui/league/ConfirmNextMatchView.hpp"
+#include "ui/league/LeagueMainView.hpp"
+#include "ui/league/StartMatchItemRender.hpp"
+#include "ui/widgets/list/SimpleVList.hpp"
+#include "ui/widgets/overlay/GameHint.hpp"
+
+namespace brv::test {
+namespace {
+
+constexpr const char* kView = "ConfirmNextMatchView/Panel/";
+constexpr int kSuperPowerShoe = 17;
+constexpr int kPowerShoe = 1;
+constexpr int kExpBoost = 200;
+
+class PreMatchTest : private OffscreenToolkit, public QtWindowTest {
+protected:
+    PreMatchTest() : careerFile(engine) {
+        LM::CURRENT_LANG(1);
+        LeagueClothesSession::myKit = 0;
+        LeagueClothesSession::enemeyKit = 0;
+    }
+    ~PreMatchTest() override {
+        SaveLeagueThread::finishAll();
+        EnergyControler::destroy();
+    }
+
+    static LeagueStatusVO& career() { return HubCareer::career(); }
+    static EncounterVO fixture() {
+        LeagueStatusVO& vo = career();
+        return *AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
+    }
+    ConfirmNextMatchView* open(int costGems = 0, std::optional<EncounterVO> evo = fixture()) {
+        LeagueSession::instance().setEvo(std::move(evo));
+        ConfirmNextMatchView* view = ConfirmNextMatchView::create(costGems);
+        EXPECT_NE(view, nullptr);
+        EXPECT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
+        driver->frames(2);  // the kits draw a frame after the screen starts
+        return view;
+    }
+    // Inactive parts are found too, below the open screen.
+    static GameObject* part(std::string_view path) {
+        ConfirmNextMatchView* view = ConfirmNextMatchView::instance();
+        GameObject* object = view ? view->gameObject().find("Panel/" + std::string(path)) : nullptr;
+        EXPECT_NE(object, nullptr) << path;
+        return object;
+    }
+    static std::string text(std::string_view path) {
+        GameObject* object = part(path);
+        auto* label = object ? object->getComponent<UiText>() : nullptr;
+        return label ? label->text() : std::string();
+    }
+    static std::string picture(std::string_view path) {
+        GameObject* object = part(path);
+        auto* image = object ? object->getComponent<UiImage>() : nullptr;
+        return image ? image->source() : std::string();
+    }
+    static bool shown(std::string_view path) {
+        GameObject* object = part(path);
+        return object && object->activeInHierarchy();
+    }
+    // The screens left once the pre-match screen has gone and its next screen is due.
+    size_t hubs() const { return engine.findObjectsOfType<LeagueMainView>().size(); }
+    static void equip(int itemID) {
+        career().addItem(itemID);
+        career().addUsingItem(itemID);
+    }
+
+    HubCareer careerFile;
+};
+
+TEST_F(PreMatchTest, ShowsBothClubsTheRoundAndTheKitsTheyWillWear) {
+    EncounterVO evo = fixture();
+    open();
+    auto name = [](int team) { return TeamsConfigProxy::instance().getTeamVOByID(team)->name; };
+    EXPECT_EQ(text("match/t1/team1Txt"), name(evo.team1));
+    EXPECT_EQ(text("match/t2/team2Txt"), name(evo.team2));
+    EXPECT_EQ(picture("match/t2/crest"), "crests/" + std::to_string(evo.team2));
+    EXPECT_EQ(text("titleTxt"), evo.getName(career().round));
+    EXPECT_FALSE(shown("match/agg"));
+    EXPECT_TRUE(shown("bottom/startBtn/energy"));
+
+    // The kits are decided on the first drawing and each stands on its own side.
+    ASSERT_GT(LeagueClothesSession::myKit, 0);
+    bool home = evo.team1 == career().myTeam;
+    int left = home ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
+    int right = home ? LeagueClothesSession::enemeyKit : LeagueClothesSession::myKit;
+    EXPECT_EQ(picture("match/kits/k1"), "kits/" + std::to_string(left));
+    EXPECT_EQ(picture("match/kits/k2"), "kits/" + std::to_string(right));
+    EXPECT_NE(left, right);
+    EXPECT_EQ(ConfirmNextMatchView::create(0), nullptr);  // one at a time
+    EXPECT_TRUE(driver->screenshot("prematch"));
+}
+
+TEST_F(PreMatchTest, ADoubleTapOnKickOffSpendsOnePointAndLeavesOnce) {
+    career().energy = 5;
+    career().energyBeginTime = GMTTimer::nowLocalSeconds();  // no refill due meanwhile
+    equip(kExpBoost);
+    ConfirmNextMatchView* view = open();
+    EXPECT_TRUE(driver->tap(std::string(kView) + "bottom/startBtn"));
+    driver->frames(1);
+    view->confirmStartNextMatch();
+    view->onCancel();
+    EXPECT_TRUE(view->hiding());
+    EXPECT_EQ(career().energy, 4);
+    EXPECT_EQ(LeagueSession::instance().expBoost.id, kExpBoost);
+
+    // Until the match screen is built the hub comes back in its place, once.
+    engine.runFor(ConfirmNextMatchView::kBackDelay + 0.3f);
+    driver->frames(2);
+    EXPECT_EQ(ConfirmNextMatchView::instance(), nullptr);
+    EXPECT_EQ(hubs(), 1u);
+    EXPECT_EQ(career().energy, 4);
+}
+
+TEST_F(PreMatchTest, NoEnergyAsksForARefillAndTheUnlimitedItemPlaysOn) {
+    career().energy = 0;
+    ConfirmNextMatchView* view = open();
+    EXPECT_TRUE(driver->tap(std::string(kView) + "bottom/startBtn"));
+    view->confirmStartNextMatch();
+    driver->frames(2);
+    EXPECT_NE(AddEnergyView::instance(), nullptr);
+    EXPECT_EQ(engine.findObjectsOfType<AddEnergyView>().size(), 1u);
+    EXPECT_FALSE(view->hiding());
+    AddEnergyView::instance()->onClose();
+    engine.runFor(1.0f);
+
+    career().haveNoLimitEnergyItem = true;
+    view->refreshView();
+    driver->frames(1);
+    EXPECT_FALSE(shown("bottom/startBtn/energy"));
+    view->confirmStartNextMatch();
+    EXPECT_TRUE(view->hiding());
+    EXPECT_EQ(career().energy, 0);
+    EXPECT_EQ(AddEnergyView::instance(), nullptr);
+}
+
+TEST_F(PreMatchTest, TheBackKeyWhileZoomingInLeavesOnceForTheHub) {
+    LeagueSession::instance().setEvo(fixture());
+    ConfirmNextMatchView* view = ConfirmNextMatchView::create(0);
+    ASSERT_NE(view, nullptr);
+    driver->frames(3);  // drawn, still zooming in
+    driver->back();
+    driver->back();
+    EXPECT_TRUE(view->hiding());
+    engine.runFor(ConfirmNextMatchView::kBackDelay + 0.3f);
+    driver->frames(2);
+    EXPECT_EQ(ConfirmNextMatchView::instance(), nullptr);
+    EXPECT_EQ(hubs(), 1u);
+    EXPECT_EQ(career().energy, 6);  // nothing spent
+}
+
+TEST_F(PreMatchTest, AnEventMatchPaysItsGemsOnceAndGreysWhatDoesNotActThere) {
+    EncounterVO evo = fixture();
+    evo.eventVO = std::make_shared<EventVO>(EventVO{.name = "Harbour Night Cup"});
+    evo.myEventTeam = career().myTeam;
+    equip(kSuperPowerShoe);
+    equip(kPowerShoe);
+    equip(kExpBoost);
+
+    career().gems = 4;
+    ConfirmNextMatchView* view = open(5, evo);
+    EXPECT_EQ(text("titleTxt"), "Harbour Night Cup");
+    view->confirmStartNextMatch();
+    EXPECT_FALSE(view->hiding());
+    EXPECT_EQ(career().gems, 4);
+
+    auto rows = engine.findObjectsOfType<StartMatchItemRender>();
+    ASSERT_GE(rows.size(), 2u);
+    for (StartMatchItemRender* row : rows) {
+        if (!row->item()) continue;
+        EXPECT_EQ(row->avialible(), row->item()->id == kPowerShoe) << row->item()->id;
+    }
+    auto grey = [&](std::string_view path) {
+        return part(path)->getComponent<UiElement>()->get("color");
+    };
+    EXPECT_EQ(grey("boosts/coachRender/icon"), grey("boosts/agentRender/icon"));
+    EXPECT_TRUE(driver->screenshot("prematch_event"));
+
+    career().gems = 7;
+    view->confirmStartNextMatch();
+    view->confirmStartNextMatch();
+    EXPECT_TRUE(view->hiding());
+    EXPECT_EQ(career().gems, 2);
+}
+
+TEST_F(PreMatchTest, BoostSlotsAndTheShoeListShowWhatIsInUse) {
+    equip(kPowerShoe);
+    equip(kSuperPowerShoe);
+    equip(kExpBoost);
+    open();
+    EXPECT_TRUE(shown("boosts/coachRender/icon"));
+    EXPECT_FALSE(shown("boosts/coachRender/noItem"));
+    EXPECT_EQ(picture("boosts/coachRender/icon"),
+              BoostConfProxy::instance().getItemVOByID(kExpBoost)->icon());
+    EXPECT_TRUE(shown("boosts/agentRender/noItem"));
+    EXPECT_EQ(text("boosts/agentRender/noItem"), LM::getText("coin"));
+
+    // Two pairs in use and room for more: both, then the free slot.
+    auto* list = part("shoes/listTrans/Content")->getComponent<SimpleVList>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getRenderNum(), 3);
+    auto* last = list->getRender(2)->getComponent<StartMatchItemRender>();
+    EXPECT_EQ(last->item(), nullptr);
+    EXPECT_TRUE(last->gameObject().find("noItem")->activeSelf());
+
+    // A boost in use names itself instead of opening the shop.
+    EXPECT_TRUE(driver->tap(std::string(kView) + "boosts/coachRender"));
+    driver->frames(2);
+    EXPECT_EQ(engine.findObjectsOfType<GameHint>().size(), 1u);
+    EXPECT_TRUE(driver->screenshot("prematch_items"));
+
+    // Every pair in use leaves no free slot.
+    for (const ShoesVO* shoe : ShoesConfProxy::instance().itemList()) equip(shoe->id);
+    ConfirmNextMatchView::instance()->refreshItems();
+    driver->frames(2);
+    EXPECT_EQ(list->getRenderNum(), static_cast<int>(ShoesConfProxy::instance().itemList().size()));
+}
+
+TEST_F(PreMatchTest, WithoutAMatchTheScreenClosesAndTheHubReturns) {
+    LeagueSession::instance().setEvo(std::nullopt);
+    LogCapture log;
+    ASSERT_NE(ConfirmNextMatchView::create(0), nullptr);
+    driver->frames(3);
+    EXPECT_EQ(ConfirmNextMatchView::instance(), nullptr);
+    EXPECT_EQ(hubs(), 1u);
+}
+
+}  // namespace
+}  // namespace brv::test

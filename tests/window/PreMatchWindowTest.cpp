@@ -1,0 +1,109 @@
+// The hub's next-match button in the game's own window leads to the pre-match screen, on the
+// usual phone shape and on a wide (3:4) and a tall (9:21) window, in English and in Chinese with
+// a long club name: screenshots prematch_window*.png. The kit button opens the chooser and the
+// screen takes taps again once it closes; the back key returns to the hub once.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "WindowApp.hpp"
+#include "app/GameSetup.hpp"
+#include "career/session/LeagueClothesSession.hpp"
+#include "data/text/LM.hpp"
+#include "economy/energy/EnergyControler.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/services/Settings.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/driver/UiDriver.hpp"
+#include "support/HubCareer.hpp"
+#include "ui/kit/ChooseKitView.hpp"
+#include "ui/league/ConfirmNextMatchView.hpp"
+#include "ui/league/LeagueMainView.hpp"
+
+namespace brv {
+namespace {
+
+constexpr const char* kView = "ConfirmNextMatchView/Panel/";
+
+class PreMatchWindowTest : public testing::Test {
+protected:
+    void open(QSize size, int lang = 1) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        windowApp();
+        engine = std::make_unique<Engine>();
+        career = std::make_unique<test::HubCareer>(*engine);
+        ASSERT_TRUE(career->started());
+        engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
+                                                       "brv-prematch-window-settings.json"));
+        QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")});
+        host = std::make_unique<GameHost>(*engine, assets, size);
+        GameSetup::installBackends(*engine, *host, 7);
+        host->window().view().show();
+        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        driver->frames(2);
+        LM::CURRENT_LANG(lang);
+        LeagueClothesSession::myKit = 0;
+        LeagueClothesSession::enemeyKit = 0;
+        ASSERT_NE(LeagueMainView::create(), nullptr);
+        ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+        driver->frames(40);
+        ASSERT_TRUE(driver->tap("LeagueMainView/Panel/startBtnBig", Pointer::Touch));
+        ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
+        ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
+        driver->frames(30);
+    }
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
+    }
+    void TearDown() override {
+        EnergyControler::destroy();
+        driver.reset();
+        if (engine) engine->quit();
+        host.reset();
+        career.reset();
+        engine.reset();
+    }
+
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<test::HubCareer> career;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<UiDriver> driver;
+};
+
+TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {
+    open(QSize(540, 960));
+    EXPECT_TRUE(driver->screenshot("prematch_window"));
+
+    ASSERT_TRUE(driver->tap(std::string(kView) + "match/kits/changeBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitForFullScale("ChooseKitView/Panel"));
+    EXPECT_TRUE(driver->screenshot("prematch_window_kits"));
+    driver->back();
+    for (int i = 0; i < 120 && engine->find("ChooseKitView"); ++i) driver->frames(1);
+    ASSERT_EQ(engine->find("ChooseKitView"), nullptr);
+    driver->frames(40);  // the screen fades back in
+
+    driver->back();
+    driver->back();
+    for (int i = 0; i < 200 && !LeagueMainView::instance(); ++i) driver->frames(1);
+    ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    EXPECT_EQ(ConfirmNextMatchView::instance(), nullptr);
+    EXPECT_EQ(engine->findObjectsOfType<LeagueMainView>().size(), 1u);
+}
+
+TEST_F(PreMatchWindowTest, OnAWideWindowInChinese) {
+    open(QSize(600, 800), 2);
+    EXPECT_TRUE(driver->screenshot("prematch_window_wide"));
+}
+
+TEST_F(PreMatchWindowTest, OnATallWindow) {
+    open(QSize(450, 1050));
+    EXPECT_TRUE(driver->screenshot("prematch_window_tall"));
+}
+
+}  // namespace
+}  // namespace brv
