@@ -443,8 +443,12 @@ void MatchSimulateView::endCupMatch(const MatchResult& result, int cupID, int cu
 }
 
 void MatchSimulateView::openResult(const MatchResult& result) {
-    // Until the result screen exists the player goes straight back to the hub.
-    if (!MyMatchResultView::create(result)) LeagueMainView::create();
+    // Until the result screen exists the player goes straight back to the hub, and the round
+    // that screen would save is saved here, or it is lost when the game closes.
+    if (!MyMatchResultView::create(result)) {
+        CookieForLeague::saveCurrentLeague();
+        LeagueMainView::create();
+    }
     AsynLoadingView::close();
 }
 
