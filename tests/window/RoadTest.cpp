@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/GameSetup.hpp"
@@ -19,8 +20,11 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
+#include "support/ScriptedKickScene.hpp"
+#include "ui/kit/KitRender.hpp"
 #include "ui/league/ContractRender.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/NationRender.hpp"
 #include "ui/start/LangRender.hpp"
 #include "window/GameWindowFixture.hpp"
@@ -31,6 +35,8 @@ namespace {
 constexpr int kSettleFrames = 90;  // a screen's slide or zoom-in, with a little to spare
 constexpr int kTitleFrames = 200;  // the title's logo and staggered buttons
 constexpr int kSpain = 10001;
+constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at its fastest
+constexpr const char* kContinueBtn = "MatchSimulateView/Panel/bottom/continue/continueBtn";
 const char* const kPlayer = "Iker Salcedo";
 
 class RoadTest : public test::GameWindowFixture {
@@ -164,13 +170,67 @@ protected:
         arrive("start_with_career", "StartPageView/Panel/btns/continueBtn", kTitleFrames);
     }
 
+    bool framesUntil(const std::function<bool()>& done, int limit) {
+        for (int frame = 0; frame < limit && !done(); ++frame) driver->frames(1);
+        return done();
+    }
+
+    // From the hub through the pre-match screen and its kits to the match, played to its end
+    // with the chances answered by the script, and back to the hub.
+    void playMatch(const std::string& name) {
+        tap("LeagueMainView/Panel/startBtnBig");
+        ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
+        ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
+        arrive(name + "_prematch", "ConfirmNextMatchView/Panel/bottom/startBtn", 30);
+        tap("ConfirmNextMatchView/Panel/match/kits/changeBtn");
+        ASSERT_TRUE(driver->waitForFullScale("ChooseKitView/Panel"));
+        arrive(name + "_kits", "ChooseKitView/Panel/btnBg/okBtn", 30);
+        tap("ChooseKitView/Panel/btnBg/okBtn");
+        ASSERT_TRUE(framesUntil([&] { return !engine->find("ChooseKitView"); }, 200));
+        driver->frames(40);  // the pre-match screen fades back in
+        tap("ConfirmNextMatchView/Panel/bottom/startBtn");
+
+        ASSERT_TRUE(driver->waitFor("MatchSimulateView/Panel/top", 10.0f));
+        arrive(name + "_kickoff", "MatchSimulateView/Panel/top", 50);
+        auto* view = engine->findObjectOfType<MatchSimulateView>();
+        ASSERT_NE(view, nullptr);
+        tap("MatchSimulateView/Panel/top/timeInfo/accBtn");
+        tap("MatchSimulateView/Panel/top/timeInfo/accBtn");
+        int part = 0;
+        // Each part ends on the continue panel; the last one's continue closes the match.
+        while (engine->find("MatchSimulateView")) {
+            bool paused = framesUntil(
+                [&] {
+                    return !engine->find("MatchSimulateView") ||
+                           (view->continueShown() && driver->tapBlocker(kContinueBtn).empty());
+                },
+                kPartFrames);
+            ASSERT_TRUE(paused) << name << " part " << part;
+            if (!engine->find("MatchSimulateView")) break;
+            arrive(name + "_part" + std::to_string(++part), kContinueBtn, 20);
+            tap(kContinueBtn);
+            driver->frames(30);
+        }
+    }
+
     int shots_ = 0;
     int clubId_ = 0;
+    test::KickScript kicks_;
 };
 
 TEST_F(RoadTest, ANewCareerIsPlayedQuitAndContinuedAfterARestart) {
+    // The player scores at every other chance.
+    int chances = 0;
+    kicks_.result = [&](const LevelDataCondition&, MatchSimulator&) {
+        return ++chances % 2 == 1 ? test::goal() : test::miss();
+    };
+    test::ScriptedKickScene::install(kicks_);
     startGame();
     createCareer();
+    const int firstRound = CookieForLeague::currentLeagueData()->round;
+    playMatch("league");
+    atHub("hub_after_league");
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->round, firstRound + 1);
     int round = CookieForLeague::currentLeagueData()->round;
     quitToTitle();
 

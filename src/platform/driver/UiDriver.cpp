@@ -10,6 +10,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 #include "base/log/Log.hpp"
@@ -208,7 +209,10 @@ std::vector<std::string> UiDriver::visibleTexts() const {
 
 bool UiDriver::expectNoVisibleText(std::string_view part) const {
     bool none = true;
-    for (const std::string& text : visibleTexts()) {
+    std::vector<std::string> texts = visibleTexts();
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());  // a field and its editor
+    for (const std::string& text : texts) {
         if (text.find(part) == std::string::npos) continue;
         log::error("the screen shows \"{}\"", text);
         none = false;
