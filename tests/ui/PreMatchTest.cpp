@@ -23,6 +23,7 @@
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/StartMatchItemRender.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
@@ -127,11 +128,14 @@ TEST_F(PreMatchTest, ADoubleTapOnKickOffSpendsOnePointAndLeavesOnce) {
     EXPECT_EQ(career().energy, 4);
     EXPECT_EQ(LeagueSession::instance().expBoost.id, kExpBoost);
 
-    // Until the match screen is built the hub comes back in its place, once.
-    engine.runFor(ConfirmNextMatchView::kBackDelay + 0.3f);
+    // One match screen opens, for the fixture shown.
+    engine.runFor(ConfirmNextMatchView::kToMatchDelay + 0.3f);
     driver->frames(2);
     EXPECT_EQ(ConfirmNextMatchView::instance(), nullptr);
-    EXPECT_EQ(hubs(), 1u);
+    EXPECT_EQ(engine.findObjectsOfType<MatchSimulateView>().size(), 1u);
+    ASSERT_NE(MatchSimulateView::instance(), nullptr);
+    EXPECT_EQ(MatchSimulateView::instance()->evo.team1, fixture().team1);
+    EXPECT_EQ(hubs(), 0u);
     EXPECT_EQ(career().energy, 4);
 }
 
@@ -144,8 +148,13 @@ TEST_F(PreMatchTest, NoEnergyAsksForARefillAndTheUnlimitedItemPlaysOn) {
     EXPECT_NE(AddEnergyView::instance(), nullptr);
     EXPECT_EQ(engine.findObjectsOfType<AddEnergyView>().size(), 1u);
     EXPECT_FALSE(view->hiding());
-    AddEnergyView::instance()->onClose();
+    ASSERT_TRUE(driver->waitForFullScale("AddEnergyView/Panel"));
+    driver->back();  // closes the popup only
+    driver->frames(2);
+    EXPECT_FALSE(view->hiding());
     engine.runFor(1.0f);
+    driver->frames(2);
+    EXPECT_EQ(AddEnergyView::instance(), nullptr);
 
     career().haveNoLimitEnergyItem = true;
     view->refreshView();
@@ -237,6 +246,41 @@ TEST_F(PreMatchTest, BoostSlotsAndTheShoeListShowWhatIsInUse) {
     ConfirmNextMatchView::instance()->refreshItems();
     driver->frames(2);
     EXPECT_EQ(list->getRenderNum(), static_cast<int>(ShoesConfProxy::instance().itemList().size()));
+}
+
+TEST_F(PreMatchTest, ASecondLegShowsTheFirstLegScoreAndAFirstLegDoesNot) {
+    constexpr int kTwoLegCup = 5;  // 32 teams, home and away
+    int mine = career().myTeam;
+    int rival = fixture().team1 == mine ? fixture().team2 : fixture().team1;
+    auto cup = std::make_shared<CupStatusVO>();
+    cup->cupID = kTwoLegCup;
+    for (int team : {mine, rival}) {
+        auto record = std::make_shared<TeamStatusVO>();
+        record->id = team;
+        record->cupID = kTwoLegCup;
+        cup->teamsStatus.push_back(record);
+    }
+    // We won the first leg away 2-1; the second leg is at home.
+    cup->teamsStatus[0]->simpleRoundRecords.push_back(SimpleRoundRecords{.isHome = false,
+                                                                         .opponentTeam = rival,
+                                                                         .myTeam = mine,
+                                                                         .myTeamGoals = 2,
+                                                                         .opponentGoals = 1,
+                                                                         .round = 7});
+    std::erase_if(career().cupStatus, [](const auto& c) { return c->cupID == kTwoLegCup; });
+    career().cupStatus.push_back(cup);
+    EncounterVO tie{.team1 = mine, .team2 = rival, .cupID = kTwoLegCup};
+
+    cup->round = 8;
+    ConfirmNextMatchView* view = open(0, tie);
+    EXPECT_TRUE(shown("match/agg"));
+    EXPECT_EQ(text("match/agg/Text"), "2  " + LM::getText("agg") + "  1");
+    EXPECT_EQ(text("titleTxt"), tie.getName(8));
+    EXPECT_TRUE(driver->screenshot("prematch_second_leg"));
+
+    cup->round = 7;
+    view->refreshView();
+    EXPECT_FALSE(shown("match/agg"));
 }
 
 TEST_F(PreMatchTest, WithoutAMatchTheScreenClosesAndTheHubReturns) {

@@ -1,7 +1,8 @@
 // The hub's next-match button in the game's own window leads to the pre-match screen, on the
 // usual phone shape and on a wide (3:4) and a tall (9:21) window, in English and in Chinese with
 // a long club name: screenshots prematch_window*.png. The kit button opens the chooser and the
-// screen takes taps again once it closes; the back key returns to the hub once.
+// screen takes taps again once it closes, the back key closing only the chooser; back returns
+// to the hub once.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -12,10 +13,12 @@
 #include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
 #include "career/session/LeagueClothesSession.hpp"
+#include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
+#include "engine/ui/UiWidgets.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
@@ -28,6 +31,7 @@ namespace brv {
 namespace {
 
 constexpr const char* kView = "ConfirmNextMatchView/Panel/";
+constexpr int kPicked = 5;
 
 class PreMatchWindowTest : public testing::Test {
 protected:
@@ -82,13 +86,31 @@ TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {
     ASSERT_TRUE(driver->tap(std::string(kView) + "match/kits/changeBtn", Pointer::Touch));
     ASSERT_TRUE(driver->waitForFullScale("ChooseKitView/Panel"));
     EXPECT_TRUE(driver->screenshot("prematch_window_kits"));
-    driver->back();
+    auto choosers = engine->findObjectsOfType<ChooseKitView>();
+    ASSERT_EQ(choosers.size(), 1u);
+    choosers[0]->onSelectKit(kPicked);  // our side, the one being dressed
+    ASSERT_TRUE(driver->tap("ChooseKitView/Panel/btnBg/okBtn", Pointer::Touch));
     for (int i = 0; i < 120 && engine->find("ChooseKitView"); ++i) driver->frames(1);
     ASSERT_EQ(engine->find("ChooseKitView"), nullptr);
     driver->frames(40);  // the screen fades back in
+    const auto& evo = LeagueSession::instance().evo();
+    ASSERT_TRUE(evo.has_value());
+    std::string mine = evo->team1 == evo->myTeam() ? "k1" : "k2";
+    auto* kit = engine->find(std::string(kView) + "match/kits/" + mine)->getComponent<UiImage>();
+    EXPECT_EQ(kit->source(), "kits/" + std::to_string(kPicked));
 
+    // Once more, leaving the chooser by the back key.
+    ASSERT_TRUE(driver->tap(std::string(kView) + "match/kits/changeBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitForFullScale("ChooseKitView/Panel"));
     driver->back();
-    driver->back();
+    for (int i = 0; i < 120 && engine->find("ChooseKitView"); ++i) driver->frames(1);
+    ASSERT_EQ(engine->find("ChooseKitView"), nullptr);
+    driver->frames(40);
+    ASSERT_NE(ConfirmNextMatchView::instance(), nullptr);  // the key closed the chooser only
+    EXPECT_FALSE(ConfirmNextMatchView::instance()->hiding());
+    EXPECT_TRUE(driver->tap(std::string(kView) + "bottom/backBtn", Pointer::Touch));
+
+    driver->back();  // while leaving: ignored
     for (int i = 0; i < 200 && !LeagueMainView::instance(); ++i) driver->frames(1);
     ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
     EXPECT_EQ(ConfirmNextMatchView::instance(), nullptr);

@@ -109,7 +109,7 @@ Item {
             Rectangle {
                 objectName: "agg"
                 anchors { horizontalCenter: vs.horizontalCenter; top: vs.bottom; topMargin: 12 }
-                width: 150
+                width: 196
                 height: 46
                 radius: 23
                 color: Qt.rgba(1, 0.77, 0.19, 0.16)
@@ -252,6 +252,21 @@ Item {
                 objectName: "backBtn"
                 icon: "back"
                 anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+            }
+            // A floodlight glow that breathes behind the kick-off button.
+            Rectangle {
+                anchors.centerIn: start
+                width: start.width + 24
+                height: start.height + 24
+                radius: Theme.radiusButton + 12
+                color: "transparent"
+                border.width: 8
+                border.color: Theme.action
+                SequentialAnimation on opacity {
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 0.05; to: 0.45; duration: 900; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 0.45; to: 0.05; duration: 900; easing.type: Easing.InOutSine }
+                }
             }
             PrimaryButton {
                 id: start

@@ -102,6 +102,10 @@ bool WorldSimulator::initLeague(int saveSlotID, int teamID, int myNation,
         vo->myNationalTeam = TeamsConfigProxy::instance().getNationalTeam(myNation);
     CookieForLeague::remove(name, saveSlotID);
     CookieForLeague::setCurrentLeagueData(vo);
+    // The creation screens open the hub without a new career scene: the first match's kits
+    // must be decided from the clubs, not left at whatever an earlier career had.
+    LeagueClothesSession::myKit = 0;
+    LeagueClothesSession::enemeyKit = 0;
     CupSimulator::initCup();
     if (!CookieForLeague::createLeagueData(*vo, name)) {
         log::error("the new career of {} could not be written to {}", myPlayerName, name);

@@ -96,6 +96,9 @@ void LeagueKitsView::onChangeKit() {
                                                      : ChooseKitViewType::NEXT_MATCH_LEAGUE);
     if (!chooser) return;
     UiCanvas::setInput(UiCanvas::of(gameObject()), false);
+    // The screen makes way for the chooser and fades back in when it closes.
+    if (UiElement* group = UiCanvas::elementOf(gameObject()))
+        UiTweens::fade(*this, *group, 0.0f, kFadeOut);
     Handle<LeagueKitsView> self(this);
     chooser->onClose = [self, evo = *evo] {
         if (self && !self->_destroyed) self->backFromChooser(evo);

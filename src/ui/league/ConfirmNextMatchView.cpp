@@ -16,6 +16,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/activity/EventView.hpp"
 #include "ui/energy/AddEnergyView.hpp"
+#include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
@@ -104,7 +105,12 @@ void ConfirmNextMatchView::awake() {
     for (const char* bar : {"t1/bar1", "t2/bar2"})
         if (GameObject* stars = UiPath::find(gameObject(), std::string(kMatch) + bar))
             stars->addComponent<TeamStarBar>();
-    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { back(false); };
+    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] {
+        // The refill popup and the kit chooser take the key themselves while they are open.
+        if (AddEnergyView::instance() || !engine().findObjectsOfType<ChooseKitView>().empty())
+            return;
+        back(false);
+    };
     onMessage("onClickItemRender", [this](const std::any&) { onClickItemRender(); });
     bindButtons();
 }

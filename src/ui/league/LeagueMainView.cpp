@@ -20,6 +20,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/ui/UIUtil.hpp"
 #include "ui/activity/ActivityView.hpp"
+#include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractListView.hpp"
@@ -102,7 +103,9 @@ void LeagueMainView::awake() {
     }
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
-    back->callBack = [this] { onQuit(); };
+    back->callBack = [this] {
+        if (!AddEnergyView::instance()) onQuit();  // the refill popup takes the key itself
+    };
     bindButtons();
 }
 

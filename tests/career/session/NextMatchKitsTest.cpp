@@ -1,5 +1,6 @@
 // The kits of the next match: the clash rules, each seeing what the rules before it left, and
-// the decision that fills undecided kits from the clubs and the career's custom kit.
+// the decision that fills undecided kits from the clubs and the career's custom kit, afresh for
+// a new career.
 #include <gtest/gtest.h>
 
 #include "career/CareerFixture.hpp"
@@ -35,9 +36,9 @@ TEST(NextMatchKitsTest, ClashRulesGiveTheOpponentAContrastingKit) {
 class NextMatchKitsCareerTest : public CareerFixture {
 protected:
     NextMatchKitsCareerTest() {
+        LeagueClothesSession::myKit = 5;  // left over from an earlier career
+        LeagueClothesSession::enemeyKit = 6;
         career = newCareer();
-        LeagueClothesSession::myKit = 0;
-        LeagueClothesSession::enemeyKit = 0;
     }
     EncounterVO fixtureAgainst(int opponent) const {
         return EncounterVO{.team1 = opponent, .team2 = career->myTeam, .leagueIndex = "x"};
@@ -50,6 +51,8 @@ TEST_F(NextMatchKitsCareerTest, UndecidedKitsComeFromTheClubsAndTheCustomKit) {
     for (const auto& team : TeamsConfigProxy::instance().getTeamList())
         if (team->id != career->myTeam && team->kit != 7 && team->kit != 16) rival = team.get();
     ASSERT_NE(rival, nullptr);
+    EXPECT_EQ(LeagueClothesSession::myKit, 0);  // a new career decides afresh
+    EXPECT_EQ(LeagueClothesSession::enemeyKit, 0);
     career->customTeamVO->kit = 7;
     NextMatchKits::decide(fixtureAgainst(rival->id));
     EXPECT_EQ(LeagueClothesSession::myKit, 7);
