@@ -74,7 +74,7 @@ TEST_P(OfflineTest, TheGameStartsAndPlaysWithoutAPause) {
     });
     GameSetup::startOnlineServices(*engine);
     startGame();
-    createCareer();
+    createCareer(test::kPlayer, false);
     playMatch("league");
     atHub("hub_after_league");
     EXPECT_LT(longest, kPauseSeconds);

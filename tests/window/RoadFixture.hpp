@@ -133,12 +133,32 @@ protected:
     }
 
     void signAs(const std::string& name) {
-        arrive("contract_card", "ContractDetailView/Panel/Scaler/sign/InputField");
+        ASSERT_TRUE(driver->waitFor("ContractDetailView/Panel/Scaler/sign/InputField"));
+        driver->frames(kSettleFrames);
         type("ContractDetailView/Panel/Scaler/sign/InputField", name);
         tap("ContractDetailView/Panel/Scaler/bottom/confirmBtn");
     }
 
-    void createCareer() {
+    // The same, then the name signed: the save slots show.
+    void createCareerToSlots(const std::string& player, bool againFromTheSlots) {
+        toContractCard();
+        if (HasFatalFailure()) return;
+        signAs(player);
+        arrive("slots_save", "ChooseDataSlotView/Panel/slots/slot0");
+        if (!againFromTheSlots) return;
+        // Back from the slots to the offers, and the first offer signed again: the slots open
+        // a second time and take the tap.
+        tap("ChooseDataSlotView/Panel/top/backBtn");
+        arrive("first_contract_again", "ChooseFirstContractView/Panel");
+        clubId_ = firstOffer()->offer()->team;
+        tap(firstOffer()->gameObject());
+        signAs(player);
+        arrive("slots_save_again", "ChooseDataSlotView/Panel/slots/slot0");
+    }
+
+    // The first start up to the title, then a new career up to the contract card of its first
+    // offer.
+    void toContractCard() {
         arrive("language", "ChooseLangView/Panel");
         tap(rowWhere<LangRender>([](LangRender& r) { return r.langId() == 1; })->gameObject());
         arrive("start_first", "StartPageView/Panel/btns/newBtn", kTitleFrames);
@@ -155,21 +175,15 @@ protected:
         ASSERT_NE(offer, nullptr);
         clubId_ = offer->offer()->team;
         tap(offer->gameObject());
+        arrive("contract_card", "ContractDetailView/Panel/Scaler/sign/InputField");
+    }
 
-        signAs(kPlayer);
-        // Back from the slots to the offers, and the same offer signed again: the slots open a
-        // second time and take the tap.
-        arrive("slots_save", "ChooseDataSlotView/Panel/slots/slot0");
-        tap("ChooseDataSlotView/Panel/top/backBtn");
-        arrive("first_contract_again", "ChooseFirstContractView/Panel");
-        clubId_ = firstOffer()->offer()->team;
-        tap(firstOffer()->gameObject());
-        signAs(kPlayer);
-        arrive("slots_save_again", "ChooseDataSlotView/Panel/slots/slot0");
+    void createCareer(const std::string& player = kPlayer, bool againFromTheSlots = true) {
+        createCareerToSlots(player, againFromTheSlots);
+        if (HasFatalFailure()) return;
         tap("ChooseDataSlotView/Panel/slots/slot0");
         atHub("hub_new");
         ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
-        EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, kPlayer);
         EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, clubId_);
     }
 

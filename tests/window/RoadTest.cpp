@@ -15,6 +15,7 @@ class RoadTest : public test::RoadFixture {};
 TEST_F(RoadTest, ANewCareerIsPlayedQuitAndContinuedAfterARestart) {
     startGame();
     createCareer();
+    EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, kPlayer);
     const int firstRound = CookieForLeague::currentLeagueData()->round;
     playMatch("league");
     atHub("hub_after_league");

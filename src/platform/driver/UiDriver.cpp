@@ -117,12 +117,20 @@ bool UiDriver::tap(const GameObject& object, Pointer pointer) {
         return false;
     }
     QQuickItem* item = itemOf(&object);
-    QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    press(centre, pointer);
-    frames(kTapHoldFrames);
-    release(centre, pointer);
-    frames(1);
+    pressAndRelease(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)), pointer);
     return true;
+}
+
+bool UiDriver::tapAt(glm::vec2 point, Pointer pointer) {
+    pressAndRelease(toWindow(point), pointer);
+    return true;
+}
+
+void UiDriver::pressAndRelease(QPointF at, Pointer pointer) {
+    press(at, pointer);
+    frames(kTapHoldFrames);
+    release(at, pointer);
+    frames(1);
 }
 
 QPointF UiDriver::toWindow(glm::vec2 p) const {

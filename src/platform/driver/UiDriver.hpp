@@ -37,6 +37,9 @@ public:
     bool tap(std::string_view path, Pointer pointer = Pointer::Mouse);
     // The same for one element among several of one name (the rows of a list).
     bool tap(const GameObject& element, Pointer pointer = Pointer::Mouse);
+    // Taps a stage point whatever lies there, as a player's second tap lands on a screen that
+    // has started to leave; always true.
+    bool tapAt(glm::vec2 point, Pointer pointer = Pointer::Mouse);
     bool drag(glm::vec2 from, glm::vec2 to, int frames = 12, Pointer pointer = Pointer::Mouse);
     // Presses the back key (Escape) for one frame.
     void back();
@@ -61,6 +64,7 @@ public:
 private:
     QQuickItem* itemAt(std::string_view path, const GameObject** object = nullptr) const;
     static QQuickItem* itemOf(const GameObject* element);
+    void pressAndRelease(QPointF windowPixels, Pointer pointer);
     void press(QPointF windowPixels, Pointer pointer);
     void move(QPointF windowPixels, Pointer pointer);
     void release(QPointF windowPixels, Pointer pointer);
