@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
@@ -43,11 +44,11 @@ protected:
     }
     // A window on a new career with the match of its first week open, as the kick scene or the
     // pre-match screen leave it: the career scene loading under the running match.
-    void open(QSize size) {
+    void open(QSize size, int lang = 1, std::string player = "Noor Halvik") {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         windowApp();
         engine = std::make_unique<Engine>();
-        career = std::make_unique<test::HubCareer>(*engine);
+        career = std::make_unique<test::HubCareer>(*engine, player);
         ASSERT_TRUE(career->started());
         engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
                                                        "brv-match-window-settings.json"));
@@ -58,7 +59,7 @@ protected:
         host->window().view().show();
         driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
         driver->frames(2);
-        LM::CURRENT_LANG(1);
+        LM::CURRENT_LANG(lang);
         QuickSimulateMatchUtil::initRandom();
         test::ScriptedKickScene::install(kicks);
         LeagueStatusVO& vo = test::HubCareer::career();
@@ -153,10 +154,11 @@ TEST_F(MatchWindowTest, LeagueMatchPlayedToItsEndByTouch) {
     EXPECT_TRUE(driver->screenshot("match_back_at_hub"));
 }
 
+// The wide one in Chinese, with a long player name that carries markup: it shows as typed.
 TEST_F(MatchWindowTest, MatchOnAWideAndATallWindow) {
-    for (auto [size, name] :
-         {std::pair{QSize(600, 800), "match_wide"}, std::pair{QSize(450, 1050), "match_tall"}}) {
-        open(size);
+    for (auto [size, name, lang] : {std::tuple{QSize(600, 800), "match_wide", 2},
+                                    std::tuple{QSize(450, 1050), "match_tall", 1}}) {
+        open(size, lang, "<b>欧阳</b>·Maximiliano de la Cruz Fernández");
         ASSERT_TRUE(framesUntil([this] { return sim->currentTime() >= 20; }, kPartFrames));
         EXPECT_TRUE(driver->screenshot(name));
         TearDown();

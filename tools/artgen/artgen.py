@@ -26,13 +26,17 @@ import tables  # noqa: E402
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 # Folders this generator owns entirely: a file in them that it does not make is stale.
-OWNED = ("kits", "crests", "items", "buffs", "shop", "trophies", "bulleye", "effects")
+OWNED = ("kits", "crests", "items", "buffs", "shop", "trophies", "bulleye", "effects", "rewards")
 # Single files it owns in shared folders.
 CURRENCY = {"icons/coin": iconart.coin_icon, "icons/gem": iconart.gem_icon,
-            "icons/energy": iconart.energy_icon}
+            "icons/energy": iconart.energy_icon, "icons/goal": iconart.goal_icon,
+            "icons/assist": iconart.assist_icon, "icons/pass": iconart.pass_icon,
+            "icons/dribble": iconart.dribble_icon}
 # The floating effect icons are named by the shoes item whose effect they announce.
 EFFECTS = {7: ("keeperLoseBall", "#35C8FF"), 13: ("defenderRescueMiss", "#FF5A5F")}
 BULLSEYES = 6
+# The lines of the match rewards, each with its badge.
+REWARDS = ("goal", "assist", "salary", "win", "bullEye", "match", "pass", "dribble", "man")
 
 
 def build(t, assets):
@@ -82,6 +86,9 @@ def build(t, assets):
         out["bulleye/%d" % i] = iconart.bullseye_icon(i)
     for item_id, (symbol, colour) in EFFECTS.items():
         out["effects/%d" % item_id] = iconart.effect_icon(symbol, colour)
+    for name in REWARDS:
+        out["rewards/" + name] = iconart.reward_icon(name)
+    out["rewards/video"] = iconart.video_icon()
     return out
 
 

@@ -377,3 +377,130 @@ def effect_icon(symbol, colour):
     svg.poly(burst, svg.gloss(colour), INK, 2.6)
     glyphs.SYMBOLS[symbol](Pen(svg, 32, 32, 0.95))
     return svg.text()
+
+
+# --- the player's moments (the goal and assist popup) -----------------------------------------
+
+def goal_icon():
+    """A goal: the frame and net in white, the ball bulging the net."""
+    svg = Svg(64, 64)
+    frame = [(6, 52), (6, 12), (58, 12), (58, 52), (52, 52), (52, 18), (12, 18), (12, 52)]
+    svg.poly(transform_pts(frame, dy=2.5), darken(WHITE, 0.45), INK, 3.0)
+    svg.poly(frame, svg.gloss(WHITE), INK, 3.0)
+    for x in range(18, 52, 7):
+        svg.polyline([(x, 19), (x, 51)], darken(WHITE, 0.35), 1.4, 0.8)
+    for y in range(24, 52, 7):
+        svg.polyline([(13, y), (51, y)], darken(WHITE, 0.35), 1.4, 0.8)
+    svg.polyline([(2, 55), (62, 55)], WON, 3.0)
+    glyphs.ball(Pen(svg, 0, 0, 1.0), 36, 38, 10)
+    return svg.text()
+
+
+def assist_icon():
+    """An assist: a boot laying the ball off along a dashed arrow."""
+    svg = Svg(64, 64)
+    pen = Pen(svg, 0, 0, 1.0)
+    for x in (30, 38, 46):
+        pen.stroke([(x, 22 - (x - 30) * 0.3), (x + 4, 21 - (x - 26) * 0.3)], 3.4, ENERGY)
+    pen.fill(glyphs.head([(46, 16), (54, 13.5)], 6.5), ENERGY, 2.2)
+    glyphs.ball(pen, 20, 22, 8)
+    small = transform_pts(BOOT, 0.62, 0.62, 6, 28)
+    lipped(svg, small, ENERGY, 2.6, 0)
+    svg.poly([(9, 54.5), (43, 54.5), (42, 57.5), (10, 57.5)], WHITE, INK, 2.0)
+    return svg.text()
+
+
+def pass_icon():
+    """A pass: two team-mates with the ball travelling between them."""
+    svg = Svg(64, 64)
+    pen = Pen(svg, 0, 0, 1.0)
+    glyphs.person(pen, 13, 40, WON)
+    glyphs.person(pen, 51, 40, WON)
+    glyphs.arrow(pen, glyphs.arc(32, 40, 17, -62, 62, 12), 3.6, WHITE, 6.0)
+    glyphs.ball(pen, 32, 14, 7)
+    return svg.text()
+
+
+def dribble_icon():
+    """A dribble: the effect badge's zigzag run past a cone."""
+    svg = Svg(64, 64)
+    badge(svg, WON)
+    pen = Pen(svg, 32, 30, 1.05)
+    pen.fill([(2, 12), (6, 0), (10, 12)], LOST, 2.2)
+    glyphs.SYMBOLS["dribble"](pen)
+    return svg.text()
+
+
+# --- match rewards ---------------------------------------------------------------------------
+
+def _goal_net(pen):
+    for x in (-14, -7, 0, 7, 14):
+        pen.stroke([(x, -14), (x, 8)], 1.6, "#DCE8F5")
+    for y in (-14, -7, 0, 7):
+        pen.stroke([(-15, y), (15, y)], 1.6, "#DCE8F5")
+    pen.stroke([(-17, 12), (-17, -16), (17, -16), (17, 12)], 4.0)
+    glyphs.ball(pen, 4, 6, 8.5)
+
+
+def _assist(pen):
+    glyphs.arrow(pen, [(-17, 10), (-6, 4), (4, 2)], 4.0, size=6.0)
+    glyphs.person(pen, 10, -2)
+    glyphs.ball(pen, -13, -9, 5)
+
+
+def _salary(pen):
+    sheet = [(-12, -16), (6, -16), (12, -10), (12, 16), (-12, 16)]
+    pen.fill(sheet, "#F4F7FB")
+    for y in (-8, -2, 4):
+        pen.stroke([(-7, y), (7, y)], 2.0, "#9DB4D0")
+    pen.circle(8, 9, 8, COIN)
+    pen.svg.poly(pen.p(star_pts(8, 9, 4.2, 1.8)), "#B07A10")
+
+
+def _whistle(pen):
+    pen.fill([(0, -9), (17, -9), (17, -1), (0, -1)])
+    pen.circle(-4, 4, 11.5)
+    pen.circle(-4, 4, 4, "#0B1B33", 0)
+    pen.ring(-12, -11, 4, 2.2)
+
+
+def _pass(pen):
+    glyphs.person(pen, -11, 4)
+    glyphs.person(pen, 11, 4, "#DCE8F5")
+    glyphs.arrow(pen, glyphs.arc(0, 8, 13, -75, 60, 10), 3.4, size=5.0)
+
+
+def _man(pen):
+    pen.fill(star_pts(0, 1, 17, 7.5), COIN)
+    pen.svg.poly(pen.p(star_pts(0, 1, 8, 3.5)), "#FFE08A")
+
+
+REWARD_SYMBOLS = {
+    "goal": ("#2ED573", _goal_net),
+    "assist": ("#35C8FF", _assist),
+    "salary": ("#F5A800", _salary),
+    "win": ("#F5A800", glyphs.SYMBOLS["addCoinWhenWin"]),
+    "match": ("#3A7BD5", _whistle),
+    "pass": ("#1FC7B6", _pass),
+    "dribble": ("#2ED573", glyphs.SYMBOLS["dribble"]),
+    "man": ("#8E5BE8", _man),
+}
+
+
+def reward_icon(name):
+    """The badge of one line of the match rewards."""
+    if name == "bullEye":
+        return bullseye_icon(1)
+    colour, draw = REWARD_SYMBOLS[name]
+    svg = Svg(64, 64)
+    badge(svg, colour)
+    draw(Pen(svg, 32, 30, 1.05))
+    return svg.text()
+
+
+def video_icon():
+    """The reward video: a screen with a play mark."""
+    svg = Svg(64, 64)
+    lipped(svg, rounded_rect(6, 12, 52, 36, 7), "#FF5A5F")
+    svg.poly([(27, 21), (27, 39), (42, 30)], WHITE, INK, 2.4)
+    return svg.text()

@@ -140,6 +140,48 @@ Item {
                     spacing: 12
                     StatPill { labelName: "Goals"; tint: Theme.action }
                     StatPill { labelName: "Assists"; tint: Theme.energy }
+                    // The skills, with a badge while points wait.
+                    Pressable {
+                        id: skillBtn
+                        objectName: "skillBtn"
+                        width: 132
+                        height: 44
+                        radius: 22
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 22
+                            color: Qt.rgba(1, 0.77, 0.19, 0.16)
+                            border.width: 2
+                            border.color: Qt.rgba(1, 0.77, 0.19, 0.6)
+                        }
+                        Label {
+                            objectName: "Text"
+                            textKey: "skill"
+                            anchors.fill: parent
+                            anchors.leftMargin: 10
+                            anchors.rightMargin: 10
+                            horizontalAlignment: Text.AlignHCenter
+                            color: Theme.coins
+                            font.pixelSize: Theme.sizeSmall
+                            font.weight: Font.Black
+                        }
+                        Rectangle {
+                            objectName: "badge"
+                            anchors { right: parent.right; top: parent.top; rightMargin: -10; topMargin: -14 }
+                            width: 40
+                            height: 32
+                            radius: 16
+                            color: Theme.action
+                            Label {
+                                objectName: "Text"
+                                anchors.fill: parent
+                                horizontalAlignment: Text.AlignHCenter
+                                color: Theme.textOnAction
+                                font.pixelSize: Theme.sizeTiny
+                                font.weight: Font.Black
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -346,7 +388,7 @@ Item {
         id: pill
         property color tint: Theme.action
         property string labelName: ""
-        width: 150
+        width: 124
         height: 44
         radius: 22
         color: Qt.rgba(tint.r, tint.g, tint.b, 0.16)

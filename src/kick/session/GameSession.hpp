@@ -10,6 +10,8 @@ enum class GameMode { CHALLANGE = 0, ACADEMY = 1, LEAGUE = 2, REPLAY = 3 };
 class GameSession {
 public:
     static inline GameMode mode = GameMode::CHALLANGE;
+    // The next load of the kick scene plays back ReplayManager::data instead of an attempt.
+    static inline bool isReplay = false;
 };
 
 }  // namespace brv

@@ -5,6 +5,7 @@
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/league/WorldSimulator.hpp"
 #include "career/player/ExpUtil.hpp"
+#include "career/player/SkillAssignment.hpp"
 #include "career/round/SimulateNoMeCupsBeforeRoundCommand.hpp"
 #include "career/round/SkipNoMeRound.hpp"
 #include "career/session/LeagueSession.hpp"
@@ -22,6 +23,7 @@
 #include "ui/activity/ActivityView.hpp"
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
+#include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
@@ -29,6 +31,8 @@
 #include "ui/league/MailView.hpp"
 #include "ui/league/MoreView.hpp"
 #include "ui/league/RetireView.hpp"
+#include "ui/league/ShowWhenHaveSkillPoints.hpp"
+#include "ui/league/SkillView.hpp"
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/replay/ReplayView.hpp"
@@ -107,6 +111,8 @@ void LeagueMainView::awake() {
         if (!AddEnergyView::instance()) onQuit();  // the refill popup takes the key itself
     };
     bindButtons();
+    if (GameObject* badge = UiPath::find(gameObject(), "Panel/top/Panel/skillBtn/badge"))
+        badge->addComponent<ShowWhenHaveSkillPoints>();
 }
 
 void LeagueMainView::bindButtons() {
@@ -116,6 +122,7 @@ void LeagueMainView::bindButtons() {
     };
     const Binding bindings[] = {
         {"Panel/btns/moreBtn", [this] { onMore(); }},
+        {"Panel/top/Panel/skillBtn", [this] { onSkills(); }},
         {"Panel/btns/mailBtn", [this] { onSchedule(); }},
         {"Panel/btns/shopBtn", [this] { onScorer(); }},
         {"Panel/btns/tableBtn", [this] { onLeaderBoard(); }},
@@ -252,6 +259,7 @@ void LeagueMainView::drawPlayer() {
         slider->setValue(ExpUtil::getProgressToNextLevel());
     setText(root, p + "Assists", LM::getText("assists_", {std::to_string(vo->playerAssists())}));
     setText(root, p + "Goals", LM::getText("goals_", {std::to_string(vo->playerGoals())}));
+    setText(root, p + "skillBtn/badge/Text", "+" + std::to_string(StatisticsUtil::enableSkills()));
     setText(root, p + "team/teamTxt",
             teamName(vo->myTeam) + " " + leagueName(vo->myLeagueIndex) + " " +
                 std::to_string(vo->year()));
@@ -272,6 +280,13 @@ void LeagueMainView::applyScreenShape() {
 
 void LeagueMainView::onMore() {
     leaveThen([] { return MoreView::create() != nullptr; });
+}
+void LeagueMainView::onSkills() {
+    // Points to spend open the level-up screen, else the overview.
+    leaveThen([] {
+        if (SkillAssignment::shouldShowLevelUp()) return AssignSkillView::create() != nullptr;
+        return SkillView::create(false) != nullptr;
+    });
 }
 void LeagueMainView::onSchedule() {
     leaveThen([] { return MailView::create() != nullptr; });

@@ -32,6 +32,7 @@ public:
     void refreshView();
 
     void onMore();
+    void onSkills();
     void onSchedule();
     void onScorer();
     void onLeaderBoard();

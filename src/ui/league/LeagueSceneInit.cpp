@@ -3,7 +3,7 @@
 #include "base/log/Log.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/AllEncounterUtil.hpp"
-#include "career/player/ExpUtil.hpp"
+#include "career/player/SkillAssignment.hpp"
 #include "career/round/SkipNoMeRound.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "career/standings/StatisticsUtil.hpp"
@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "kick/session/GameSession.hpp"
 #include "match/simulator/MatchSimulator.hpp"
+#include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ChooseNationView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/TopMainView.hpp"
@@ -27,10 +28,7 @@ LeagueSceneInit::First LeagueSceneInit::decide() {
 }
 
 LeagueSceneInit::First LeagueSceneInit::decideForCareer(const LeagueStatusVO& career) {
-    if (!career.retired && StatisticsUtil::enableSkills() >= 1) {
-        if (!StatisticsUtil::isSKillFull()) return First::AssignSkills;
-        if (career.lastLevelShowed < ExpUtil::currentLevel()) return First::AssignSkills;
-    }
+    if (SkillAssignment::shouldShowLevelUp()) return First::AssignSkills;
     if (!career.isAllSeasonEnd() || !CupSimulator::isAllCupEnd()) {
         auto status = career.myTeamStatus();
         std::string league = status ? status->leagueIndex : std::string();
@@ -61,9 +59,7 @@ void LeagueSceneInit::init() {
             SkipNoMeRound::create([this] { init(); });
             return;
         case First::AssignSkills:
-            // TODO: skill assignment has its own screen issue; until then the hub opens.
-            log::warn("career scene: skill points wait, the hub opens instead");
-            openHubLater();
+            AssignSkillView::create();
             return;
         case First::ContractResult:
             // TODO: the contract result screen has its own issue; the top bar opens with the hub.

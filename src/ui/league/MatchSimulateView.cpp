@@ -113,6 +113,8 @@ void MatchSimulateView::awake() {
             });
     }
     if (GameObject* list = UiPath::find(gameObject(), "Panel/mask/list")) {
+        // What the feed says until the kick-off's row comes.
+        list->getComponent<UiElement>()->set("emptyText", LM::getText("matchWaiting"));
         _scroller = list->addComponent<ScrollListToBottom>();
         _scroller->scrollRect = list->getComponent<UiScrollView>();
     }

@@ -1,0 +1,489 @@
+// What the player's match earned, under the floodlights: the final score between both crests,
+// then one line per reward (its badge, what earned it, coins and experience counting up), the
+// totals with the boosts' extras, and the OK button within reach of the thumb. Lines share the
+// height left between the scoreboard and the totals; short screens make them slimmer.
+import QtQuick
+import "../controls"
+import "../theme"
+
+Item {
+    objectName: "MyMatchResultView"
+    anchors.fill: parent
+
+    Backdrop {
+        anchors.fill: parent  // the match screen below stays out of sight
+    }
+    MouseArea {
+        anchors.fill: parent  // the screens below take no taps
+    }
+
+    Item {
+        id: panel
+        objectName: "Panel"
+        anchors.fill: parent
+        readonly property bool compact: height < 1100
+        readonly property int topBar: 116
+        readonly property int contentWidth: 620
+
+        // ---- the final score
+        Item {
+            id: top
+            objectName: "top"
+            anchors { top: parent.top; topMargin: panel.topBar + 10; horizontalCenter: parent.horizontalCenter }
+            width: panel.contentWidth
+            height: panel.compact ? 196 : 236
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radiusCard
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#1F4068" }
+                    GradientStop { position: 1; color: "#112743" }
+                }
+                border.width: 2
+                border.color: Qt.rgba(1, 1, 1, 0.1)
+                Rectangle {
+                    id: band
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 2 }
+                    height: 50
+                    radius: Theme.radiusCard
+                    color: "#0C1E36"
+                    Rectangle {
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                        height: 3
+                        color: Theme.coins
+                    }
+                }
+            }
+            Label {
+                objectName: "title"
+                textFormat: Text.PlainText
+                anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 24; rightMargin: 24 }
+                height: 52
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.text
+                font.pixelSize: Theme.sizeSmall
+                font.weight: Font.Black
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 1
+            }
+            Side { objectName: "t1"; anchors.left: parent.left }
+            Side { objectName: "t2"; anchors.right: parent.right }
+            Column {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 62 }
+                spacing: 6
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 190
+                    height: panel.compact ? 78 : 96
+                    radius: 16
+                    color: "#081428"
+                    border.width: 2
+                    border.color: Qt.rgba(1, 1, 1, 0.12)
+                    Label {
+                        objectName: "score"
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: panel.compact ? 54 : Theme.sizeDisplay
+                        font.weight: Font.Black
+                    }
+                }
+                Label {
+                    objectName: "pens"
+                    textFormat: Text.PlainText
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 200
+                    height: 26
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textQuiet
+                    font.pixelSize: Theme.sizeTiny
+                    font.weight: Font.Bold
+                }
+                // Won, drawn or lost, seen from the player's side.
+                Rectangle {
+                    id: outcome
+                    objectName: "outcome"
+                    property string uiKind: "Item"
+                    property int result: 0  // 1 won, 0 drawn, -1 lost
+                    readonly property color tint: result > 0 ? Theme.won : result < 0 ? Theme.lost : Theme.textQuiet
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.max(120, outcomeTxt.implicitWidth + 36)
+                    height: 36
+                    radius: 18
+                    color: Qt.rgba(tint.r, tint.g, tint.b, 0.18)
+                    border.width: 2
+                    border.color: tint
+                    Label {
+                        id: outcomeTxt
+                        objectName: "Text"
+                        anchors.centerIn: parent
+                        color: outcome.tint
+                        font.pixelSize: Theme.sizeTiny
+                        font.weight: Font.Black
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 1.5
+                        fontSizeMode: Text.FixedSize
+                    }
+                }
+            }
+        }
+
+        Label {
+            id: caption
+            objectName: "caption"
+            textKey: "rewardsTitle"
+            anchors { top: top.bottom; topMargin: panel.compact ? 8 : 16; horizontalCenter: parent.horizontalCenter }
+            width: panel.contentWidth
+            height: 40
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textQuiet
+            font.pixelSize: Theme.sizeSmall
+            font.weight: Font.Black
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 2
+        }
+
+        // ---- one line per reward; the code shows those that apply
+        Flickable {
+            id: content
+            objectName: "content"
+            anchors { top: caption.bottom; topMargin: 6; bottom: total.top; bottomMargin: panel.compact ? 12 : 20
+                      horizontalCenter: parent.horizontalCenter }
+            width: panel.contentWidth
+            clip: true
+            contentWidth: width
+            contentHeight: rows.height
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            readonly property int shownRows: {
+                var n = 0
+                for (var i = 0; i < rows.children.length; ++i)
+                    if (rows.children[i].visible) ++n
+                return Math.max(1, n)
+            }
+            readonly property real rowHeight: Math.max(58, Math.min(88, (height - (shownRows - 1) * rows.spacing) / shownRows))
+            Column {
+                id: rows
+                width: parent.width
+                spacing: panel.compact ? 6 : 10
+                RewardRow { objectName: "goal"; badge: "goal"; coins: true; exp: true }
+                RewardRow { objectName: "assist"; badge: "assist"; coins: true; exp: true }
+                RewardRow { objectName: "salary"; badge: "salary"; coins: true; descKey: "rewardSalary" }
+                RewardRow { objectName: "win"; badge: "win"; coins: true; descKey: "rewardWin" }
+                RewardRow { objectName: "bullEye"; badge: "bullEye"; coins: true; descKey: "rewardBullEye" }
+                RewardRow { objectName: "match"; badge: "match"; exp: true; descKey: "rewardMatch" }
+                RewardRow { objectName: "pass"; badge: "pass"; exp: true }
+                RewardRow { objectName: "dribble"; badge: "dribble"; exp: true }
+                RewardRow { objectName: "man"; badge: "man"; exp: true; descKey: "rewardMan" }
+            }
+        }
+
+        // ---- the totals: coins and experience with what the boosts add
+        Card {
+            id: total
+            objectName: "total"
+            property string uiKind: "Item"
+            raised: true
+            anchors { bottom: bottom.top; bottomMargin: panel.compact ? 12 : 24; horizontalCenter: parent.horizontalCenter }
+            width: panel.contentWidth
+            height: panel.compact ? 150 : 176
+
+            Item {
+                objectName: "coin"
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                width: parent.width / 2
+                Icon {
+                    id: coinIcon
+                    source: "../../icons/coin.svg"
+                    width: 58
+                    height: 58
+                    anchors { left: parent.left; leftMargin: 22; top: parent.top; topMargin: 18 }
+                }
+                Label {
+                    objectName: "Text"
+                    text: "0"
+                    anchors { left: coinIcon.right; leftMargin: 12; right: parent.right; rightMargin: 12
+                              verticalCenter: coinIcon.verticalCenter }
+                    height: 58
+                    color: Theme.coins
+                    font.pixelSize: Theme.sizeTitle
+                    font.weight: Font.Black
+                }
+                Extra {
+                    objectName: "extra"
+                    picture: "../../items/coinBoost100.svg"
+                    tint: Theme.coins
+                    anchors { left: parent.left; leftMargin: 18; bottom: parent.bottom; bottomMargin: 16 }
+                }
+                // The reward video: watch it for more coins.
+                Pressable {
+                    id: adBtn
+                    objectName: "adBtn"
+                    width: 118
+                    height: 56
+                    radius: 28
+                    anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 16 }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        color: Theme.lost
+                        border.width: 2
+                        border.color: Qt.rgba(1, 1, 1, 0.35)
+                    }
+                    Icon {
+                        id: videoIcon
+                        source: "../../rewards/video.svg"
+                        width: 38
+                        height: 38
+                        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                    }
+                    Label {
+                        anchors { left: videoIcon.right; leftMargin: 4; right: parent.right; rightMargin: 10 }
+                        height: parent.height
+                        text: "+100"
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: Theme.sizeSmall
+                        font.weight: Font.Black
+                    }
+                }
+            }
+            Rectangle {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; margins: 18 }
+                width: 2
+                color: Qt.rgba(1, 1, 1, 0.08)
+            }
+            Item {
+                objectName: "expBar"
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                width: parent.width / 2
+                Rectangle {
+                    id: expTag
+                    width: 70
+                    height: 44
+                    radius: 12
+                    color: Qt.rgba(0.18, 0.84, 0.45, 0.18)
+                    border.width: 2
+                    border.color: Theme.action
+                    anchors { left: parent.left; leftMargin: 26; top: parent.top; topMargin: 25 }
+                    Label {
+                        objectName: "expTag"
+                        textKey: "rewardExp"
+                        text: "EXP"
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.action
+                        font.pixelSize: Theme.sizeTiny
+                        font.weight: Font.Black
+                    }
+                }
+                Label {
+                    objectName: "Text"
+                    text: "0"
+                    anchors { left: expTag.right; leftMargin: 12; right: energy.left; rightMargin: 6
+                              verticalCenter: expTag.verticalCenter }
+                    height: 58
+                    color: Theme.action
+                    font.pixelSize: Theme.sizeTitle
+                    font.weight: Font.Black
+                }
+                // A boost gave an energy point back with this match.
+                Item {
+                    id: energy
+                    objectName: "energy"
+                    property string uiKind: "Item"
+                    width: 64
+                    height: 58
+                    opacity: 0
+                    anchors { right: parent.right; rightMargin: 14; verticalCenter: expTag.verticalCenter }
+                    Icon {
+                        source: "../../icons/energy.svg"
+                        width: 40
+                        height: 40
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    }
+                    Label {
+                        text: "+1"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        color: Theme.energy
+                        font.pixelSize: Theme.sizeSmall
+                        font.weight: Font.Black
+                    }
+                }
+                Extra {
+                    objectName: "extra"
+                    picture: "../../items/expBoost200.svg"
+                    tint: Theme.action
+                    anchors { left: parent.left; leftMargin: 18; bottom: parent.bottom; bottomMargin: 16 }
+                }
+            }
+        }
+
+        Item {
+            id: bottom
+            objectName: "bottom"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: Theme.buttonHeight + (panel.compact ? 30 : 56)
+            PrimaryButton {
+                objectName: "closeBtn"
+                textKey: "ok"
+                text: "OK"
+                width: panel.contentWidth - 120
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+            }
+        }
+    }
+
+    // One side of the score: the crest over the club's name.
+    component Side: Item {
+        width: 190
+        height: parent.height
+        Icon {
+            id: crest
+            objectName: "crest"
+            width: panel.compact ? 92 : 118
+            height: width
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 62 }
+            fillMode: Image.PreserveAspectFit
+        }
+        Label {
+            objectName: "name"
+            textFormat: Text.PlainText
+            anchors { left: parent.left; right: parent.right; top: crest.bottom; topMargin: 6
+                      leftMargin: 10; rightMargin: 10 }
+            height: 36
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.sizeSmall
+            font.weight: Font.Black
+        }
+    }
+
+    // One reward: its badge, what earned it, and the coins and experience it brings.
+    component RewardRow: Rectangle {
+        id: row
+        property string uiKind: "Item"
+        property string badge: "goal"
+        property bool coins: false
+        property bool exp: false
+        property alias descKey: desc.textKey
+        width: parent ? parent.width : 600
+        height: content.rowHeight
+        radius: 16
+        color: Theme.card
+        border.width: 2
+        border.color: Qt.rgba(1, 1, 1, 0.06)
+        Icon {
+            id: icon
+            source: "../../rewards/" + row.badge + ".svg"
+            width: Math.min(60, row.height - 12)
+            height: width
+            anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
+        }
+        Label {
+            id: desc
+            objectName: "desc"
+            textFormat: Text.PlainText
+            anchors { left: icon.right; leftMargin: 14; right: figures.left; rightMargin: 10 }
+            height: parent.height
+            font.pixelSize: Theme.sizeSmall + 2
+            font.weight: Font.Bold
+        }
+        Row {
+            id: figures
+            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            spacing: 10
+            Figure {
+                objectName: "coin"
+                visible: row.coins
+                tint: Theme.coins
+                picture: "../../icons/coin.svg"
+            }
+            Figure {
+                objectName: "exp"
+                visible: row.exp
+                tint: Theme.action
+                tag: "EXP"
+            }
+        }
+    }
+
+    // A number on a pill: "+" and the amount, with the coin or an EXP tag.
+    component Figure: Rectangle {
+        id: fig
+        property string uiKind: "Item"
+        property color tint: Theme.coins
+        property string picture: ""
+        property string tag: ""
+        width: 128
+        height: Math.min(48, content.rowHeight - 14)
+        radius: height / 2
+        color: Qt.rgba(tint.r, tint.g, tint.b, 0.14)
+        Icon {
+            id: figIcon
+            visible: fig.picture !== ""
+            source: fig.picture
+            width: fig.height - 10
+            height: width
+            anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+        }
+        Label {
+            visible: fig.tag !== ""
+            text: fig.tag
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            color: fig.tint
+            font.pixelSize: Theme.sizeTiny - 4
+            font.weight: Font.Black
+        }
+        Label {
+            text: "+"
+            anchors { right: figTxt.left; verticalCenter: parent.verticalCenter }
+            color: fig.tint
+            font.pixelSize: Theme.sizeBody
+            font.weight: Font.Black
+        }
+        Label {
+            id: figTxt
+            objectName: "Text"
+            text: "0"
+            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            width: Math.min(implicitWidth, 70)
+            horizontalAlignment: Text.AlignRight
+            color: fig.tint
+            font.pixelSize: Theme.sizeBody
+            font.weight: Font.Black
+        }
+    }
+
+    // What a boost adds: its picture and "+N", greyed when it adds nothing.
+    component Extra: Pressable {
+        id: extra
+        property string picture: ""
+        property color tint: Theme.coins
+        width: 140
+        height: 56
+        radius: 28
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Qt.rgba(0, 0, 0, 0.3)
+            border.width: 2
+            border.color: Qt.rgba(extra.tint.r, extra.tint.g, extra.tint.b, 0.5)
+        }
+        Icon {
+            id: extraIcon
+            source: extra.picture
+            width: 46
+            height: 46
+            anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+        }
+        Label {
+            objectName: "Text"
+            text: "+0"
+            anchors { left: extraIcon.right; leftMargin: 6; right: parent.right; rightMargin: 12 }
+            height: parent.height
+            horizontalAlignment: Text.AlignHCenter
+            color: extra.tint
+            font.pixelSize: Theme.sizeSmall
+            font.weight: Font.Black
+        }
+    }
+}

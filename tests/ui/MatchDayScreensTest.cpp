@@ -1,0 +1,305 @@
+// The screens after the player's match in the real toolkit (offscreen), on a new career of the
+// shipped world whose first week has been played: the rewards count up and are paid once
+// whatever is tapped or pressed, the reward video adds its bonus once per fortnight, and the
+// round's results lead to the short standings and on to the hub, each screen once.
+#include <QGuiApplication>
+#include <chrono>
+#include <thread>
+
+#include "OffscreenToolkit.hpp"
+#include "career/league/AllEncounterUtil.hpp"
+#include "career/league/QuickSimulateMatchUtil.hpp"
+#include "career/league/WorldSimulator.hpp"
+#include "career/round/HandleEndOfLeagueRoundThread.hpp"
+#include "career/session/LeagueSession.hpp"
+#include "career/standings/StatisticsUtil.hpp"
+#include "data/save/SaveLeagueThread.hpp"
+#include "data/tables/league/LeagueConfProxy.hpp"
+#include "data/text/LM.hpp"
+#include "economy/ads/ShowAwardADCommand.hpp"
+#include "economy/money/CoinUtil.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "platform/QtTestHost.hpp"
+#include "support/HubCareer.hpp"
+#include "ui/league/AllMatchResultView.hpp"
+#include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MyMatchResultView.hpp"
+#include "ui/league/SimpleLeaderboardView.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
+
+namespace brv::test {
+namespace {
+
+// A reward video that is always ready and grants its reward when asked.
+class ReadyAds final : public ShowAwardADCommand::Provider {
+public:
+    explicit ReadyAds(int& plays) : plays_(plays) {}
+    bool ready() const override { return true; }
+    void play(std::function<void()> onReward) override {
+        ++plays_;
+        onReward();
+    }
+
+private:
+    int& plays_;
+};
+
+class MatchDayScreensTest : private OffscreenToolkit, public QtWindowTest {
+protected:
+    MatchDayScreensTest() : careerFile(engine, "Noor <b>Halvik</b> #0") {
+        LM::CURRENT_LANG(1);
+        QuickSimulateMatchUtil::initRandom();
+    }
+    ~MatchDayScreensTest() override { SaveLeagueThread::finishAll(); }
+
+    // Plays this week's league match with the player's figures and closes the round.
+    MatchResult playWeek(int goals, int assists) {
+        LeagueStatusVO& vo = HubCareer::career();
+        auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
+        EXPECT_TRUE(evo.has_value());
+        LeagueSession::instance().setEvo(evo);
+        MatchResult r;
+        r.team1 = evo->team1;
+        r.team2 = evo->team2;
+        bool home = evo->team1 == vo.myTeam;
+        (home ? r.team1Goals : r.team2Goals) = goals + 1;
+        (home ? r.team2Goals : r.team1Goals) = 1;
+        r.playerGoals = goals;
+        r.playerAssist = assists;
+        r.passSucess = 3;
+        bool done = false;
+        HandleEndOfLeagueRoundThread::run(
+            r, vo.round, [&] { done = true; }, false, false);
+        // The worker's thread needs real time, however fast frames are stepped.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done && std::chrono::steady_clock::now() < until) {
+            driver->frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(done);
+        return r;
+    }
+    std::string text(std::string_view path) const {
+        GameObject* object = engine.find(path);
+        EXPECT_NE(object, nullptr) << path;
+        auto* label = object ? object->getComponent<UiText>() : nullptr;
+        return label ? label->text() : std::string();
+    }
+    static bool shown(const GameObject& root, std::string_view path) {
+        GameObject* object = root.find(path);
+        return object && object->activeInHierarchy();
+    }
+    bool okEnabled() const {
+        auto* ok = engine.find("MyMatchResultView/Panel/bottom/closeBtn")->getComponent<UiButton>();
+        return ok->interactable();
+    }
+
+    HubCareer careerFile;
+};
+
+TEST_F(MatchDayScreensTest, RewardsCountUpAndArePaidOnce) {
+    MatchResult r = playWeek(2, 1);
+    LeagueStatusVO& vo = HubCareer::career();
+    int coins = vo.coin;
+    int exp = vo.exp;
+    MyMatchResultView* view = MyMatchResultView::create(r);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(MyMatchResultView::create(r), nullptr);  // one at a time
+    driver->frames(1);
+    const MatchRewards& rewards = view->rewards();
+    const GameObject& root = view->gameObject();
+    for (const char* line : {"goal", "assist", "salary", "match", "pass"})
+        EXPECT_TRUE(shown(root, std::string("Panel/content/") + line)) << line;
+    for (const char* line : {"win", "bullEye", "dribble"})
+        EXPECT_FALSE(shown(root, std::string("Panel/content/") + line)) << line;
+    EXPECT_EQ(text("MyMatchResultView/Panel/content/goal/desc"), LM::getText("goal") + " x 2");
+
+    // While the lines count, OK stays off and neither it nor the back key pays.
+    engine.runFor(1.5f);
+    EXPECT_FALSE(okEnabled());
+    driver->back();
+    view->onOk();
+    EXPECT_FALSE(view->paid());
+    float okAt = view->maxDelay() + MyMatchResultView::kAdDelay + MyMatchResultView::kOkDelay;
+    engine.runFor(okAt - 1.5f + 0.1f);
+    driver->frames(1);
+    ASSERT_TRUE(okEnabled());
+    EXPECT_EQ(text("MyMatchResultView/Panel/total/coin/Text"), std::to_string(rewards.totalCoin()));
+    EXPECT_EQ(text("MyMatchResultView/Panel/total/expBar/Text"),
+              std::to_string(rewards.totalExp()));
+    EXPECT_EQ(text("MyMatchResultView/Panel/content/goal/coin/Text"),
+              std::to_string(rewards.row(MatchRewards::Line::goal).coins));
+    EXPECT_FALSE(shown(root, "Panel/total/coin/adBtn"));  // no video service
+    driver->screenshot("match_result");
+
+    // A double tap and the back key: paid once, and one round-results screen follows.
+    EXPECT_TRUE(driver->tap("MyMatchResultView/Panel/bottom/closeBtn"));
+    view->onOk();
+    driver->back();
+    driver->frames(2);
+    EXPECT_EQ(vo.coin, coins + rewards.totalCoin() + rewards.extraCoin());
+    EXPECT_EQ(vo.exp, exp + rewards.totalExp() + rewards.extraExp());
+    engine.runFor(MyMatchResultView::kNextDelay + 0.1f);
+    driver->frames(2);
+    EXPECT_EQ(MyMatchResultView::instance(), nullptr);
+    EXPECT_EQ(engine.findObjectsOfType<AllMatchResultView>().size(), 1u);
+}
+
+TEST_F(MatchDayScreensTest, OkWaitsForARunningSave) {
+    MatchResult r = playWeek(0, 0);
+    MyMatchResultView* view = MyMatchResultView::create(r);
+    engine.runFor(4.0f);
+    driver->frames(1);
+    int coins = CoinUtil::coin();
+    CookieForLeague::saveCurrentLeague();
+    ASSERT_NE(SaveLeagueThread::instance(), nullptr);
+    view->onOk();
+    EXPECT_FALSE(view->paid());
+    EXPECT_EQ(CoinUtil::coin(), coins);
+    SaveLeagueThread::finishAll();
+    view->onOk();
+    EXPECT_TRUE(view->paid());
+    EXPECT_EQ(CoinUtil::coin(), coins + view->rewards().totalCoin());
+}
+
+TEST_F(MatchDayScreensTest, TheRewardVideoPaysOnceAndSkipsAWeek) {
+    int plays = 0;
+    MatchResult r = playWeek(1, 0);
+    LeagueStatusVO& vo = HubCareer::career();
+    vo.totalWeeks = 10;
+
+    // No video ready: the button does not show, and a press explains why.
+    MyMatchResultView* view = MyMatchResultView::create(r);
+    engine.runFor(4.0f);
+    driver->frames(1);
+    EXPECT_FALSE(shown(view->gameObject(), "Panel/total/coin/adBtn"));
+    view->watchAD();
+    driver->frames(1);
+    ASSERT_NE(Alert::instance(), nullptr);
+    Alert::instance()->onOk();
+    engine.destroy(&view->gameObject());
+    driver->frames(2);
+
+    ShowAwardADCommand::install(std::make_unique<ReadyAds>(plays));
+    view = MyMatchResultView::create(r);
+    engine.runFor(4.0f);
+    driver->frames(1);
+    ASSERT_TRUE(shown(view->gameObject(), "Panel/total/coin/adBtn"));
+    int total = view->rewards().totalCoin();
+    EXPECT_TRUE(driver->tap("MyMatchResultView/Panel/total/coin/adBtn"));
+    view->watchAD();  // pressed again: the bonus is earned once
+    engine.runFor(1.2f);
+    driver->frames(1);
+    EXPECT_EQ(plays, 1);
+    EXPECT_TRUE(view->adShown());
+    EXPECT_EQ(view->rewards().totalCoin(), total + MatchRewards::kAdBonus);
+    EXPECT_EQ(text("MyMatchResultView/Panel/total/coin/Text"), std::to_string(total + 100));
+    EXPECT_EQ(MyMatchResultView::watchAdRound(), 10);
+    int coins = vo.coin;
+    view->onOk();
+    EXPECT_EQ(vo.coin, coins + total + MatchRewards::kAdBonus);
+    engine.runFor(2.0f);
+
+    // Earned in week 10: not offered in week 11, offered again from week 12.
+    for (int week : {11, 12}) {
+        for (auto* open : engine.findObjectsOfType<AllMatchResultView>())
+            engine.destroy(&open->gameObject());
+        driver->frames(2);
+        vo.totalWeeks = week;
+        view = MyMatchResultView::create(r);
+        engine.runFor(4.0f);
+        driver->frames(1);
+        EXPECT_EQ(shown(view->gameObject(), "Panel/total/coin/adBtn"), week == 12) << week;
+        engine.destroy(&view->gameObject());
+        driver->frames(2);
+    }
+}
+
+TEST_F(MatchDayScreensTest, RoundResultsLeadToTheShortStandingsAndTheHub) {
+    MatchResult r = playWeek(2, 0);
+    LeagueStatusVO& vo = HubCareer::career();
+    AllMatchResultView* results = AllMatchResultView::create();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(AllMatchResultView::create(), nullptr);
+    driver->frames(3);
+    engine.runFor(1.0f);
+    driver->frames(1);
+    const LeagueVO* league = LeagueConfProxy::instance().getLeagueVOByIndex(vo.myLeagueIndex);
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(results->results.size(), static_cast<size_t>(league->teamNum / 2));
+    EXPECT_EQ(text("AllMatchResultView/top/Text"),
+              LeagueSession::instance().evo()->getName(vo.round - 1));
+    driver->screenshot("round_results");
+
+    EXPECT_TRUE(driver->tap("AllMatchResultView/bottom/continueBtn"));
+    results->close();
+    driver->back();
+    engine.runFor(results->hideDuration + 0.1f);
+    driver->frames(3);
+    EXPECT_EQ(AllMatchResultView::instance(), nullptr);
+    ASSERT_EQ(engine.findObjectsOfType<SimpleLeaderboardView>().size(), 1u);
+    SimpleLeaderboardView* standings = SimpleLeaderboardView::instance();
+    ASSERT_NE(standings, nullptr);
+    engine.runFor(1.5f);
+    driver->frames(1);
+
+    // Five rows around the player's club, in table order, his own in his colour.
+    GameObject* rows = standings->gameObject().find("Panel/list/content");
+    std::vector<std::string> places;
+    bool mineSeen = false;
+    for (size_t i = 0; i < rows->childCount(); ++i) {
+        GameObject* row = rows->child(i);
+        if (!row->activeSelf()) continue;
+        places.push_back(row->find("Panel/info/orderTxt")->getComponent<UiText>()->text());
+        auto mine = row->find("Panel")->getComponent<UiElement>()->get("mine");
+        if (std::get<bool>(mine)) mineSeen = true;
+    }
+    int place = StatisticsUtil::teamOrder();
+    int first = SimpleLeaderboardView::firstRow(place - 1, league->teamNum) + 1;
+    std::vector<std::string> expected;
+    for (int p = first; p < first + SimpleLeaderboardView::kRows; ++p)
+        expected.push_back(std::to_string(p));
+    EXPECT_EQ(places, expected);
+    EXPECT_TRUE(mineSeen);
+    EXPECT_EQ(text("SimpleLeaderboardView/Panel/bottom/goal/Text"), LM::getText("goals") + ":2");
+    EXPECT_EQ(text("SimpleLeaderboardView/Panel/bottom/assist/Text2"),
+              LM::getText("order") + ":N/A");
+    EXPECT_FALSE(standings->gameObject().find("Panel/knockout")->activeSelf());
+    driver->screenshot("short_standings");
+
+    // Two quick taps: one hub (no skill screen yet stands in for points that wait).
+    EXPECT_TRUE(driver->tap("SimpleLeaderboardView/Panel/continueBtn"));
+    standings->close();
+    engine.runFor(SimpleLeaderboardView::kNextDelay + 0.2f);
+    driver->frames(3);
+    EXPECT_EQ(SimpleLeaderboardView::instance(), nullptr);
+    EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);
+    (void)r;
+}
+
+TEST_F(MatchDayScreensTest, TheLastLeagueRoundSkipsTheShortStandings) {
+    playWeek(0, 0);
+    LeagueStatusVO& vo = HubCareer::career();
+    vo.round = LeagueConfProxy::instance().getLeagueVOByIndex(vo.myLeagueIndex)->totalRounds + 1;
+    AllMatchResultView* results = AllMatchResultView::create();
+    driver->frames(2);
+    results->createNextView();
+    driver->frames(2);
+    EXPECT_EQ(SimpleLeaderboardView::instance(), nullptr);
+    EXPECT_NE(LeagueMainView::instance(), nullptr);  // standing in for the season's end screen
+}
+
+TEST(ShortStandingsRows, FiveRowsAroundThePlayerInsideTheTable) {
+    struct Case {
+        int place, size, first;
+    } cases[] = {
+        {0, 18, 0},   {1, 18, 0},   {2, 18, 0}, {3, 18, 1}, {9, 18, 7},
+        {16, 18, 13}, {17, 18, 13}, {0, 5, 0},  {4, 5, 0},  {2, 3, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SimpleLeaderboardView::firstRow(c.place, c.size), c.first)
+            << c.place << " of " << c.size;
+}
+
+}  // namespace
+}  // namespace brv::test
