@@ -8,6 +8,18 @@ Item {
     objectName: "GoalOrAssistView"
     anchors.fill: parent
 
+    // A light veil that sets the moment apart from the match; taps go through it.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(0.02, 0.05, 0.10, 0.0) }
+            GradientStop { position: 0.4; color: Qt.rgba(0.02, 0.05, 0.10, 0.55) }
+            GradientStop { position: 0.6; color: Qt.rgba(0.02, 0.05, 0.10, 0.55) }
+            GradientStop { position: 1.0; color: Qt.rgba(0.02, 0.05, 0.10, 0.0) }
+        }
+        opacity: panel.opacity
+    }
+
     Item {
         id: panel
         objectName: "Panel"

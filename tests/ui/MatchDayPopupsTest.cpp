@@ -19,12 +19,14 @@
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "kick/session/GameSession.hpp"
 #include "match/events/MatchEventManager.hpp"
 #include "match/kick/WonMomentLink.hpp"
 #include "match/simulator/MatchObject.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "platform/QtTestHost.hpp"
 #include "replay/ReplayData.hpp"
+#include "replay/ReplayManager.hpp"
 #include "support/HubCareer.hpp"
 #include "support/ScriptedKickScene.hpp"
 #include "ui/league/ConfirmUseGoalAttemptView.hpp"
@@ -37,6 +39,7 @@
 #include "ui/league/PlayerGoalAndAssitData.hpp"
 #include "ui/league/PlayerHighLightsRender.hpp"
 #include "ui/league/UseGTCDView.hpp"
+#include "ui/widgets/overlay/StageLoading.hpp"
 
 namespace brv::test {
 namespace {
@@ -144,18 +147,31 @@ TEST_F(MatchDayPopups, TakenOfferPaysOnceAndAddsTheAttempt) {
     EXPECT_EQ(career().gems, 7);
 }
 
-TEST_F(MatchDayPopups, UntouchedOfferLapsesWhenTheBarIsFull) {
+TEST_F(MatchDayPopups, UntouchedOfferTicksAndLapsesWhenTheBarIsFull) {
     startMatch();
     career().gems = 10;
-    UseGTCDView* view = openOffer();
-    engine.runFor(UseGTCDView::kFirstDelay + 0.9f - 0.8f);  // the zoom-in took 0.8 s
-    float half = view->barValue();
-    EXPECT_GT(half, 0.3f);
-    EXPECT_LT(half, 0.7f);
-    EXPECT_TRUE(sim->needWaitGT);
-    engine.runFor(1.0f);
-    driver->frames(1);
+    sim->needWaitGT = true;
+    UseGTCDView* view = UseGTCDView::create();
+    ASSERT_NE(view, nullptr);
+    const double opened = engine.clock().time;
+    double barMoved = -1.0;
+    std::vector<float> ticks;  // game times of the tick sounds
+    while (sim->needWaitGT && engine.clock().time - opened < 5.0) {
+        engine.step();
+        if (barMoved < 0.0 && view->barValue() > 0.0f) barMoved = engine.clock().time - opened;
+        if (view->didaTime > 0.0f && (ticks.empty() || ticks.back() != view->didaTime))
+            ticks.push_back(view->didaTime);
+    }
+    double lapsed = engine.clock().time - opened;
+    // Still for the zoom-in, then 1.8 s of bar: the offer lapses 2.6 s after it opened.
+    EXPECT_NEAR(barMoved, UseGTCDView::kFirstDelay, 0.05);
+    EXPECT_NEAR(lapsed, UseGTCDView::kFirstDelay + view->duration, 0.05);
     EXPECT_FALSE(sim->needWaitGT) << "the match goes on to its end";
+    // A tick every quarter of a second while the bar fills, not one a frame.
+    ASSERT_GE(ticks.size(), 7u);
+    EXPECT_LE(ticks.size(), 8u);
+    for (size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_NEAR(ticks[i] - ticks[i - 1], UseGTCDView::kTickInterval, 1.5f / 60.0f);
     EXPECT_FALSE(goalAttemptAdded());
     EXPECT_EQ(career().gems, 10);
     engine.runFor(1.0f);
@@ -486,6 +502,41 @@ TEST_F(MatchDayPopups, HighlightsListReplaysAndTheScorersOfBothTeams) {
     engine.runFor(1.0f);
     driver->frames(1);
     EXPECT_EQ(engine.find("HighLightsView"), nullptr);
+}
+
+TEST_F(MatchDayPopups, TappedReplayPlaysInTheKickSceneAndTheHighlightsWaitForTheMatch) {
+    engine.defineScene("LeagueScene", [](Engine&) {});
+    engine.defineScene("KickScene", [](Engine&) {});
+    engine.loadScene("LeagueScene");
+    driver->frames(1);
+    startMatch();
+    LeagueReplayData entry;
+    entry.replay = std::make_shared<ReplayData>();
+    entry.replay->time = 88;
+    entry.status = LeagueReplayData::kAssist;
+    ASSERT_NE(HighLightsView::create({entry}, sim->result), nullptr);
+    ASSERT_TRUE(driver->waitForFullScale("HighLightsView/Panel"));
+    EXPECT_EQ(text("HighLightsView/Panel/mask/list/HighLightRender/timeTxt"), "88'");
+    EXPECT_EQ(text("HighLightsView/Panel/mask/list/HighLightRender/statusTxt"),
+              LM::getText("assist"));
+
+    GameObject* row = engine.find("HighLightsView/Panel/mask/list/HighLightRender");
+    EXPECT_TRUE(driver->tap(*row, Pointer::Touch));
+    row->getComponent<HighLightRender>()->onClickRender();  // a second tap: one replay only
+    EXPECT_NE(StageLoading::instance(), nullptr);
+    engine.runFor(HighLightRender::kLoadDelay + 0.05f);
+    driver->frames(1);
+    EXPECT_EQ(engine.activeScene(), "KickScene");
+    EXPECT_TRUE(GameSession::isReplay);
+    EXPECT_EQ(ReplayManager::data, entry.replay);
+    ASSERT_NE(HighLightsView::instance(), nullptr) << "kept across the load";
+    EXPECT_FALSE(shown("HighLightsView/Panel"));
+
+    engine.loadScene("LeagueScene");  // the replay has ended
+    driver->frames(2);
+    EXPECT_TRUE(shown("HighLightsView/Panel"));
+    GameSession::isReplay = false;
+    ReplayManager::data = nullptr;
 }
 
 TEST_F(MatchDayPopups, HighlightsOfAGoallessMatchSayWhyTheyAreEmpty) {

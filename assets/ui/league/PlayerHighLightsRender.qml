@@ -37,7 +37,13 @@ Item {
         objectName: "Text"
         textFormat: Text.PlainText
         anchors { left: crest.right; leftMargin: 14; right: parent.right; rightMargin: 14 }
-        height: parent.height
+        height: parent.height - 8
+        anchors.verticalCenter: parent.verticalCenter
+        // A long name takes a second line before anything is cut off.
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        lineHeight: 0.95
         font.pixelSize: Theme.sizeSmall
         font.weight: Font.Bold
     }
