@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "OffscreenToolkit.hpp"
+#include "career/cups/CupEncounterUtil.hpp"
+#include "career/cups/CupSimulator.hpp"
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
 #include "career/league/WorldSimulator.hpp"
@@ -14,6 +16,8 @@
 #include "career/session/LeagueSession.hpp"
 #include "career/standings/StatisticsUtil.hpp"
 #include "data/save/SaveLeagueThread.hpp"
+#include "data/tables/items/ShoesConfProxy.hpp"
+#include "data/tables/league/CupVO.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/text/LM.hpp"
 #include "economy/ads/ShowAwardADCommand.hpp"
@@ -23,6 +27,7 @@
 #include "support/HubCareer.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MatchDayInfo.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -43,6 +48,44 @@ public:
 private:
     int& plays_;
 };
+
+// Plays the cup's current round as the round end does, the player's side winning its match 3-0
+// (or losing it 0-3); the session holds the player's encounter, as after his match.
+void playCupRound(CupStatusVO& cup, bool win) {
+    int side = CupSimulator::getMyTeamByCup(cup);
+    auto evo = CupEncounterUtil::getEncounterVO(side, cup.round, cup);
+    if (evo) {
+        LeagueSession::instance().setEvo(evo);
+        MatchResult r;
+        r.team1 = evo->team1;
+        r.team2 = evo->team2;
+        bool home = evo->team1 == side;
+        (home == win ? r.team1Goals : r.team2Goals) = 3;
+        r.playerGoals = win ? 3 : 0;
+        CupSimulator::handleMyResult(&r, cup);
+    }
+    CupSimulator::handleRestTeamsResults(cup.round, cup.cupID);
+    CupSimulator::handleEndOfRound(cup, false);
+}
+
+// A running club cup of single legs with a third-place match, with the player's club drawn in
+// the place of its first entrant (a new career qualifies for none); null when the year has none.
+std::shared_ptr<CupStatusVO> clubCup() {
+    LeagueStatusVO& vo = HubCareer::career();
+    for (const auto& cup : vo.cupStatus) {
+        const CupVO* info = cup ? cup->info() : nullptr;
+        if (!info || info->isNationalMatch || info->homeAwayRound || !info->have3rdMatch) continue;
+        auto& draw = info->maxTeams == 32 ? cup->knokoutTeams32 : cup->knokoutTeams16;
+        if (draw.empty() || cup->teamsStatus.empty()) continue;
+        int replaced = draw.front().team;
+        for (auto& entry : draw)
+            if (entry.team == replaced) entry.team = vo.myTeam;
+        for (auto& team : cup->teamsStatus)
+            if (team->id == replaced) team->id = vo.myTeam;
+        return cup;
+    }
+    return nullptr;
+}
 
 class MatchDayScreensTest : private OffscreenToolkit, public QtWindowTest {
 protected:
@@ -287,6 +330,113 @@ TEST_F(MatchDayScreensTest, TheLastLeagueRoundSkipsTheShortStandings) {
     driver->frames(2);
     EXPECT_EQ(SimpleLeaderboardView::instance(), nullptr);
     EXPECT_NE(LeagueMainView::instance(), nullptr);  // standing in for the season's end screen
+}
+
+TEST_F(MatchDayScreensTest, ACupShowsTheGroupThenTheTieAndSkipsTheFinalsResults) {
+    auto cup = clubCup();
+    ASSERT_NE(cup, nullptr);
+    const CupVO& info = *cup->info();
+    int side = CupSimulator::getMyTeamByCup(*cup);
+    auto leave = [&] {
+        for (auto* open : engine.findObjectsOfType<SimpleLeaderboardView>())
+            engine.destroy(&open->gameObject());
+        for (auto* open : engine.findObjectsOfType<AllMatchResultView>())
+            engine.destroy(&open->gameObject());
+        driver->frames(2);
+    };
+
+    // After a group match: the player's group, sorted, with its letter.
+    playCupRound(*cup, true);
+    SimpleLeaderboardView* standings = SimpleLeaderboardView::create();
+    ASSERT_NE(standings, nullptr);
+    engine.runFor(1.5f);
+    driver->frames(1);
+    EXPECT_EQ(text("SimpleLeaderboardView/Panel/title/info/Text"),
+              LM::getText("group_", {CupSimulator::getTeamGroupName(side, *cup)}));
+    EXPECT_FALSE(shown(standings->gameObject(), "Panel/knockout"));
+    EXPECT_EQ(text("SimpleLeaderboardView/Panel/bottom/goal/Text"), LM::getText("goals") + ":3");
+    driver->screenshot("short_standings_group");
+    leave();
+
+    // Through the groups and the first knockout round: the tie with its aggregate, the side
+    // through lit, its line white, and the next opponent waiting.
+    while (cup->round <= info.totalRoundsInGroupStage() + 1) playCupRound(*cup, true);
+    const EncounterVO tie = *LeagueSession::instance().evo();
+    standings = SimpleLeaderboardView::create();
+    ASSERT_NE(standings, nullptr);
+    engine.runFor(0.9f);
+    driver->frames(1);
+    driver->screenshot("short_standings_tie");
+    engine.runFor(1.6f);
+    driver->frames(1);
+    const std::string d = "SimpleLeaderboardView/Panel/knockout/Panel/";
+    bool home = tie.team1 == side;
+    EXPECT_EQ(text(d + "t1"), MatchDayInfo::teamName(tie.team1) + (home ? " (3)" : " (0)"));
+    EXPECT_EQ(text(d + "t3"), MatchDayInfo::teamName(side));
+    EXPECT_EQ(text(d + "Text1"), CupSimulator::getRoundName(*cup, cup->round - 1, true));
+    auto* line = engine.find(d + (home ? "line1" : "line2"))->getComponentInChildren<UiImage>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(std::get<glm::vec4>(line->element().get("color")),
+              SimpleLeaderboardView::kWinnerLine);
+    auto next = CupEncounterUtil::getNextEncounter(side, *cup);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(text(d + "t4"),
+              MatchDayInfo::teamName(next->team1 == side ? next->team2 : next->team1));
+    EXPECT_FALSE(shown(standings->gameObject(), "Panel/knockout/Panel/third"));
+    driver->screenshot("short_standings_knockout");
+    leave();
+
+    // Beaten in the semi-final: on to the third-place match, shown below the tie.
+    while (!CupSimulator::isFirstRoundInKnouts(cup->round + 1, *cup) ||
+           info.getTeamNumInRound(cup->round) > 4)
+        playCupRound(*cup, true);
+    playCupRound(*cup, false);
+    standings = SimpleLeaderboardView::create();
+    ASSERT_NE(standings, nullptr);
+    engine.runFor(2.5f);
+    driver->frames(1);
+    EXPECT_TRUE(shown(standings->gameObject(), "Panel/knockout/Panel/third"));
+    EXPECT_EQ(text(d + "third/Text2"), CupSimulator::getOrderName(3));
+    EXPECT_EQ(text(d + "third/t3"), "?");
+    driver->screenshot("short_standings_third_place");
+    leave();
+
+    // The third-place match is the only match of its round: its results are skipped and the
+    // cup's end follows (the hub while that screen is not there).
+    playCupRound(*cup, true);
+    ASSERT_NE(AllMatchResultView::create(), nullptr);
+    driver->frames(3);
+    EXPECT_EQ(AllMatchResultView::instance(), nullptr);
+    EXPECT_EQ(SimpleLeaderboardView::instance(), nullptr);
+    EXPECT_NE(LeagueMainView::instance(), nullptr);
+}
+
+TEST_F(MatchDayScreensTest, EveryRewardLineFitsWideAndTallScreensInChinese) {
+    LeagueStatusVO& vo = HubCareer::career();
+    for (const ShoesVO* shoes : ShoesConfProxy::instance().itemList()) {
+        if (!shoes->addCoinWhenWin) continue;
+        vo.addItem(shoes->id);
+        vo.addUsingItem(shoes->id);
+        break;
+    }
+    MatchResult r = playWeek(2, 1);
+    r.hitBullEye = true;
+    r.dribbleSucess = 2;
+    LM::CURRENT_LANG(2);
+    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {  // 3:4 and 9:21
+        host->window().view().resize(size);
+        MyMatchResultView* view = MyMatchResultView::create(r);
+        ASSERT_NE(view, nullptr);
+        engine.runFor(4.5f);
+        driver->frames(2);
+        for (const MatchRewards::Row& row : view->rewards().rows()) EXPECT_TRUE(row.shown);
+        for (auto* label : view->gameObject().getComponentsInChildren<UiText>())
+            EXPECT_NE(label->text().rfind("UD-", 0), 0u) << label->text();
+        driver->screenshot("match_result_cn_" + std::to_string(size.width()));
+        engine.destroy(&view->gameObject());
+        driver->frames(2);
+    }
+    host->window().view().resize(QSize(kWidth, kHeight));
 }
 
 TEST(ShortStandingsRows, FiveRowsAroundThePlayerInsideTheTable) {

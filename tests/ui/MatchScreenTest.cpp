@@ -24,6 +24,7 @@
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
+#include "support/MatchDayRoad.hpp"
 #include "support/ScriptedKickScene.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
@@ -153,7 +154,12 @@ protected:
         return true;
     }
     bool backAtTheHub() {
-        return waitReal([] { return LeagueMainView::instance() != nullptr; }, 20.0f);
+        return waitReal(
+            [] {
+                pressOnToTheHub();
+                return LeagueMainView::instance() != nullptr;
+            },
+            20.0f);
     }
 
     HubCareer careerFile;

@@ -26,6 +26,7 @@
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
 #include "support/HubCareer.hpp"
+#include "support/MatchDayRoad.hpp"
 #include "support/ScriptedKickScene.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
@@ -147,7 +148,12 @@ TEST_F(MatchWindowTest, LeagueMatchPlayedToItsEndByTouch) {
     EXPECT_EQ(sim->result.playerGoals, scoredShots);
 
     ASSERT_TRUE(driver->tap(kContinueBtn, Pointer::Touch));
-    ASSERT_TRUE(framesUntil([] { return LeagueMainView::instance() != nullptr; }, 60 * 20));
+    ASSERT_TRUE(framesUntil(
+        [] {
+            test::pressOnToTheHub();
+            return LeagueMainView::instance() != nullptr;
+        },
+        60 * 20));
     EXPECT_EQ(MatchSimulator::instance(), nullptr);
     EXPECT_EQ(test::HubCareer::career().round, round + 1);
     ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));

@@ -70,7 +70,7 @@ Item {
             text: "No match was played in this round."
             anchors.centerIn: parent
             width: parent.width - 2 * Theme.margin
-            visible: rows.children.length === 0
+            opacity: rows.children.length === 0 ? 1 : 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.textQuiet

@@ -31,7 +31,7 @@ Item {
             objectName: "top"
             anchors { top: parent.top; topMargin: panel.topBar + 10; horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
-            height: panel.compact ? 196 : 236
+            height: panel.compact ? 176 : 236
 
             Rectangle {
                 anchors.fill: parent
@@ -71,11 +71,11 @@ Item {
             Side { objectName: "t2"; anchors.right: parent.right }
             Column {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 62 }
-                spacing: 6
+                spacing: panel.compact ? 4 : 6
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 190
-                    height: panel.compact ? 78 : 96
+                    height: panel.compact ? 70 : 96
                     radius: 16
                     color: "#081428"
                     border.width: 2
@@ -90,10 +90,11 @@ Item {
                 }
                 Label {
                     objectName: "pens"
+                    // Shown through its size: the code keeps named parts' visibility itself.
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 200
-                    height: 26
+                    height: text === "" ? 0 : 26
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.textQuiet
                     font.pixelSize: Theme.sizeTiny
@@ -108,7 +109,7 @@ Item {
                     readonly property color tint: result > 0 ? Theme.won : result < 0 ? Theme.lost : Theme.textQuiet
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.max(120, outcomeTxt.implicitWidth + 36)
-                    height: 36
+                    height: panel.compact ? 30 : 36
                     radius: 18
                     color: Qt.rgba(tint.r, tint.g, tint.b, 0.18)
                     border.width: 2
@@ -132,9 +133,11 @@ Item {
             id: caption
             objectName: "caption"
             textKey: "rewardsTitle"
-            anchors { top: top.bottom; topMargin: panel.compact ? 8 : 16; horizontalCenter: parent.horizontalCenter }
+            anchors { top: top.bottom; topMargin: panel.compact ? 0 : 16; horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
-            height: 40
+            // Short screens keep its room for the lines.
+            opacity: panel.compact ? 0 : 1
+            height: panel.compact ? 0 : 40
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textQuiet
             font.pixelSize: Theme.sizeSmall
@@ -147,7 +150,7 @@ Item {
         Flickable {
             id: content
             objectName: "content"
-            anchors { top: caption.bottom; topMargin: 6; bottom: total.top; bottomMargin: panel.compact ? 12 : 20
+            anchors { top: caption.bottom; topMargin: panel.compact ? 10 : 6; bottom: total.top; bottomMargin: panel.compact ? 12 : 20
                       horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
             clip: true
@@ -161,11 +164,11 @@ Item {
                     if (rows.children[i].visible) ++n
                 return Math.max(1, n)
             }
-            readonly property real rowHeight: Math.max(58, Math.min(88, (height - (shownRows - 1) * rows.spacing) / shownRows))
+            readonly property real rowHeight: Math.max(panel.compact ? 36 : 58, Math.min(88, (height - (shownRows - 1) * rows.spacing) / shownRows))
             Column {
                 id: rows
                 width: parent.width
-                spacing: panel.compact ? 6 : 10
+                spacing: panel.compact ? 4 : 10
                 RewardRow { objectName: "goal"; badge: "goal"; coins: true; exp: true }
                 RewardRow { objectName: "assist"; badge: "assist"; coins: true; exp: true }
                 RewardRow { objectName: "salary"; badge: "salary"; coins: true; descKey: "rewardSalary" }
@@ -186,7 +189,7 @@ Item {
             raised: true
             anchors { bottom: bottom.top; bottomMargin: panel.compact ? 12 : 24; horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
-            height: panel.compact ? 150 : 176
+            height: panel.compact ? 134 : 176
 
             Item {
                 objectName: "coin"
@@ -195,9 +198,9 @@ Item {
                 Icon {
                     id: coinIcon
                     source: "../../icons/coin.svg"
-                    width: 58
-                    height: 58
-                    anchors { left: parent.left; leftMargin: 22; top: parent.top; topMargin: 18 }
+                    width: panel.compact ? 50 : 58
+                    height: width
+                    anchors { left: parent.left; leftMargin: 22; top: parent.top; topMargin: panel.compact ? 10 : 18 }
                 }
                 Label {
                     objectName: "Text"
@@ -213,7 +216,7 @@ Item {
                     objectName: "extra"
                     picture: "../../items/coinBoost100.svg"
                     tint: Theme.coins
-                    anchors { left: parent.left; leftMargin: 18; bottom: parent.bottom; bottomMargin: 16 }
+                    anchors { left: parent.left; leftMargin: 18; bottom: parent.bottom; bottomMargin: panel.compact ? 10 : 16 }
                 }
                 // The reward video: watch it for more coins.
                 Pressable {
@@ -222,7 +225,7 @@ Item {
                     width: 118
                     height: 56
                     radius: 28
-                    anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 16 }
+                    anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: panel.compact ? 10 : 16 }
                     Rectangle {
                         anchors.fill: parent
                         radius: parent.radius
@@ -264,7 +267,7 @@ Item {
                     color: Qt.rgba(0.18, 0.84, 0.45, 0.18)
                     border.width: 2
                     border.color: Theme.action
-                    anchors { left: parent.left; leftMargin: 26; top: parent.top; topMargin: 25 }
+                    anchors { left: parent.left; leftMargin: 26; top: parent.top; topMargin: panel.compact ? 13 : 25 }
                     Label {
                         objectName: "expTag"
                         textKey: "rewardExp"
@@ -313,7 +316,7 @@ Item {
                     objectName: "extra"
                     picture: "../../items/expBoost200.svg"
                     tint: Theme.action
-                    anchors { left: parent.left; leftMargin: 18; bottom: parent.bottom; bottomMargin: 16 }
+                    anchors { left: parent.left; leftMargin: 18; bottom: parent.bottom; bottomMargin: panel.compact ? 10 : 16 }
                 }
             }
         }
@@ -340,7 +343,7 @@ Item {
         Icon {
             id: crest
             objectName: "crest"
-            width: panel.compact ? 92 : 118
+            width: panel.compact ? 72 : 118
             height: width
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 62 }
             fillMode: Image.PreserveAspectFit
@@ -348,9 +351,9 @@ Item {
         Label {
             objectName: "name"
             textFormat: Text.PlainText
-            anchors { left: parent.left; right: parent.right; top: crest.bottom; topMargin: 6
-                      leftMargin: 10; rightMargin: 10 }
-            height: 36
+            anchors { left: parent.left; right: parent.right; top: crest.bottom
+                      topMargin: panel.compact ? 0 : 6; leftMargin: 10; rightMargin: 10 }
+            height: panel.compact ? 28 : 36
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.sizeSmall
             font.weight: Font.Black
@@ -374,7 +377,7 @@ Item {
         Icon {
             id: icon
             source: "../../rewards/" + row.badge + ".svg"
-            width: Math.min(60, row.height - 12)
+            width: Math.min(60, row.height - 8)
             height: width
             anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
         }
@@ -384,7 +387,7 @@ Item {
             textFormat: Text.PlainText
             anchors { left: icon.right; leftMargin: 14; right: figures.left; rightMargin: 10 }
             height: parent.height
-            font.pixelSize: Theme.sizeSmall + 2
+            font.pixelSize: Math.min(Theme.sizeSmall + 2, row.height * 0.6)
             font.weight: Font.Bold
         }
         Row {
@@ -414,7 +417,7 @@ Item {
         property string picture: ""
         property string tag: ""
         width: 128
-        height: Math.min(48, content.rowHeight - 14)
+        height: Math.min(48, content.rowHeight - 6)
         radius: height / 2
         color: Qt.rgba(tint.r, tint.g, tint.b, 0.14)
         Icon {
@@ -437,7 +440,7 @@ Item {
             text: "+"
             anchors { right: figTxt.left; verticalCenter: parent.verticalCenter }
             color: fig.tint
-            font.pixelSize: Theme.sizeBody
+            font.pixelSize: Math.min(Theme.sizeBody, fig.height * 0.8)
             font.weight: Font.Black
         }
         Label {
@@ -448,7 +451,7 @@ Item {
             width: Math.min(implicitWidth, 70)
             horizontalAlignment: Text.AlignRight
             color: fig.tint
-            font.pixelSize: Theme.sizeBody
+            font.pixelSize: Math.min(Theme.sizeBody, fig.height * 0.8)
             font.weight: Font.Black
         }
     }
@@ -459,8 +462,8 @@ Item {
         property string picture: ""
         property color tint: Theme.coins
         width: 140
-        height: 56
-        radius: 28
+        height: panel.compact ? 50 : 56
+        radius: height / 2
         Rectangle {
             anchors.fill: parent
             radius: parent.radius

@@ -122,7 +122,6 @@ Item {
                 objectName: "list"
                 anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: legend.top
                           leftMargin: 16; rightMargin: 16; topMargin: 6 }
-                visible: title.visible
                 clip: true
                 contentWidth: width
                 contentHeight: rows.height
@@ -268,10 +267,10 @@ Item {
         property bool down: true
         readonly property real toY: diagram.midY + (down ? -12 : 12)
         readonly property real midX: diagram.colW + 30
-        Rect { x: diagram.colW; y: line.fromY - 2; width: 32; height: 4 }
-        Rect { x: line.midX - 2; y: Math.min(line.fromY, line.toY) - 2; width: 4
+        Rect { objectName: "out"; x: diagram.colW; y: line.fromY - 2; width: 32; height: 4 }
+        Rect { objectName: "along"; x: line.midX - 2; y: Math.min(line.fromY, line.toY) - 2; width: 4
                height: Math.abs(line.toY - line.fromY) + 4 }
-        Rect { x: line.midX; y: line.toY - 2; width: 30; height: 4 }
+        Rect { objectName: "in"; x: line.midX; y: line.toY - 2; width: 30; height: 4 }
     }
     component Rect: Rectangle {
         property string uiKind: "Image"

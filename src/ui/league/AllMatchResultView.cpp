@@ -70,7 +70,7 @@ void AllMatchResultView::start() {
     if (_duplicate) return;
     const auto& evo = LeagueSession::instance().evo();
     if (!evo || !CookieForLeague::currentLeagueData()) {
-        log::error("The round results opened without a match just played");
+        log::warn("The round results opened without a match just played: on to the hub");
         _closing = true;
         LeagueMainView::create();
         engine().destroy(&gameObject());

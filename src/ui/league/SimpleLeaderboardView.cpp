@@ -74,7 +74,7 @@ void SimpleLeaderboardView::start() {
     if (_duplicate) return;
     const auto& evo = LeagueSession::instance().evo();
     if (!evo || !career()) {
-        log::error("The short standings opened without a match just played");
+        log::warn("The short standings opened without a match just played");
         return;
     }
     if (evo->isCup()) {
