@@ -1,7 +1,8 @@
 // The energy refill popup and the top bar's energy in the real toolkit (offscreen) on a new
 // career: prices and rows follow the league and the bar, a paid refill pays once under a double
 // tap, a shortage offers the shop, the free refill fills and closes, an advert reward that
-// arrives after the popup closed changes nothing, and the top bar opens one popup.
+// arrives after the popup closed changes nothing, and the top bar opens one popup, or the
+// unlimited item's countdown.
 #include <QGuiApplication>
 
 #include "OffscreenToolkit.hpp"
@@ -217,6 +218,24 @@ TEST_F(EnergyPopupTest, TheTopBarOpensOnePopupAndItsSlotsFollowTheEnergy) {
     EXPECT_FALSE(flare->activeSelf());
     AddEnergyView::instance()->onClose();
     settle();
+
+    // The unlimited item shows its countdown instead of the popup.
+    career().haveNoLimitEnergyItem = true;
+    career().noLimitEnergyStartTime = GMTTimer::nowLocalSeconds() - 3600;
+    EXPECT_TRUE(driver->tap("TopMainView/Panel/energyBtn"));
+    driver->frames(2);
+    EXPECT_EQ(AddEnergyView::instance(), nullptr);
+    GameObject* countdown = engine.find("TopMainView/energyTimePanel");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->activeSelf());
+    // 23 hours less the moment the test took; the panel drew it within the last second.
+    auto left =
+        static_cast<int64_t>(career().noLimitEnergyStartTime + 86400 - GMTTimer::nowLocalSeconds());
+    std::string shownLeft = countdown->find("Text")->getComponent<UiText>()->text();
+    EXPECT_TRUE(shownLeft == TimeUtil::GetTimeString(left) ||
+                shownLeft == TimeUtil::GetTimeString(left + 1))
+        << shownLeft;
+    career().haveNoLimitEnergyItem = false;
 
     // A full bar has nothing to refill.
     SaveLeagueThread::finishAll();

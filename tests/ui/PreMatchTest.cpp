@@ -283,6 +283,26 @@ TEST_F(PreMatchTest, ASecondLegShowsTheFirstLegScoreAndAFirstLegDoesNot) {
     EXPECT_FALSE(shown("match/agg"));
 }
 
+TEST_F(PreMatchTest, TheShopOverTheScreenHoldsItsTapsAndItsCloseRedrawsTheItems) {
+    ConfirmNextMatchView* view = open();
+    auto* element = view->gameObject().getComponent<UiElement>();
+    // The free shoe slot asks for the shop; the screen stays until the shop announces itself.
+    auto* list = part("shoes/listTrans/Content")->getComponent<SimpleVList>();
+    ASSERT_NE(list->getRender(0), nullptr);
+    EXPECT_TRUE(driver->tap(*list->getRender(0)->find("noItem")));
+    driver->frames(2);
+    EXPECT_FALSE(view->hiding());
+
+    LeagueSession::instance().onItemViewShow.emit();
+    EXPECT_FALSE(element->interactable());
+    equip(kExpBoost);  // bought in the shop
+    LeagueSession::instance().onItemViewHide.emit();
+    EXPECT_TRUE(element->interactable());
+    EXPECT_TRUE(shown("boosts/coachRender/icon"));
+    engine.runFor(ConfirmNextMatchView::kFadeIn + 0.1f);
+    EXPECT_FLOAT_EQ(element->alpha(), 1.0f);
+}
+
 TEST_F(PreMatchTest, WithoutAMatchTheScreenClosesAndTheHubReturns) {
     LeagueSession::instance().setEvo(std::nullopt);
     LogCapture log;

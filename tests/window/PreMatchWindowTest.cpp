@@ -1,20 +1,22 @@
 // The hub's next-match button in the game's own window leads to the pre-match screen, on the
 // usual phone shape and on a wide (3:4) and a tall (9:21) window, in English and in Chinese with
-// a long club name: screenshots prematch_window*.png. The kit button opens the chooser and the
-// screen takes taps again once it closes, the back key closing only the chooser; back returns
-// to the hub once.
+// a long club name carrying markup, shown as typed: screenshots prematch_window*.png. The kit
+// button opens the chooser, the picked kit shows when it closes, and the back key closes only
+// the chooser; back returns to the hub once.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
+#include "economy/clock/GMTTimer.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
@@ -23,6 +25,7 @@
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
 #include "support/HubCareer.hpp"
+#include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -35,12 +38,21 @@ constexpr int kPicked = 5;
 
 class PreMatchWindowTest : public testing::Test {
 protected:
-    void open(QSize size, int lang = 1) {
+    void open(QSize size, int lang = 1, std::string clubName = "", std::vector<int> items = {}) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         windowApp();
         engine = std::make_unique<Engine>();
         career = std::make_unique<test::HubCareer>(*engine);
         ASSERT_TRUE(career->started());
+        for (int id : items) {
+            test::HubCareer::career().addItem(id);
+            test::HubCareer::career().addUsingItem(id);
+        }
+        if (!clubName.empty()) {
+            LeagueStatusVO& vo = test::HubCareer::career();
+            vo.customTeamVO->teamID = vo.myTeam;
+            vo.customTeamVO->name = clubName;
+        }
         engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
                                                        "brv-prematch-window-settings.json"));
         QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")});
@@ -117,13 +129,34 @@ TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {
     EXPECT_EQ(engine->findObjectsOfType<LeagueMainView>().size(), 1u);
 }
 
+TEST_F(PreMatchWindowTest, KickOffWithoutEnergyOpensTheRefillOverTheScreen) {
+    open(QSize(540, 960));
+    test::HubCareer::career().energy = 0;
+    test::HubCareer::career().energyBeginTime = GMTTimer::nowLocalSeconds();
+    ASSERT_TRUE(driver->tap(std::string(kView) + "bottom/startBtn", Pointer::Touch));
+    driver->frames(2);
+    ASSERT_NE(AddEnergyView::instance(), nullptr);
+    EXPECT_FALSE(ConfirmNextMatchView::instance()->hiding());
+    ASSERT_TRUE(driver->waitForFullScale("AddEnergyView/Panel"));
+    EXPECT_TRUE(driver->screenshot("energy_popup_window"));
+    driver->back();
+    for (int i = 0; i < 120 && AddEnergyView::instance(); ++i) driver->frames(1);
+    EXPECT_EQ(AddEnergyView::instance(), nullptr);
+    ASSERT_NE(ConfirmNextMatchView::instance(), nullptr);
+    EXPECT_FALSE(ConfirmNextMatchView::instance()->hiding());
+}
+
 TEST_F(PreMatchWindowTest, OnAWideWindowInChinese) {
-    open(QSize(600, 800), 2);
+    open(QSize(600, 800), 2, "<b>#0</b> 北京工人体育俱乐部 Real Sociedad Deportiva");
+    auto* name = engine->find(std::string(kView) + "match/t1/team1Txt")->getComponent<UiText>();
+    auto* other = engine->find(std::string(kView) + "match/t2/team2Txt")->getComponent<UiText>();
+    EXPECT_TRUE(name->text().starts_with("<b>#0</b>") || other->text().starts_with("<b>#0</b>"));
     EXPECT_TRUE(driver->screenshot("prematch_window_wide"));
 }
 
+// With both boosts and three pairs of shoes in use.
 TEST_F(PreMatchWindowTest, OnATallWindow) {
-    open(QSize(450, 1050));
+    open(QSize(450, 1050), 1, "", {1, 6, 17, 100, 200});
     EXPECT_TRUE(driver->screenshot("prematch_window_tall"));
 }
 

@@ -95,7 +95,7 @@ void AddEnergyView::refreshView() {
     setText(gameObject(), c + "addfull/Image/Text", "+" + std::to_string(missing));
     showRow("ad", EnergyRefill::showAdvert(*vo, videoReady()));
     showRow("free", EnergyRefill::showFree(*vo));
-    if (vo->energy >= GameConfig::TOTAL_ENERGY) onClose();
+    if (vo->energy >= GameConfig::TOTAL_ENERGY) close();  // nothing left to refill
 }
 
 void AddEnergyView::showRow(const char* path, bool shown) {
@@ -174,13 +174,18 @@ void AddEnergyView::onAdvert() {
 void AddEnergyView::advertWatched() {
     EnergyRefill::advertReward();
     refilled();
-    onClose();
+    close();
 }
 
 void AddEnergyView::onClose() {
     if (_closing) return;
-    _closing = true;
     UiSound::click();
+    close();
+}
+
+void AddEnergyView::close() {
+    if (_closing) return;
+    _closing = true;
     if (auto* zoom = gameObject().getComponentInChildren<UIZoomEffect>()) {
         zoom->hide(true);
     } else {

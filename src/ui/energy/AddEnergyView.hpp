@@ -50,6 +50,8 @@ private:
     void refilled();
     void offerShop(const char* alertKey, bool gemsFirst);
     void advertWatched();
+    // Zooms out and goes; onClose is the close button, with its click.
+    void close();
 
     static inline Handle<AddEnergyView> instance_;
     bool _destroyed = false;
