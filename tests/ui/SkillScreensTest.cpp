@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "OffscreenToolkit.hpp"
+#include "ScreenLookup.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/standings/StatisticsUtil.hpp"
 #include "data/text/LM.hpp"
@@ -34,20 +35,8 @@ protected:
 
     static LeagueStatusVO& career() { return HubCareer::career(); }
     static void atLevel(int level) { career().exp = ExpUtil::getExp(level); }
-    // Inactive children are found too, below their screen's root.
-    bool shown(std::string_view path) const {
-        size_t slash = path.find('/');
-        GameObject* root = engine.find(path.substr(0, slash));
-        GameObject* object = root ? root->find(path.substr(slash + 1)) : nullptr;
-        EXPECT_NE(object, nullptr) << path;
-        return object && object->activeSelf();
-    }
-    std::string text(std::string_view path) const {
-        GameObject* object = engine.find(path);
-        EXPECT_NE(object, nullptr) << path;
-        auto* label = object ? object->getComponent<UiText>() : nullptr;
-        return label ? label->text() : std::string();
-    }
+    bool shown(std::string_view path) const { return shownAt(engine, path); }
+    std::string text(std::string_view path) const { return textAt(engine, path); }
     // The rows the level-up screen shows now, by skill name.
     std::vector<std::string> shownRows() const {
         std::vector<std::string> out;
@@ -78,7 +67,14 @@ TEST_F(SkillScreensTest, EachTapSpendsOnePointAndTheOfferTurnsOn) {
     EXPECT_EQ(text("AssignSkillView/Panel/levelUp/icon/Text"), "4");
     EXPECT_EQ(text("AssignSkillView/Panel/levelUp/pointsTxt"), LM::getText("skillPointsLeft", 3));
     EXPECT_EQ(shownRows(), (std::vector<std::string>{"power", "spin"}));
-    EXPECT_EQ(text(std::string(kRows) + "power/Panel/Text"), LM::getText("skill1"));
+    // Exactly five rows, in skill order: a row's skill is its place.
+    GameObject* rows = AssignSkillView::instance()->gameObject().find("Panel/ItemBuffUI");
+    ASSERT_EQ(rows->childCount(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(rows->child(i)->name(), kSkills[i]);
+        EXPECT_EQ(rows->child(i)->find("Panel/Text")->getComponent<UiText>()->text(),
+                  LM::getText("skill" + std::to_string(i + 1)));
+    }
     EXPECT_EQ(text(std::string(kRows) + "power/Panel/addBtn/gainTxt"), "+5");
     engine.runFor(AssignSkillView::kFirstBarDelay + 0.9f);
     driver->screenshot("skills_level_up");

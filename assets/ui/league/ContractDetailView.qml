@@ -1,6 +1,7 @@
-// The contract card: the club on top (crest, name, stars, league and flag), the money, the
-// targets of the season, and in a new career the field for the player's name above the
-// signing button.
+// The contract card: the club on top (crest, name, stars, league and flag), the state of the
+// talks, the money with the final award, the targets of the season, and in a new career the
+// field for the player's name above the signing button. `bottomSpace` keeps room for the
+// pager of the season's offers.
 import QtQuick
 import "../controls"
 import "../theme"
@@ -16,9 +17,10 @@ Item {
     Item {
         objectName: "Panel"
         anchors.fill: parent
+        property real bottomSpace: 0
 
         Flickable {
-            anchors { fill: parent; topMargin: 40; bottomMargin: Theme.margin }
+            anchors { fill: parent; topMargin: 136; bottomMargin: Theme.margin + parent.bottomSpace }
             contentWidth: width
             contentHeight: scaler.height
             boundsBehavior: Flickable.StopAtBounds
@@ -93,6 +95,33 @@ Item {
                     }
                 }
 
+                // The state of the talks: accepted, closed or signed.
+                Item {
+                    objectName: "status"
+                    width: parent.width
+                    height: 72
+                    Rectangle {
+                        objectName: "bg"
+                        property string uiKind: "Image"
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: Theme.cardRaised
+                        border.width: 2
+                        border.color: Qt.rgba(1, 1, 1, 0.2)
+                    }
+                    Label {
+                        objectName: "Text"
+                        textFormat: Text.PlainText
+                        anchors.fill: parent
+                        anchors.leftMargin: 24
+                        anchors.rightMargin: 24
+                        horizontalAlignment: Text.AlignHCenter
+                        font.weight: Font.Black
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 2
+                    }
+                }
+
                 Card {
                     objectName: "fee"
                     width: parent.width
@@ -105,10 +134,8 @@ Item {
                         rowSpacing: 14
                         columnSpacing: Theme.gap
                         property real cell: (parent.width - 2 * Theme.margin - Theme.gap) / 2
-                        Label { objectName: "salary"; width: money.cell; height: 44
-                                color: Theme.coins; font.weight: Font.Bold }
-                        Label { objectName: "transterFee"; width: money.cell; height: 44
-                                color: Theme.coins; font.weight: Font.Bold }
+                        FeeLine { objectName: "salary"; width: money.cell }
+                        FeeLine { objectName: "transterFee"; width: money.cell }
                         Label { objectName: "goalFee"; width: money.cell; height: 40
                                 color: Theme.textQuiet; font.pixelSize: Theme.sizeSmall }
                         Label { objectName: "assitFee"; width: money.cell; height: 40
@@ -128,11 +155,58 @@ Item {
                         spacing: 8
                         Label { objectName: "seasonTargetsTxt"; textKey: "seasonTargets"; width: parent.width; height: 44
                                 font.weight: Font.Black; font.capitalization: Font.AllUppercase }
-                        Label { objectName: "teamOrder"; width: parent.width; height: 40 }
+                        Target { objectName: "teamOrder" }
                         Label { objectName: "goalNum"; width: parent.width; height: 40 }
                         Label { objectName: "assistNum"; width: parent.width; height: 40 }
                         Label { objectName: "goalRatio"; width: parent.width; height: 40 }
                         Label { objectName: "passRatio"; width: parent.width; height: 40 }
+                        Target { objectName: "cupOrder" }
+                        // The award for meeting the targets.
+                        Item {
+                            objectName: "award"
+                            width: parent.width
+                            height: 64
+                            Rectangle {
+                                objectName: "Image"
+                                property string uiKind: "Item"
+                                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                                width: parent.width
+                                height: 60
+                                radius: 30
+                                color: Qt.rgba(1, 0.77, 0.19, 0.14)
+                                border.width: 2
+                                border.color: Qt.rgba(1, 0.77, 0.19, 0.6)
+                                Label {
+                                    objectName: "awardTxt"
+                                    textKey: "finalAward"
+                                    anchors { left: parent.left; leftMargin: 24; right: coinIcon.left
+                                              rightMargin: 12; verticalCenter: parent.verticalCenter }
+                                    height: 44
+                                    color: Theme.coins
+                                    font.pixelSize: Theme.sizeSmall
+                                    font.weight: Font.Bold
+                                    font.capitalization: Font.AllUppercase
+                                }
+                                Icon {
+                                    id: coinIcon
+                                    source: "../../icons/coin.svg"
+                                    anchors { right: coinTxt.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                                    width: 36
+                                    height: 36
+                                }
+                                Label {
+                                    id: coinTxt
+                                    objectName: "coinTxt"
+                                    anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                                    width: 140
+                                    height: 44
+                                    horizontalAlignment: Text.AlignRight
+                                    color: Theme.coins
+                                    font.pixelSize: Theme.sizeBody
+                                    font.weight: Font.Black
+                                }
+                            }
+                        }
                     }
                 }
 
@@ -156,21 +230,71 @@ Item {
                 }
 
                 Row {
+                    id: bottom
                     objectName: "bottom"
                     width: parent.width
                     spacing: Theme.gap
                     IconButton {
+                        id: closeBtn
                         objectName: "closeBtn"
                         icon: "back"
                         anchors.verticalCenter: parent.verticalCenter
                     }
+                    SecondaryButton {
+                        id: negoBtn
+                        objectName: "negoBtn"
+                        textKey: "negotiate"
+                        width: confirmBtn.visible ? 240 : bottom.width - (closeBtn.visible ? Theme.minTarget + Theme.gap : 0)
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                     PrimaryButton {
+                        id: confirmBtn
                         objectName: "confirmBtn"
                         textKey: "signContract"
-                        width: parent.width - Theme.minTarget - Theme.gap
+                        width: bottom.width - (closeBtn.visible ? Theme.minTarget + Theme.gap : 0)
+                               - (negoBtn.visible ? negoBtn.width + Theme.gap : 0)
                     }
                 }
             }
+        }
+    }
+
+    IconButton {
+        objectName: "backBtn"
+        icon: "back"
+        x: Theme.margin - 8
+        y: 40
+    }
+
+    // A target of the season, with room for a gem mark.
+    component Target: Label {
+        width: parent.width
+        height: 40
+        Icon {
+            objectName: "gem"
+            source: "../../icons/gem.svg"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 30
+            height: 30
+        }
+    }
+
+    // A fee line in rich text (a raise shows in colour), with the mark of a raised offer.
+    component FeeLine: Label {
+        height: 44
+        rightPadding: 42
+        textFormat: Text.StyledText
+        color: Theme.coins
+        font.weight: Font.Bold
+        Rectangle {
+            objectName: "hint"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 34
+            height: 34
+            radius: 17
+            color: Theme.action
+            Label { anchors.fill: parent; text: "▲"; horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnAction; font.pixelSize: Theme.sizeTiny; font.weight: Font.Black }
         }
     }
 }

@@ -3,7 +3,6 @@
 #include "base/log/Log.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/player/SkillAssignment.hpp"
-#include "career/session/LeagueSession.hpp"
 #include "career/standings/StatisticsUtil.hpp"
 #include "data/config/GameConfig.hpp"
 #include "data/save/CookieForLeague.hpp"
@@ -16,6 +15,7 @@
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/ScreenLeave.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -148,13 +148,8 @@ void AssignSkillView::onFaq() {
 void AssignSkillView::close() {
     if (_closing) return;
     _closing = true;
-    UiCanvas::setInput(&gameObject(), false);
-    UiSound::click();
-    if (auto* zoom = UiPath::get<UIZoomEffect>(gameObject(), "Panel")) zoom->hide(false);
-    LeagueSession::instance().slidingUI();
     Engine* e = &engine();
-    delayedCall(this, kHideDuration, [this, e] {
-        e->destroy(&gameObject());
+    ScreenLeave::run(*this, kHideDuration, [e] {
         if (!GameConfig::AUTO_PLAY()) e->loadScene(kCareerScene);
     });
 }

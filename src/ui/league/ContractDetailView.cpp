@@ -3,6 +3,12 @@
 #include <cmath>
 
 #include "base/log/Log.hpp"
+#include "career/contract/AcceptNewContractCommand.hpp"
+#include "career/cups/CupSimulator.hpp"
+#include "career/league/WorldSimulator.hpp"
+#include "data/config/GameConfig.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/NationConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
@@ -13,16 +19,25 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ChooseDataSlotView.hpp"
 #include "ui/league/ChooseFirstContractView.hpp"
+#include "ui/league/ContractMoreView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
+#include "ui/league/NegotiatingView.hpp"
 #include "ui/pickers/TeamStarBar.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
+#include "ui/widgets/effect/UIZoomEffect.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 namespace brv {
 namespace {
+
+constexpr const char* kFee = "Panel/Scaler/fee/";
+constexpr const char* kTargets = "Panel/Scaler/expection/";
+constexpr const char* kBottom = "Panel/Scaler/bottom/";
+constexpr const char* kRaise = " + <color=#FFF700FF>";
 
 std::string trimmed(const std::string& text) {
     const char* space = " \t\r\n";
@@ -35,6 +50,36 @@ std::string percent(float ratio) {
     return std::to_string(static_cast<int>(std::nearbyint(ratio * 100.0f)));
 }
 
+// A typed club name shown in a rich-text dialog: its markup is shown, not followed.
+std::string literal(const std::string& name) {
+    std::string out;
+    for (char ch : name) {
+        if (ch == '<') {
+            out += "&lt;";
+        } else if (ch == '&') {
+            out += "&amp;";
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
+
+// "Salary: 300", "Salary: 300 + 50" while a raise is asked, or "Salary: 250 > 300" once the
+// club raised its first offer in the talks (then the hint shows).
+std::string feeLine(const std::string& label, int now, int raise, int first, bool& raised) {
+    raised = false;
+    if (raise > 0)
+        return label + ": " + std::to_string(now) + kRaise + std::to_string(raise) + "</color>";
+    if (first != 0 && first < now) {
+        raised = true;
+        return label + ": " + std::to_string(first) + " > " + std::to_string(now);
+    }
+    return label + ": " + std::to_string(now);
+}
+
 }  // namespace
 
 ContractDetailView* ContractDetailView::create(const PendingContractVO& offer,
@@ -42,26 +87,83 @@ ContractDetailView* ContractDetailView::create(const PendingContractVO& offer,
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
+    if (GameObject* panel = UiPath::find(*root, "Panel")) {
+        panel->addComponent<UISlideEffect>();
+        panel->addComponent<UIZoomEffect>();
+    }
+    if (GameObject* back = UiPath::find(*root, "backBtn"))
+        back->addComponent<UISlideEffect>()->showEffect = SlideDirection::leftToRight;
     auto* view = root->addComponent<ContractDetailView>();
     view->pvo = offer;
     view->onCloseHandler = std::move(onCloseHandler);
+    view->setType(SIGLE_CONTRACT);
     return view;
+}
+
+void ContractDetailView::setType(ContractDetailViewType t) {
+    _type = t;
+    if (auto* zoom = UiPath::get<UIZoomEffect>(gameObject(), "Panel"))
+        zoom->setEnabled(t == SIGLE_CONTRACT);
+    if (auto* slide = UiPath::get<UISlideEffect>(gameObject(), "Panel"))
+        slide->setEnabled(t != SIGLE_CONTRACT);
+}
+
+std::string ContractDetailView::statusKey(const PendingContractVO& offer,
+                                          const LeagueStatusVO& career) {
+    if (career.nextContract)
+        return career.nextContract->team == offer.team ? "contract_deal" : "contract_closed";
+    if (offer.closed) return "contract_closed";
+    if (offer.teamAccepted) return "contract_accepted";
+    return {};
+}
+
+std::shared_ptr<PendingContractVO> ContractDetailView::careerOffer(int team) {
+    const LeagueStatusVO* vo = career();
+    if (!vo) return nullptr;
+    for (const auto& offer : vo->pendingContracts)
+        if (offer && offer->team == team) return offer;
+    return nullptr;
 }
 
 void ContractDetailView::awake() {
     if (GameObject* stars = UiPath::find(gameObject(), "Panel/Scaler/club/stars"))
         stars->addComponent<TeamStarBar>();
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/Scaler/bottom/confirmBtn"))
-        btn->onClick.connect(this, [this] { onOk(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/Scaler/bottom/closeBtn"))
-        btn->onClick.connect(this, [this] { onClose(); });
+    struct Binding {
+        std::string path;
+        void (ContractDetailView::*action)();
+    };
+    const std::string bottom = kBottom;
+    for (const Binding& b : {Binding{bottom + "confirmBtn", &ContractDetailView::onOk},
+                             Binding{bottom + "closeBtn", &ContractDetailView::onClose},
+                             Binding{bottom + "negoBtn", &ContractDetailView::confirmNegotiate},
+                             Binding{"backBtn", &ContractDetailView::onClose}})
+        if (auto* btn = UiPath::get<UiButton>(gameObject(), b.path))
+            btn->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
     if (auto* field = UiPath::get<UiInputField>(gameObject(), kNamePath))
         field->element().set("maxLength", kMaxNameLength);
-    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
+    // The pager's back button closes a season-end offer; the key does the same through it.
+    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] {
+        if (moreView) {
+            moreView->onClickBack();
+        } else {
+            onClose();
+        }
+    };
 }
 
-void ContractDetailView::start() { refreshView(); }
+void ContractDetailView::start() {
+    if (_type == MULTIPLE_CONTRACTS) {
+        setShown("backBtn", false);
+        moreView = ContractMoreView::instance();
+        if (!moreView) moreView = ContractMoreView::create(this);
+        if (auto* panel = UiPath::get<UiElement>(gameObject(), "Panel"))
+            panel->set("bottomSpace", static_cast<double>(kPagerSpace));
+        // Under the pager, whichever card of the season came last; dialogs stay on top.
+        if (auto* e = gameObject().getComponent<UiElement>()) e->setZ(kCardLayer);
+    }
+    drawHeader();
+    refreshView();
+}
 
 void ContractDetailView::onDestroy() {
     onCloseHandler = nullptr;
@@ -72,49 +174,166 @@ void ContractDetailView::setLine(std::string_view path, const std::string& text)
     if (auto* label = UiPath::get<UiText>(gameObject(), path)) label->setText(text);
 }
 
+void ContractDetailView::setShown(std::string_view path, bool on) {
+    if (GameObject* object = UiPath::find(gameObject(), path)) object->setActive(on);
+}
+
+void ContractDetailView::drawHeader() {
+    auto club = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
+    if (!club) {
+        log::error("contract card: no club {}", pvo.team);
+        return;
+    }
+    if (auto* crest = UiPath::get<UiImage>(gameObject(), "Panel/Scaler/club/crest"))
+        crest->setSource("crests/" + std::to_string(club->id));
+    setLine("Panel/Scaler/club/name", club->name);
+    // In a running career the club's league of now, at creation its first one.
+    std::string index =
+        career() ? WorldSimulator::getTeamLeagueIndex(club->id) : club->initLeagueIndex;
+    const LeagueVO* league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
+    setLine("Panel/Scaler/club/league", league ? league->name : "");
+    const NationVO* nation = NationConfProxy::instance().getNationByID(club->nationID);
+    if (auto* flag = UiPath::get<UiImage>(gameObject(), "Panel/Scaler/club/flag"))
+        flag->setSource(nation ? nation->icon() : "");
+    if (auto* stars = UiPath::get<TeamStarBar>(gameObject(), "Panel/Scaler/club/stars"))
+        stars->setStar(club->star);
+}
+
 void ContractDetailView::refreshView() {
     if (_destroyed) return;
-    auto club = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
-    if (club) {
-        if (auto* crest = UiPath::get<UiImage>(gameObject(), "Panel/Scaler/club/crest"))
-            crest->setSource("crests/" + std::to_string(club->id));
-        setLine("Panel/Scaler/club/name", club->name);
-        const LeagueVO* league =
-            LeagueConfProxy::instance().getLeagueVOByIndex(club->initLeagueIndex);
-        setLine("Panel/Scaler/club/league", league ? league->name : "");
-        const NationVO* nation = NationConfProxy::instance().getNationByID(club->nationID);
-        if (auto* flag = UiPath::get<UiImage>(gameObject(), "Panel/Scaler/club/flag"))
-            flag->setSource(nation ? nation->icon() : "");
-        if (auto* stars = UiPath::get<TeamStarBar>(gameObject(), "Panel/Scaler/club/stars"))
-            stars->setStar(club->star);
+    const LeagueStatusVO* vo = career();
+    if (vo)
+        if (auto live = careerOffer(pvo.team)) pvo = *live;
+    if (auto* panel = UiPath::get<UiElement>(gameObject(), "Panel")) panel->setInteractable(true);
+    if (pvo.contract) {
+        drawTerms(*pvo.contract);
+        updateFeeTxt(pvo.extraTransterFee, pvo.extraSalary);
     }
-    if (!pvo.contract) return;
-    const ContractVO& c = *pvo.contract;
-    setLine("Panel/Scaler/fee/transterFee",
-            LM::getText("transferFee") + ": " + std::to_string(c.transterFee));
-    setLine("Panel/Scaler/fee/salary", LM::getText("salary") + ": " + std::to_string(c.salary));
-    setLine("Panel/Scaler/fee/goalFee",
-            LM::getText("goalFee") + ": " + std::to_string(c.goalAward));
-    setLine("Panel/Scaler/fee/assitFee",
-            LM::getText("assitFee") + ": " + std::to_string(c.assitAward));
+    drawButtons(vo);
+    setShown("Panel/Scaler/sign", vo == nullptr);
+    refreshNegotiateView(vo);
+    if (pvo.isCurrentSeaonContract) {
+        setShown("Panel/Scaler/status", false);
+        setShown(std::string(kBottom) + "closeBtn", false);
+        setShown(std::string(kBottom) + "confirmBtn", false);
+    }
+}
+
+void ContractDetailView::drawTerms(const ContractVO& c) {
+    const std::string fee = kFee;
+    setLine(fee + "goalFee", LM::getText("goalFee") + ": " + std::to_string(c.goalAward));
+    setLine(fee + "assitFee", LM::getText("assitFee") + ": " + std::to_string(c.assitAward));
+    const std::string t = kTargets;
     std::string order = c.teamOrder < 0    ? LM::getText("keepLeague")
                         : c.teamOrder == 1 ? LM::getText("c_teamOrder1")
                                            : LM::getText("c_teamOrder", c.teamOrder);
-    setLine("Panel/Scaler/expection/teamOrder", order);
-    setLine("Panel/Scaler/expection/goalNum", LM::getText("c_goalNum", c.goalNum));
-    setLine("Panel/Scaler/expection/assistNum", LM::getText("c_assitNum", c.assistNum));
-    setLine("Panel/Scaler/expection/goalRatio", LM::getText("c_goalRatio", percent(c.goalRatio)));
-    setLine("Panel/Scaler/expection/passRatio", LM::getText("c_passRatio", percent(c.passRatio)));
+    setLine(t + "teamOrder", order);
+    setLine(t + "goalNum", LM::getText("c_goalNum", c.goalNum));
+    setLine(t + "assistNum", LM::getText("c_assitNum", c.assistNum));
+    setLine(t + "goalRatio", LM::getText("c_goalRatio", percent(c.goalRatio)));
+    setLine(t + "passRatio", LM::getText("c_passRatio", percent(c.passRatio)));
+    auto club = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
+    const CupVO* cup =
+        club ? CupConfProxy::instance().getCupByLeague(club->initLeagueIndex) : nullptr;
+    setShown(t + "cupOrder", cup && c.cupOrder > 0);
+    if (cup && c.cupOrder > 0)
+        setLine(t + "cupOrder",
+                LM::getText("c_cupOrder", cup->name, CupSimulator::getOrderName(c.cupOrder)));
+    setLine(t + "award/Image/coinTxt", std::to_string(c.finalAward));
+    setShown(t + "teamOrder/gem", false);
+    setShown(t + "cupOrder/gem", false);
 }
 
-std::string ContractDetailView::typedName() const {
-    auto* field = UiPath::get<UiInputField>(gameObject(), kNamePath);
-    return field ? trimmed(field->text()) : std::string();
+void ContractDetailView::drawButtons(const LeagueStatusVO* vo) {
+    const std::string b = kBottom;
+    bool signedOne = vo && vo->nextContract;
+    setShown(b + "negoBtn", !pvo.closed && pvo.canNegotiate && vo && !signedOne);
+    setShown(b + "confirmBtn", !pvo.closed && !signedOne);
+    setShown(b + "closeBtn", _type != MULTIPLE_CONTRACTS);
+}
+
+void ContractDetailView::updateFeeTxt(int exTranserFee, int exSalary) {
+    if (!pvo.contract) return;
+    const ContractVO& c = *pvo.contract;
+    const std::string fee = kFee;
+    bool raised = false;
+    setLine(fee + "transterFee", feeLine(LM::getText("transferFee"), c.transterFee, exTranserFee,
+                                         pvo.orgTransferFee, raised));
+    setShown(fee + "transterFee/hint", raised);
+    setLine(fee + "salary",
+            feeLine(LM::getText("salary"), c.salary, exSalary, pvo.orgSalary, raised));
+    setShown(fee + "salary/hint", raised);
+}
+
+void ContractDetailView::setStatus(const std::string& msg) {
+    setShown("Panel/Scaler/status", !msg.empty());
+    setLine("Panel/Scaler/status/Text", msg);
+}
+
+void ContractDetailView::refreshNegotiateView(const LeagueStatusVO* vo) {
+    setStatus("");
+    if (!vo) return;
+    std::string key = statusKey(pvo, *vo);
+    glm::vec4 colour = key == "contract_accepted" ? acceptedColor
+                       : key == "contract_closed" ? closedColor
+                                                  : normalColor;
+    if (auto* bg = UiPath::get<UiImage>(gameObject(), "Panel/Scaler/status/bg"))
+        bg->setColor(colour);
+    if (!key.empty()) setStatus(LM::getText(key));
+}
+
+void ContractDetailView::confirmNegotiate() {
+    if (_leaving) return;
+    UiSound::click();
+    const LeagueStatusVO* vo = career();
+    if (!vo) return;
+    int open = 0;
+    for (const auto& offer : vo->pendingContracts) open += offer && !offer->closed ? 1 : 0;
+    if (open < 2) {
+        Alert::create(LM::getText("cantNegotiate"), nullptr, nullptr, false);
+        return;
+    }
+    Handle<ContractDetailView> self(this);
+    if (!NegotiatingView::create(pvo, [self] {
+            if (self) self->refreshView();
+        }))
+        log::warn("contract card: the negotiation dialog is not there to open");
 }
 
 void ContractDetailView::onOk() {
     if (_leaving) return;  // a second tap while the card leaves
     UiSound::click();
+    if (!career()) {
+        confirmName();
+        return;
+    }
+    if (GameConfig::AUTO_PLAY()) {
+        sign();
+        return;
+    }
+    if (Alert::instance()) return;  // the question is up already
+    auto club = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
+    Handle<ContractDetailView> self(this);
+    Alert::create(
+        LM::getText("confirmContract", club ? literal(club->name) : std::string()),
+        [self] {
+            if (self) self->sign();
+        },
+        [] {}, true);
+}
+
+void ContractDetailView::sign() {
+    if (_leaving) return;
+    auto offer = careerOffer(pvo.team);
+    if (!offer) {
+        log::error("contract card: the career holds no offer of club {}", pvo.team);
+        return;
+    }
+    AcceptNewContractCommand().excute(offer);
+    onClose();
+}
+
+void ContractDetailView::confirmName() {
     std::string name = typedName();
     auto* field = UiPath::get<UiInputField>(gameObject(), kNamePath);
     if (name.empty()) {
@@ -132,22 +351,39 @@ void ContractDetailView::onOk() {
     });
 }
 
+std::string ContractDetailView::typedName() const {
+    auto* field = UiPath::get<UiInputField>(gameObject(), kNamePath);
+    return field ? trimmed(field->text()) : std::string();
+}
+
 void ContractDetailView::onClose() {
     if (_leaving) return;
     _leaving = true;
     UiSound::click();
     hide();
+    if (ContractMoreView* pager = moreView.get()) pager->onClose();
+    moreView.reset();
     delayedCall(this, hideDuration, [this] {
         if (_destroyed) return;
-        if (onCloseHandler) onCloseHandler();
+        auto handler = std::move(onCloseHandler);
         onCloseHandler = nullptr;
+        if (handler) handler();
         engine().destroy(&gameObject());
         if (_type == FIRST_CONTRACT) ChooseFirstContractView::create(SlideDirection::leftToRight);
     });
 }
 
 void ContractDetailView::hide() {
-    if (auto* slide = UiPath::get<UISlideEffect>(gameObject(), "Panel")) slide->hide(false);
+    GameObject* panel = UiPath::find(gameObject(), "Panel");
+    auto* slide = panel ? panel->getComponent<UISlideEffect>() : nullptr;
+    auto* zoom = panel ? panel->getComponent<UIZoomEffect>() : nullptr;
+    if (slide && slide->enabled()) {
+        slide->hide(false);
+    } else if (zoom) {
+        zoom->hide(false);
+    }
+    if (auto* back = UiPath::get<UISlideEffect>(gameObject(), "backBtn")) back->hide(false);
+    if (auto* e = gameObject().getComponent<UiElement>()) e->setInteractable(false);
 }
 
 }  // namespace brv

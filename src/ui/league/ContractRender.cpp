@@ -12,6 +12,11 @@
 
 namespace brv {
 
+const PendingContractVO* ContractRender::offer() const {
+    if (const auto* shared = dataAs<std::shared_ptr<PendingContractVO>>()) return shared->get();
+    return dataAs<PendingContractVO>();
+}
+
 void ContractRender::awake() {
     ARender::awake();
     if (GameObject* stars = UiPath::find(gameObject(), "stars")) stars->addComponent<TeamStarBar>();

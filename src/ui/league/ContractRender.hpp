@@ -1,7 +1,7 @@
 #pragma once
 // One contract offer of a list: the club's crest, name and stars, its league with the nation's
-// flag, and the salary and signing fee. Its data is a PendingContractVO; a tap sends the offer
-// as "onChooseContract" to the screens above it.
+// flag, and the salary and signing fee. Its data is a PendingContractVO (or a shared one of the
+// career); a tap sends the offer as "onChooseContract" to the screens above it.
 
 #include "data/career/PendingContractVO.hpp"
 #include "ui/widgets/list/ARender.hpp"
@@ -12,7 +12,7 @@ class ContractRender : public ARender {
 public:
     static constexpr const char* kTemplate = "ui/league/ContractRender";
 
-    const PendingContractVO* offer() const { return dataAs<PendingContractVO>(); }
+    const PendingContractVO* offer() const;
     void refreshView() override;
     void onClickRender() override;
 

@@ -46,9 +46,7 @@ void SkillRender::awake() {
         btn->onClick.connect(this, [this] { onClickAdd(); });
     if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/helpBtn"))
         btn->onClick.connect(this, [this] { onClickTuto(); });
-}
-
-void SkillRender::start() {
+    // Named at once: rows that start hidden are named before they show.
     if (auto* name = UiPath::get<UiText>(gameObject(), "Panel/Text"))
         name->setText(LM::getText("skill" + std::to_string(skillNumber())));
 }

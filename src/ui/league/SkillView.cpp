@@ -20,6 +20,7 @@
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/ScreenLeave.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
@@ -172,15 +173,9 @@ void SkillView::onFaq() {
 void SkillView::close() {
     if (_closing) return;
     _closing = true;
-    UiCanvas::setInput(&gameObject(), false);
-    UiSound::click();
-    if (auto* zoom = UiPath::get<UIZoomEffect>(gameObject(), "Panel")) zoom->hide(false);
-    if (auto* slide = UiPath::get<UISlideEffect>(gameObject(), "bottom")) slide->hide(false);
-    LeagueSession::instance().slidingUI();
     Engine* e = &engine();
     bool toMore = backToMoreView;
-    delayedCall(this, kHideDuration, [this, e, toMore] {
-        e->destroy(&gameObject());
+    ScreenLeave::run(*this, kHideDuration, [e, toMore] {
         if (toMore && MoreView::create()) return;
         e->loadScene(kCareerScene);
     });

@@ -1,0 +1,101 @@
+// Skill points and the season's offers in the game's own window: with points waiting, loading
+// the career scene opens the level-up screen, a touch spends a point and the screen hands back
+// to the career scene, which then opens the hub; the offers list opens from the hub's transfer
+// button. Screenshots in Spanish and Chinese on a wide (3:4) and a tall (9:21) window.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "WindowApp.hpp"
+#include "app/GameSetup.hpp"
+#include "career/player/ExpUtil.hpp"
+#include "career/standings/StatisticsUtil.hpp"
+#include "data/text/LM.hpp"
+#include "economy/energy/EnergyControler.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/services/Settings.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/driver/UiDriver.hpp"
+#include "support/HubCareer.hpp"
+#include "ui/league/AssignSkillView.hpp"
+#include "ui/league/ContractListView.hpp"
+#include "ui/league/LeagueMainView.hpp"
+
+namespace brv {
+namespace {
+
+class SkillsAndOffersWindowTest : public testing::Test {
+protected:
+    void open(QSize size, int lang) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        windowApp();
+        engine = std::make_unique<Engine>();
+        career = std::make_unique<test::HubCareer>(*engine);
+        ASSERT_TRUE(career->started());
+        engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
+                                                       "brv-skills-window-settings.json"));
+        QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")});
+        host = std::make_unique<GameHost>(*engine, assets, size);
+        GameSetup::installBackends(*engine, *host, 7);
+        GameSetup::defineScenes(*engine);
+        host->window().view().show();
+        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        driver->frames(2);
+        LM::CURRENT_LANG(lang);
+    }
+    static LeagueStatusVO& vo() { return test::HubCareer::career(); }
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
+    }
+    void TearDown() override {
+        EnergyControler::destroy();
+        driver.reset();
+        if (engine) engine->quit();
+        host.reset();
+        career.reset();
+        engine.reset();
+    }
+
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<test::HubCareer> career;
+    std::unique_ptr<GameHost> host;
+    std::unique_ptr<UiDriver> driver;
+};
+
+TEST_F(SkillsAndOffersWindowTest, WaitingPointsOpenTheLevelUpAndTheHubFollows) {
+    open(QSize(600, 800), 3);
+    vo().exp = ExpUtil::getExp(2);  // one point
+    engine->loadScene("LeagueScene");
+    ASSERT_TRUE(driver->waitFor("AssignSkillView/Panel"));
+    ASSERT_TRUE(driver->waitForFullScale("AssignSkillView/Panel"));
+    driver->frames(60);
+    EXPECT_TRUE(driver->screenshot("skills_level_up_wide_es"));
+    ASSERT_TRUE(driver->tap("AssignSkillView/Panel/ItemBuffUI/spin/Panel/addBtn", Pointer::Touch));
+    driver->frames(2);
+    EXPECT_EQ(vo().skill->spin, 5);
+    EXPECT_EQ(StatisticsUtil::enableSkills(), 0);
+    ASSERT_TRUE(driver->waitFor("LeagueMainView/Panel", 6.0f));
+    EXPECT_EQ(AssignSkillView::instance(), nullptr);
+}
+
+TEST_F(SkillsAndOffersWindowTest, OffersOpenFromTheHubAtTheSeasonsEnd) {
+    open(QSize(450, 1050), 2);
+    vo().round = 1000;  // every season and cup of the year is over
+    ASSERT_NE(LeagueMainView::create(), nullptr);
+    ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    driver->frames(40);
+    ASSERT_TRUE(driver->tap("LeagueMainView/Panel/transferBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitFor("ContractListView/Panel", 3.0f));
+    driver->frames(60);
+    EXPECT_FALSE(vo().pendingContracts.empty());
+    EXPECT_TRUE(driver->screenshot("contract_offers_tall_cn"));
+}
+
+}  // namespace
+}  // namespace brv
