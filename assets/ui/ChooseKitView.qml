@@ -1,5 +1,6 @@
-// The kit chooser: two sides side by side, each a large kit picture with its label (the own
-// side on the left), the side being dressed lit and marked; below, a card with a grid of every
+// The kit chooser: the own player and the opponent stand side by side as lit figures of the 3D
+// layer, seen through this screen's open top (the screen leaves that part clear); a tap on a side
+// picks which one is dressed, the dressed side lit and marked. Below, a card with a grid of every
 // kit, and the confirm button with a back button beside it.
 import QtQuick
 import "controls"
@@ -11,10 +12,6 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-    }
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.scrim
     }
 
     Item {
@@ -30,57 +27,95 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
 
+        // Two open frames over the figures: the backdrop and the figures show through.
         Row {
             id: sides
             objectName: "players"
-            anchors { top: title.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+            anchors { top: title.bottom; topMargin: 16; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.gap
-            property real side: Math.min(260, (parent.width - 2 * Theme.margin - Theme.gap) / 2)
+            height: Math.max(300, Math.min(520, parent.height * 0.38))
+            property real side: (parent.width - 2 * Theme.margin - Theme.gap) / 2
 
             Repeater {
                 model: [["friend", "teammate"], ["enemey", "opponent"]]
                 Pressable {
                     objectName: modelData[0]
                     width: sides.side
-                    height: sides.side + 56
+                    height: sides.height
                     radius: Theme.radiusCard
                     Rectangle {
                         anchors.fill: parent
                         radius: parent.radius
-                        color: Theme.cardRaised
+                        color: "transparent"
                         border.width: cator.visible ? 4 : 2
-                        border.color: cator.visible ? Theme.action : Theme.cardLine
+                        border.color: cator.visible ? Theme.action : Qt.rgba(1, 1, 1, 0.12)
                     }
-                    Icon {
-                        objectName: "kit"
-                        anchors { top: parent.top; topMargin: 16; horizontalCenter: parent.horizontalCenter }
-                        width: sides.side - 48
-                        height: sides.side - 48
+                    // The side not being dressed stands back in the dark.
+                    Rectangle {
+                        objectName: "veil"
+                        property string uiKind: "Image"
+                        anchors.fill: parent
+                        radius: parent.radius
+                        color: Qt.rgba(0.02, 0.05, 0.1, 0.55)
+                        visible: false
                     }
-                    Label {
-                        objectName: "txt"
-                        textKey: modelData[1]
-                        anchors { bottom: parent.bottom; bottomMargin: 12; left: parent.left
-                                  right: parent.right; leftMargin: 12; rightMargin: 12 }
-                        height: 44
-                        horizontalAlignment: Text.AlignHCenter
-                        font.weight: Font.Black
-                        font.capitalization: Font.AllUppercase
+                    // The pool of light the chosen figure stands in.
+                    Rectangle {
+                        objectName: "shadow"
+                        property string uiKind: "Image"
+                        // At the figure's feet, which the camera puts at 22 % of the height.
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: parent.height * 0.78 - height / 2
+                        width: parent.width * 0.7
+                        height: 26
+                        radius: height / 2
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0.0; color: "transparent" }
+                            GradientStop { position: 0.5; color: Qt.rgba(0.18, 0.84, 0.45, 0.28) }
+                            GradientStop { position: 1.0; color: "transparent" }
+                        }
+                    }
+                    Rectangle {
+                        id: strip
+                        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                        height: 64
+                        radius: Theme.radiusCard
+                        color: Qt.rgba(0.09, 0.19, 0.31, 0.85)
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 10
+                            Icon {
+                                objectName: "kit"
+                                width: 44
+                                height: 44
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Label {
+                                objectName: "txt"
+                                textKey: modelData[1]
+                                width: Math.min(implicitWidth, sides.side - 90)
+                                height: 44
+                                anchors.verticalCenter: parent.verticalCenter
+                                font.weight: Font.Black
+                                font.capitalization: Font.AllUppercase
+                            }
+                        }
                     }
                     Rectangle {
                         id: cator
                         objectName: "cator"
                         property string uiKind: "Image"
                         anchors { top: parent.top; right: parent.right; margins: 10 }
-                        width: 40
-                        height: 40
-                        radius: 20
+                        width: 44
+                        height: 44
+                        radius: 22
                         color: Theme.action
                         Icon {
                             source: Qt.resolvedUrl("../icons/check.svg")
                             anchors.centerIn: parent
-                            width: 26
-                            height: 26
+                            width: 28
+                            height: 28
                             color: Theme.textOnAction
                         }
                     }
@@ -89,6 +124,8 @@ Item {
         }
 
         Card {
+            objectName: "tab"
+            property string uiKind: "Item"
             anchors { top: sides.bottom; topMargin: 24; bottom: btns.top; bottomMargin: 24
                       left: parent.left; right: parent.right
                       leftMargin: Theme.margin; rightMargin: Theme.margin }
@@ -113,6 +150,7 @@ Item {
         Row {
             id: btns
             objectName: "btnBg"
+            property string uiKind: "Item"
             anchors { bottom: parent.bottom; bottomMargin: Theme.margin
                       horizontalCenter: parent.horizontalCenter }
             spacing: Theme.gap

@@ -37,15 +37,21 @@ Item {
             }
         }
 
+        // The small buttons across the top: replays, game services, the social page and the
+        // advert removal on the left; language and sound on the right.
         Item {
             objectName: "OtherBtns"
             width: row.width
             height: row.height
-            anchors { top: parent.top; topMargin: Theme.margin; right: parent.right
-                      rightMargin: Theme.margin }
+            anchors { top: parent.top; topMargin: Theme.margin
+                      horizontalCenter: parent.horizontalCenter }
             Row {
                 id: row
-                spacing: Theme.gap
+                spacing: Math.min(Theme.gap, (panel.width - 2 * Theme.margin - 6 * Theme.minTarget) / 5)
+                IconButton { objectName: "replayBtn"; icon: "replay" }
+                IconButton { objectName: "gplayBtn"; icon: "gamepad" }
+                IconButton { objectName: "likeBtn"; icon: "like" }
+                IconButton { objectName: "removeAdsBtn"; icon: "noads" }
                 IconButton { objectName: "langBtn"; icon: "globe" }
                 Item {
                     width: Theme.minTarget
@@ -203,6 +209,61 @@ Item {
                     width: (parent.width - Theme.gap) / 2
                 }
             }
+
+            // The kick-only ways in: the challenge pages and the academy.
+            Row {
+                id: kickRow
+                objectName: "StartView"
+                width: parent.width
+                spacing: Theme.gap
+                Repeater {
+                    model: [["challengeBtn", "target", "startChallenges"],
+                            ["academyBtn", "whistle", "startAcademy"]]
+                    Pressable {
+                        id: kickBtn
+                        objectName: modelData[0]
+                        width: (kickRow.width - Theme.gap) / 2
+                        height: Theme.minTarget
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: kickBtn.radius
+                            color: Theme.card
+                            border.width: 2
+                            border.color: Theme.cardLine
+                        }
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 12
+                            Icon {
+                                source: Qt.resolvedUrl("../icons/" + modelData[1] + ".svg")
+                                width: 34
+                                height: 34
+                                color: Theme.coins
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            Label {
+                                objectName: "Text"
+                                textKey: modelData[2]
+                                width: Math.min(implicitWidth, kickBtn.width - 80)
+                                color: Theme.text
+                                font.pixelSize: Theme.sizeSmall
+                                font.weight: Font.Bold
+                                font.capitalization: Font.AllUppercase
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        IconButton {
+            objectName: "clearCacheBtn"
+            icon: "broom"
+            plain: true
+            opacity: 0.7
+            anchors { left: parent.left; leftMargin: Theme.margin / 2; bottom: parent.bottom
+                      bottomMargin: 4 }
         }
 
         Label {

@@ -54,8 +54,12 @@ protected:
     void TearDown() override {
         driver.reset();
         if (engine) engine->quit();
-        host.reset();
+        // Drawing stops before the 3D nodes go, so the render thread never meets a half-deleted
+        // scene; then the engine goes, as in main(), while its window still stands.
+        if (host) host->window().view().hide();
+        QCoreApplication::processEvents();
         engine.reset();
+        host.reset();
         std::filesystem::remove_all(dataDir);
     }
 

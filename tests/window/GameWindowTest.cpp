@@ -195,7 +195,7 @@ TEST_F(GameWindowTest, A3DObjectIsDrawnBehindTheScreens) {
     auto* cam = camera->addComponent<Camera>();
     cam->setClearFlags(CameraClear::DepthOnly);  // the stadium backdrop stays behind
     GameObject* cube = engine->createObject("cube");
-    cube->transform().setPosition({0, -2.5f, 0});
+    cube->transform().setPosition({0, -0.35f, 0});  // in the title's free band, above the buttons
     auto* mesh = cube->addComponent<MeshRenderer>();
     Material red;
     red.color = {1, 0, 0, 1};
@@ -203,10 +203,10 @@ TEST_F(GameWindowTest, A3DObjectIsDrawnBehindTheScreens) {
     mesh->setMaterial(red);
     driver->frames(kZoomFrames);
     EXPECT_TRUE(driver->screenshot("scene3d"));
-    QColor centre = pixelAt(0.5f, 0.72f);
+    QColor centre = pixelAt(0.5f, 0.53f);
     EXPECT_GT(centre.red(), 200) << centre.name().toStdString();
     EXPECT_LT(centre.green(), 60) << centre.name().toStdString();
-    QColor beside = pixelAt(0.1f, 0.72f);
+    QColor beside = pixelAt(0.1f, 0.53f);
     EXPECT_LT(beside.red(), 80) << beside.name().toStdString();  // the backdrop's night blue
 }
 

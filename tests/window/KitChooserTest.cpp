@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "career/league/WorldSimulator.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/scene3d/Light.hpp"
+#include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/kit/KitRender.hpp"
+#include "ui/kit/KitStage.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "window/GameWindowFixture.hpp"
 
@@ -39,8 +44,69 @@ protected:
             ->getComponent<UiImage>()
             ->source();
     }
+    // What one side's frame shows: pixels of a colour, and the mean brightness (0..255).
+    struct Look {
+        int red = 0, yellow = 0;
+        double brightness = 0.0;
+    };
+    Look look(const char* side) {
+        auto* frame = engine->find(std::string("ChooseKitView/Panel/players/") + side)
+                          ->getComponent<UiElement>();
+        // Input points are y up; the window's are y down.
+        glm::vec2 centre = frame->screenCentre(), half = frame->size() / 2.0f;
+        float height = host->window().layoutSize().y;
+        QPointF a = host->window().toWindow({centre.x - half.x, height - centre.y - half.y});
+        QPointF b = host->window().toWindow({centre.x + half.x, height - centre.y + half.y});
+        QRectF r(a, b);
+        QImage image = host->window().view().grabWindow();
+        double scale = image.width() / double(host->window().view().width());
+        Look out;
+        int n = 0;
+        for (int y = int(r.top() * scale); y < int(r.bottom() * scale); y += 2)
+            for (int x = int(r.left() * scale); x < int(r.right() * scale); x += 2) {
+                QColor c = image.pixelColor(x, y);
+                // By hue, so that a figure in the dark still counts.
+                int r = c.red(), g = c.green(), b = c.blue();
+                out.red += r > g + 50 && r > b + 50;
+                out.yellow += r > b + 40 && g > b + 30 && std::abs(r - g) < 50;
+                out.brightness += 0.3 * c.red() + 0.59 * c.green() + 0.11 * c.blue();
+                ++n;
+            }
+        out.brightness /= std::max(1, n);
+        return out;
+    }
     int closes = 0;
 };
+
+// The figures are 3D and show only in a real window: they are read back by their pixels.
+TEST_F(KitChooserTest, TheTwoFiguresWearTheirKitsAndTheSideBeingDressedStandsInTheLight) {
+    LeagueClothesSession::myKit = 1;      // red
+    LeagueClothesSession::enemeyKit = 5;  // yellow
+    ChooseKitView* view = open(ChooseKitViewType::NEXT_MATCH_LEAGUE);
+    driver->frames(20);
+    ASSERT_NE(view->stage(), nullptr);
+    Look mine = look("friend"), theirs = look("enemey");
+    EXPECT_TRUE(driver->screenshot("kit_chooser_figures_first"));
+    EXPECT_GT(mine.red, 500) << "own figure in red";
+    EXPECT_GT(theirs.yellow, 500) << "opponent in yellow";
+    EXPECT_LT(theirs.red * 10, theirs.yellow);
+    EXPECT_GT(mine.brightness, theirs.brightness + 8) << "the own side is being dressed";
+    EXPECT_FLOAT_EQ(view->stage()->light(KitStage::Side::Friend)->intensity(), KitStage::kLit);
+
+    ASSERT_TRUE(driver->tap("ChooseKitView/Panel/players/enemey", Pointer::Touch));
+    ASSERT_TRUE(driver->tap(kit(1)->gameObject(), Pointer::Touch));
+    driver->frames(6);
+    mine = look("friend");
+    theirs = look("enemey");
+    EXPECT_GT(theirs.red, 500) << "the opponent now wears the red kit";
+    EXPECT_LT(theirs.yellow * 10, theirs.red);
+    EXPECT_GT(theirs.brightness, mine.brightness + 8) << "the light follows the side";
+    EXPECT_TRUE(driver->screenshot("kit_chooser_figures"));
+
+    driver->back();
+    driver->frames(kZoomFrames);
+    EXPECT_EQ(engine->find("kitStage"), nullptr) << "the figures leave with the screen";
+}
 
 TEST_F(KitChooserTest, TwoSidesInOneKitAreRefusedAndTheBackKeyLeavesOnce) {
     LeagueClothesSession::myKit = 3;

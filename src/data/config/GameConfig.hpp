@@ -54,6 +54,8 @@ public:
     static constexpr std::string_view GOOGLE_PLAY_URL =
         "https://play.google.com/store/apps/details?id=com.quorvane.brevantis";
     static constexpr std::string_view ITUNES_URL = "https://apps.apple.com/search?term=Brevantis";
+    // The game's community page, opened by the title screen's like button.
+    static constexpr std::string_view SOCIAL_PAGE_URL = "https://quorvane.com/brevantis/community";
 
     // Advert units of the mediation provider, per platform; empty until an account exists.
     struct Ads {

@@ -15,6 +15,8 @@ public:
     virtual std::string deviceId() const = 0;
     // Where careers, replays, settings and logs live.
     virtual std::filesystem::path dataDir() const = 0;
+    // Shows a web address in the device's browser; false when there is none to show it.
+    virtual bool openUrl(const std::string& /*url*/) { return false; }
 };
 
 // Fixed answers, for tests and for a headless run with a given data folder.
@@ -27,11 +29,18 @@ public:
     std::string deviceId() const override { return id_; }
     std::filesystem::path dataDir() const override { return dataDir_; }
     void setSystemLanguage(std::string language) { language_ = std::move(language); }
+    // Keeps the address instead of showing it.
+    bool openUrl(const std::string& url) override {
+        lastUrl_ = url;
+        return true;
+    }
+    const std::string& lastOpenedUrl() const { return lastUrl_; }
 
 private:
     std::filesystem::path dataDir_;
     std::string language_;
     std::string id_;
+    std::string lastUrl_;
 };
 
 }  // namespace brv

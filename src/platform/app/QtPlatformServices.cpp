@@ -1,6 +1,8 @@
 #include "platform/app/QtPlatformServices.hpp"
 
+#include <QDesktopServices>
 #include <QLocale>
+#include <QUrl>
 #include <QUuid>
 
 #include "base/file/AtomicFile.hpp"
@@ -34,6 +36,12 @@ std::string QtPlatformServices::systemLanguage() const {
         return locale.script() == QLocale::TraditionalChineseScript ? "ChineseTraditional"
                                                                     : "ChineseSimplified";
     return QLocale::languageToString(locale.language()).toStdString();
+}
+
+bool QtPlatformServices::openUrl(const std::string& url) {
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) return true;
+    log::warn("could not open {} in a browser", url);
+    return false;
 }
 
 }  // namespace brv

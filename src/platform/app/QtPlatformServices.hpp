@@ -1,6 +1,6 @@
 #pragma once
 // Device facts from the toolkit: the system language by English name, and a stable
-// installation id kept in the data folder.
+// installation id kept in the data folder; web addresses open in the desktop's browser.
 
 #include <filesystem>
 #include <string>
@@ -15,6 +15,7 @@ public:
     std::string systemLanguage() const override;
     std::string deviceId() const override { return deviceId_; }
     std::filesystem::path dataDir() const override { return dataDir_; }
+    bool openUrl(const std::string& url) override;
 
 private:
     std::filesystem::path dataDir_;

@@ -6,14 +6,17 @@
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/routine/Routine.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/kit/KitRender.hpp"
+#include "ui/kit/KitStage.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
+#include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int kFirstClubKit = 1, kLastClubKit = 32;
 constexpr int kFirstNationalKit = 101, kLastNationalKit = 120;
+constexpr float kButtonsDrop = 240.0f;  // points the buttons slide down when leaving
 
 // The own club's kit for the custom team: the custom one when set, else the table's.
 int customKit() {
@@ -55,7 +59,7 @@ std::vector<int> ChooseKitView::kitIds(ChooseKitViewType type) {
 }
 
 void ChooseKitView::awake() {
-    if (GameObject* content = UiPath::find(gameObject(), "Panel/list/content")) {
+    if (GameObject* content = UiPath::find(gameObject(), "Panel/tab/list/content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<KitRender>(KitRender::kTemplate);
     }
@@ -72,39 +76,76 @@ void ChooseKitView::awake() {
 
 void ChooseKitView::start() {
     if (_list) _list->setDataProvider(DataProviderUtil::getDataProvier(kitIds(_type)));
+    if (auto* tab = UiPath::get<UiElement>(gameObject(), "Panel/tab")) {
+        tab->setAlpha(0.0f);
+        UiTweens::fade(*this, *tab, 1.0f, kTabFade).delay(kTabDelay);
+    }
+    GameObject* stageRoot = GameObject::create("kitStage");
+    _stage = stageRoot->addComponent<KitStage>();
+    _stage->build();
+    if (auto* area = UiPath::get<UiElement>(gameObject(), "Panel/players")) _stage->frame(area);
+    _stage->setShown(KitStage::Side::Friend, false);
+    _stage->setShown(KitStage::Side::Enemy, false);
     if (_type == ChooseKitViewType::CUSTOME_LEAGUE) {
         if (GameObject* enemy = UiPath::find(gameObject(), kEnemyPath)) enemy->setActive(false);
         _myKit = customKit();
     }
     refreshView();
     refreshAvatar();
+    startRoutine(appear());
+}
+
+Routine ChooseKitView::appear() {
+    co_await nextFrame();
+    bool custom = _type == ChooseKitViewType::CUSTOME_LEAGUE;
+    using Side = KitStage::Side;
+    float mine = custom ? KitStage::kAloneX : KitStage::kFriendX;
+    _stage->setShown(Side::Friend, true);
+    _stage->setShown(Side::Enemy, !custom);
+    _stage->figure(Side::Friend)->transform().setPosition({mine - KitStage::kOffstage, 0, 0});
+    _stage->figure(Side::Enemy)
+        ->transform()
+        .setPosition({KitStage::kEnemyX + KitStage::kOffstage, 0, 0});
+    _stage->walkTo(Side::Friend, mine, kWalkIn);
+    if (!custom) _stage->walkTo(Side::Enemy, KitStage::kEnemyX, kWalkIn);
+    co_await nextFrame();
+    co_await nextFrame();
+    refreshAvatar();  // over the dressing the figures gave themselves when they started
 }
 
 void ChooseKitView::onDestroy() {
+    if (_stage) engine().destroy(&_stage->gameObject());
     if (auto action = std::move(onClose)) action();
 }
 
 void ChooseKitView::markSide(const std::string& side, bool chosen) {
-    if (GameObject* o = UiPath::find(gameObject(), side))
-        if (auto* e = o->getComponent<UiElement>())
-            e->setAlpha(chosen ? kChosenAlpha : kOtherAlpha);
-    if (GameObject* mark = UiPath::find(gameObject(), side + "/cator")) mark->setActive(chosen);
+    float grey = chosen ? 1.0f : kDimLabel;
+    if (auto* label = UiPath::get<UiText>(gameObject(), side + "/txt"))
+        label->setColor({grey, grey, grey, 1.0f});
+    for (const char* part : {"/cator", "/shadow"})
+        if (GameObject* o = UiPath::find(gameObject(), side + part)) o->setActive(chosen);
+    if (GameObject* veil = UiPath::find(gameObject(), side + "/veil")) veil->setActive(!chosen);
 }
 
 void ChooseKitView::refreshView() {
     markSide(kFriendPath, _chooseFriend);
     markSide(kEnemyPath, !_chooseFriend);
+    if (_stage) _stage->setLit(_chooseFriend ? KitStage::Side::Friend : KitStage::Side::Enemy);
 }
 
-void ChooseKitView::dressSide(const std::string& side, int kit) {
+void ChooseKitView::showKit(const std::string& side, int kit) {
     if (auto* image = UiPath::get<UiImage>(gameObject(), side + "/kit"))
         image->setSource("kits/" + std::to_string(kit));
 }
 
 void ChooseKitView::refreshAvatar() {
     bool custom = _type == ChooseKitViewType::CUSTOME_LEAGUE;
-    dressSide(kFriendPath, custom ? _myKit : LeagueClothesSession::myKit);
-    if (!custom) dressSide(kEnemyPath, LeagueClothesSession::enemeyKit);
+    int mine = custom ? _myKit : LeagueClothesSession::myKit;
+    showKit(kFriendPath, mine);
+    if (_stage) _stage->dress(KitStage::Side::Friend, mine);
+    if (custom) return;
+    showKit(kEnemyPath, LeagueClothesSession::enemeyKit);
+    if (_stage) _stage->dress(KitStage::Side::Enemy, LeagueClothesSession::enemeyKit);
 }
 
 void ChooseKitView::onFriend() {
@@ -156,7 +197,21 @@ void ChooseKitView::onBack() {
     UiSound::click();
     if (auto* e = gameObject().getComponent<UiElement>()) e->setInteractable(false);
     if (auto* zoom = gameObject().getComponentInChildren<UIZoomEffect>()) zoom->hide(false);
+    hideBtn();
+    if (_stage) {
+        _stage->walkTo(KitStage::Side::Friend, KitStage::kFriendX - KitStage::kOffstage, kWalkOut,
+                       kWalkOutDelay);
+        _stage->walkTo(KitStage::Side::Enemy, KitStage::kEnemyX + KitStage::kOffstage, kWalkOut,
+                       kWalkOutDelay);
+    }
     delayedCall(this, kLeaveDelay, [this] { engine().destroy(&gameObject()); });
+}
+
+void ChooseKitView::hideBtn() {
+    if (auto* tab = UiPath::get<UiElement>(gameObject(), "Panel/tab"))
+        UiTweens::fade(*this, *tab, 0.0f, kTabFade);
+    if (auto* btns = UiPath::get<UiElement>(gameObject(), "Panel/btnBg"))
+        UiTweens::move(*this, *btns, btns->offset() - glm::vec2(0.0f, kButtonsDrop), kTabFade);
 }
 
 }  // namespace brv

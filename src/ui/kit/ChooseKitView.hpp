@@ -1,10 +1,9 @@
 #pragma once
-// The kit chooser "ui/ChooseKitView": the own side and the opponent, each in its kit, above a
-// grid of kit pictures. A tap on a side picks which one is dressed; a tap on a kit dresses it.
-// Confirming refuses two sides in the same kit; for the custom team only the own side is
-// dressed and confirming writes its kit into the career.
-// TODO: the sides are kit pictures for now; the two lit 3D figures come with the kick scene's
-// figures.
+// The kit chooser "ui/ChooseKitView": the own player and the opponent as two lit figures, each
+// in its kit, above a grid of kit pictures. A tap on a side picks which one is dressed (that
+// side stands in the light); a tap on a kit dresses it. Confirming refuses two sides in the same
+// kit; for the custom team only the own side stands there and confirming writes its kit into
+// the career. The figures walk in from the sides when the screen opens and out when it leaves.
 
 #include <functional>
 #include <string>
@@ -16,6 +15,8 @@
 namespace brv {
 
 class SimpleVList;
+class KitStage;
+class Routine;
 
 enum class ChooseKitViewType : int {
     NEXT_MATCH_LEAGUE = 0,
@@ -27,8 +28,12 @@ class ChooseKitView : public Component {
 public:
     static constexpr const char* kTemplate = "ui/ChooseKitView";
     static constexpr float kLeaveDelay = 1.05f;  // s from leaving to destruction
-    static constexpr float kChosenAlpha = 1.0f;
-    static constexpr float kOtherAlpha = 0.45f;
+    static constexpr float kWalkIn = 0.8f;       // s
+    static constexpr float kWalkOut = 0.95f;     // s
+    static constexpr float kWalkOutDelay = 0.15f;
+    static constexpr float kTabFade = 0.8f;    // s
+    static constexpr float kTabDelay = 0.25f;  // s
+    static constexpr float kDimLabel = 0.5f;   // grey level of the side not being dressed
     static constexpr const char* kFriendPath = "Panel/players/friend";
     static constexpr const char* kEnemyPath = "Panel/players/enemey";
 
@@ -41,6 +46,8 @@ public:
     ChooseKitViewType type() const { return _type; }
     bool choosingFriend() const { return _chooseFriend; }
     int myKit() const { return _myKit; }
+    // The two figures; null until the screen has started.
+    KitStage* stage() const { return _stage.get(); }
 
     void onFriend();
     void onEnemy();
@@ -49,6 +56,8 @@ public:
     void onBack();
     void refreshView();
     void refreshAvatar();
+    // The buttons slide away and the kit grid fades out.
+    void hideBtn();
 
 protected:
     void awake() override;
@@ -56,11 +65,13 @@ protected:
     void onDestroy() override;
 
 private:
+    Routine appear();
     void markSide(const std::string& side, bool chosen);
-    void dressSide(const std::string& side, int kit);
+    void showKit(const std::string& side, int kit);
 
     ChooseKitViewType _type = ChooseKitViewType::NEXT_MATCH_LEAGUE;
     Handle<SimpleVList> _list;
+    Handle<KitStage> _stage;
     bool _chooseFriend = true;
     int _myKit = 0;
     bool _leaving = false;

@@ -1,6 +1,5 @@
 #include "ui/league/LeagueSceneInit.hpp"
 
-#include "base/log/Log.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/player/SkillAssignment.hpp"
@@ -13,6 +12,8 @@
 #include "match/simulator/MatchSimulator.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ChooseNationView.hpp"
+#include "ui/league/CoinKickView.hpp"
+#include "ui/league/ContractResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/TopMainView.hpp"
 
@@ -49,8 +50,7 @@ void LeagueSceneInit::init() {
         case First::Replay:
             return;
         case First::CoinKick:
-            // TODO: the coin-kick screen comes with the kick scene's own issue.
-            log::warn("career scene: no coin-kick screen to return to");
+            if (!CoinKickView::create()) openInstead();
             return;
         case First::NewCareer:
             ChooseNationView::create();
@@ -59,17 +59,31 @@ void LeagueSceneInit::init() {
             SkipNoMeRound::create([this] { init(); });
             return;
         case First::AssignSkills:
-            AssignSkillView::create();
+            if (!AssignSkillView::create()) openInstead();
             return;
         case First::ContractResult:
-            // TODO: the contract result screen has its own issue; the top bar opens with the hub.
-            log::warn("career scene: season over, the contract result is not shown yet");
-            openHubLater();
+            openContractResult();
             return;
         case First::Hub:
             openHubLater();
             return;
     }
+}
+
+void LeagueSceneInit::openContractResult() {
+    const std::shared_ptr<LeagueStatusVO>& career = CookieForLeague::currentLeagueData();
+    if (!ContractResultView::create(career ? career->myContract : nullptr)) {
+        openInstead();
+        return;
+    }
+    TopMainView::create();
+}
+
+void LeagueSceneInit::openInstead() {
+    if (CookieForLeague::currentLeagueData())
+        openHubLater();
+    else
+        ChooseNationView::create();
 }
 
 void LeagueSceneInit::openHubLater() {

@@ -5,6 +5,7 @@
 // its screen; no career starts a new one; waiting skill points come first; weeks without a
 // match of the player are simulated (then it decides again); the season's contract result is
 // shown once the season and every cup are over; otherwise the hub opens after kHubDelay.
+// A first screen that cannot be built gives way to the hub, so the scene never stays empty.
 
 #include "engine/core/Component.hpp"
 
@@ -37,6 +38,9 @@ protected:
 
 private:
     static First decideForCareer(const LeagueStatusVO& career);
+    void openContractResult();
+    // The hub, or the first step of a new career when there is none.
+    void openInstead();
     void openHubLater();
 };
 

@@ -14,6 +14,7 @@
 #include "ui/energy/EnergyTimePanel.hpp"
 #include "ui/energy/Energybar.hpp"
 #include "ui/league/ExpBar.hpp"
+#include "ui/shop/ItemView.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -260,18 +261,17 @@ void TopMainView::SetLoadingBlocker(bool value) {
 
 void TopMainView::onAddCoins() {
     UiSound::click();
-    // TODO: the shop's coin page opens here once the shop screens exist.
-    log::info("top bar: add coins");
+    ItemView::create(kCoinsAndGemsTab, false, true);
 }
 
 void TopMainView::onAddGems() {
     UiSound::click();
-    // TODO: the shop's gem page opens here once the shop screens exist.
-    log::info("top bar: add gems");
+    ItemView::create(kCoinsAndGemsTab, true, true);
 }
 
 void TopMainView::onExp() {
     UiSound::click();
+    ItemView::create(kBoostsTab, false, true);
     flashPanel("sliderPanel", _t);
 }
 

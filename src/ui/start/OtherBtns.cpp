@@ -1,13 +1,18 @@
 #include "ui/start/OtherBtns.hpp"
 
+#include "data/config/GameConfig.hpp"
+#include "economy/gameservices/GPlayService.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/services/PlatformServices.hpp"
 #include "engine/services/Settings.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "framework/sound/PreferenceKeyNames.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
+#include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -18,8 +23,15 @@ void OtherBtns::awake() {
     for (const char* name : {"soundBtnOn", "soundBtnOff"})
         if (auto* b = UiPath::get<UiButton>(gameObject(), name))
             b->onClick.connect([this] { toggleSound(); });
-    if (auto* b = UiPath::get<UiButton>(gameObject(), "langBtn"))
-        b->onClick.connect([this] { goChooseLang(); });
+    auto connect = [this](const char* name, void (OtherBtns::*action)()) {
+        if (auto* b = UiPath::get<UiButton>(gameObject(), name))
+            b->onClick.connect([this, action] { (this->*action)(); });
+    };
+    connect("langBtn", &OtherBtns::goChooseLang);
+    connect("replayBtn", &OtherBtns::onReplay);
+    connect("gplayBtn", &OtherBtns::onGPlay);
+    connect("likeBtn", &OtherBtns::like);
+    connect("removeAdsBtn", &OtherBtns::onRemoveAds);
 }
 
 bool OtherBtns::soundOn() const {
@@ -42,17 +54,48 @@ void OtherBtns::toggleSound() {
     refreshView();
 }
 
+void OtherBtns::leavePageFor(std::function<void()> open) {
+    UiSound::click();
+    if (StartPageView* page = StartPageView::instance()) page->leave();
+    hideNow();
+    Handle<StartPageView> leaving(StartPageView::instance());
+    delayedCall(nullptr, kLeaveDelay, [leaving, open = std::move(open)] {
+        open();
+        if (leaving) leaving->engine().destroy(&leaving->gameObject());
+    });
+}
+
 void OtherBtns::goChooseLang() {
     if (_isHide) return;
-    UiSound::click();
-    StartPageView* page = StartPageView::instance();
-    if (page) page->leave();
-    hideNow();
-    delayedCall(nullptr, kLeaveDelay, [] {
-        ChooseLangView::create([] { StartPageView::create(); });
-        if (StartPageView* current = StartPageView::instance())
-            current->engine().destroy(&current->gameObject());
+    leavePageFor([] { ChooseLangView::create([] { StartPageView::create(); }); });
+}
+
+void OtherBtns::onReplay() {
+    if (_isHide) return;
+    leavePageFor([] {
+        if (!ReplayView::create(false)) StartPageView::create();
     });
+}
+
+void OtherBtns::onGPlay() {
+    if (_isHide) return;
+    UiSound::click();
+    if (GPlayService* services = GPlayService::instance()) services->Authenticate();
+}
+
+void OtherBtns::like() {
+    if (_isHide) return;
+    UiSound::click();
+    engine().platform().openUrl(std::string(GameConfig::SOCIAL_PAGE_URL));
+}
+
+void OtherBtns::onRemoveAds() {
+    if (_isHide) return;
+    UiSound::click();
+    hideNow();
+    // The zooms switch their whole screen's input off; the title itself stays in use.
+    if (StartPageView* page = StartPageView::instance(); page && !page->hiding())
+        UiCanvas::setInput(&page->gameObject(), true);
 }
 
 void OtherBtns::hideNow() {

@@ -1,6 +1,9 @@
 #pragma once
-// The title screen's row of small round buttons: sound on and off, and the language screen.
-// Once hidden (the title screen leaves) its buttons do nothing.
+// The title screen's row of small round buttons: the replays kept on this device, the game
+// services sign-in, the game's community page, the advert removal, the language screen and
+// sound on and off. Once hidden (the title screen leaves) its buttons do nothing.
+
+#include <functional>
 
 #include "engine/core/Component.hpp"
 
@@ -15,6 +18,11 @@ public:
     void refreshView();
     void toggleSound();
     void goChooseLang();
+    // The replay list without the slot offer; the title screen comes back when there is none.
+    void onReplay();
+    void onGPlay();
+    void like();
+    void onRemoveAds();
     // Zooms every button out, once.
     void hideNow();
     bool isHide() const { return _isHide; }
@@ -25,6 +33,9 @@ protected:
 
 private:
     bool soundOn() const;
+    // Takes the title screen off (input, exit animation, this row) and, after kLeaveDelay, runs
+    // open and destroys the title screen.
+    void leavePageFor(std::function<void()> open);
 
     bool _isHide = false;
 };

@@ -7,6 +7,7 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "economy/ads/AdMediationService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/services/Settings.hpp"
@@ -18,6 +19,7 @@
 #include "ui/league/ChooseDataSlotView.hpp"
 #include "ui/start/OtherBtns.hpp"
 #include "ui/start/StartPageTweenEffect.hpp"
+#include "ui/start/StartView.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -30,7 +32,7 @@ namespace brv {
 namespace {
 
 constexpr const char* kButtons[] = {"Panel/btns/continueBtn", "Panel/btns/newBtn",
-                                    "Panel/btns/loadBtn"};
+                                    "Panel/btns/loadBtn", "Panel/btns/StartView"};
 constexpr float kOffScreen = -900.0f;  // points left of the resting place, past any edge
 
 }  // namespace
@@ -40,10 +42,13 @@ StartPageView* StartPageView::create() {
     if (!root) return nullptr;
     TText::bindAll(*root);
     if (GameObject* row = UiPath::find(*root, "Panel/OtherBtns")) {
-        for (const char* name : {"soundBtnOn", "soundBtnOff", "langBtn"})
+        for (const char* name : {"replayBtn", "gplayBtn", "likeBtn", "removeAdsBtn", "langBtn",
+                                 "soundBtnOn", "soundBtnOff"})
             if (GameObject* b = UiPath::find(*row, name)) b->addComponent<UIZoomEffect>();
         row->addComponent<OtherBtns>();
     }
+    if (GameObject* kick = UiPath::find(*root, "Panel/btns/StartView"))
+        kick->addComponent<StartView>();
     root->addComponent<StartPageTweenEffect>();
     return root->addComponent<StartPageView>();
 }
@@ -52,6 +57,7 @@ void StartPageView::awake() {
     bindButton(kButtons[0], &StartPageView::onContinue);
     bindButton(kButtons[1], &StartPageView::onNew);
     bindButton(kButtons[2], &StartPageView::onLoad);
+    bindButton("Panel/clearCacheBtn", &StartPageView::clearCache);
     setUpEffect();
 }
 
@@ -84,6 +90,8 @@ void StartPageView::start() {
         log::info("game_first_start");  // the analytics event of a first start
         Cookie::setGameFirstStart(true);
     }
+    if (AdMediationService* ads = AdMediationService::instance())
+        ads->SetInterstitialEnabled(!Cookie::noAds());
 }
 
 void StartPageView::onDestroy() {
@@ -157,6 +165,15 @@ void StartPageView::onContinue() {
         CookieForLeague::setCurrentLeauge(name);
         engine().loadScene("LeagueScene");
     });
+}
+
+void StartPageView::clearCache() {
+    if (_hiding) return;
+    UiSound::click();
+    engine().settings().deleteAll();
+    engine().settings().save();
+    refreshView();
+    if (auto* row = gameObject().getComponentInChildren<OtherBtns>()) row->refreshView();
 }
 
 void StartPageView::update() {

@@ -2,7 +2,8 @@
 // The title screen "ui/StartPageView": the game's name under the floodlights, the career
 // buttons (continue the last career, a new career, the save slots) and a row of small buttons.
 // Continue shows the last career's player, season and week; without a saved career only a new
-// one can be started. Every button leaves the page (input off, exit animation) and acts one
+// one can be started. Below them the kick-only ways in (StartView); a small button clears every
+// stored setting. Every button leaves the page (input off, exit animation) and acts one
 // second later, so a second tap meanwhile does nothing. The back key asks to quit the game.
 
 #include <functional>
@@ -26,8 +27,12 @@ public:
     void onNew();
     void onContinue();
     void onLoad();
+    // Forgets every stored setting (the saved careers stay on disk, no longer listed as last).
+    void clearCache();
     // Input off, exit animation; the buttons do nothing from now on.
     void leave();
+    // Leaves, then runs the action after kLeaveDelay and destroys the page.
+    void leaveThen(std::function<void()> action);
     bool hiding() const { return _hiding; }
 
 protected:
@@ -40,8 +45,6 @@ private:
     void bindButton(const char* path, void (StartPageView::*handler)());
     void setUpEffect();
     void showContinueLine(bool withCareer);
-    // Leaves, then runs the action after kLeaveDelay and destroys the page.
-    void leaveThen(std::function<void()> action);
     void askQuit();
 
     static inline StartPageView* _instance = nullptr;

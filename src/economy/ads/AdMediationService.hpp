@@ -1,0 +1,19 @@
+#pragma once
+// TODO: interstitial and rewarded adverts through the mediation provider. Not built yet: no
+// service lives, so instance is null and callers go on without adverts.
+
+#include "engine/core/Component.hpp"
+
+namespace brv {
+
+class AdMediationService : public Component {
+public:
+    static AdMediationService* instance() { return nullptr; }
+    void SetInterstitialEnabled(bool on) { m_isInterstitialEnabled = on; }
+    bool interstitialEnabled() const { return m_isInterstitialEnabled; }
+
+private:
+    bool m_isInterstitialEnabled = false;
+};
+
+}  // namespace brv

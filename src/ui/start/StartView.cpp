@@ -1,0 +1,38 @@
+#include "ui/start/StartView.hpp"
+
+#include "data/config/GameConfig.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "kick/session/StartAcademyCommand.hpp"
+#include "ui/challenge/ChooseMissionView.hpp"
+#include "ui/start/StartPageView.hpp"
+#include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/UiSound.hpp"
+
+namespace brv {
+
+void StartView::awake() {
+    if (auto* b = UiPath::get<UiButton>(gameObject(), "challengeBtn"))
+        b->onClick.connect([this] { goChallenge(); });
+    if (auto* b = UiPath::get<UiButton>(gameObject(), "academyBtn"))
+        b->onClick.connect([this] { goAcademy(); });
+}
+
+void StartView::start() { engine().setTargetFrameRate(GameConfig::FRAME_RATE); }
+
+void StartView::goChallenge() {
+    StartPageView* page = StartPageView::instance();
+    if (!page || page->hiding()) return;
+    page->leaveThen([] {
+        if (!ChooseMissionView::create()) StartPageView::create();
+    });
+}
+
+void StartView::goAcademy() {
+    StartPageView* page = StartPageView::instance();
+    if (!page || page->hiding()) return;
+    UiSound::click();
+    if (StartAcademyCommand::excute()) page->leave();
+}
+
+}  // namespace brv
