@@ -32,7 +32,8 @@ void StartView::goAcademy() {
     StartPageView* page = StartPageView::instance();
     if (!page || page->hiding()) return;
     UiSound::click();
-    if (StartAcademyCommand::excute()) page->leave();
+    page->leave();
+    StartAcademyCommand().excute();
 }
 
 }  // namespace brv
