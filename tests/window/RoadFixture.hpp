@@ -12,10 +12,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/GameSetup.hpp"
+#include "career/session/LeagueSession.hpp"
+#include "data/career/CupStatusVO.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
@@ -24,10 +28,16 @@
 #include "platform/driver/UiDriver.hpp"
 #include "support/ScriptedKickScene.hpp"
 #include "ui/kit/KitRender.hpp"
+#include "ui/league/AllMatchResultView.hpp"
+#include "ui/league/AssignSkillView.hpp"
+#include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractRender.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NationRender.hpp"
+#include "ui/league/SimpleLeaderboardView.hpp"
+#include "ui/league/SkillRender.hpp"
 #include "ui/start/LangRender.hpp"
 #include "window/GameWindowFixture.hpp"
 
@@ -202,8 +212,13 @@ protected:
 
     // From the hub through the pre-match screen and its kits to the match, played to its end
     // with the chances answered by the script, and back to the hub.
-    void playMatch(const std::string& name) {
+    void playMatch(const std::string& name, std::optional<EncounterVO> instead = std::nullopt) {
         tap("LeagueMainView/Panel/startBtnBig");
+        if (instead) {  // the week's fixture becomes this one as the pre-match screen opens
+            ASSERT_TRUE(framesUntil([] { return ConfirmNextMatchView::instance(); }, 300));
+            LeagueSession::instance().setEvo(instead);
+            ConfirmNextMatchView::instance()->refreshView();
+        }
         ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
         ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
         arrive(name + "_prematch", "ConfirmNextMatchView/Panel/bottom/startBtn", 30);
@@ -219,6 +234,7 @@ protected:
         arrive(name + "_kickoff", "MatchSimulateView/Panel/top", 50);
         auto* view = engine->findObjectOfType<MatchSimulateView>();
         ASSERT_NE(view, nullptr);
+        wentToExtraTime_ = false;
         tap("MatchSimulateView/Panel/top/timeInfo/accBtn");
         tap("MatchSimulateView/Panel/top/timeInfo/accBtn");
         int part = 0;
@@ -232,16 +248,106 @@ protected:
                 kPartFrames);
             ASSERT_TRUE(paused) << name << " part " << part;
             if (!engine->find("MatchSimulateView")) break;
+            if (view->simulator() && view->simulator()->isExtraMatchTime()) wentToExtraTime_ = true;
             arrive(name + "_part" + std::to_string(++part), kContinueBtn, 20);
             tap(kContinueBtn);
             driver->frames(30);
         }
+        pressOnToTheHub(name);
+    }
+
+    // A one-leg knockout tie of a club cup against another club, entered in the career.
+    static EncounterVO cupTie(int cupID, int round) {
+        LeagueStatusVO& career = *CookieForLeague::currentLeagueData();
+        std::erase_if(career.cupStatus, [cupID](const auto& c) { return c && c->cupID == cupID; });
+        auto cup = std::make_shared<CupStatusVO>();
+        cup->cupID = cupID;
+        cup->round = round;
+        EncounterVO evo;
+        evo.team1 = career.myTeam;
+        for (const auto& team : TeamsConfigProxy::instance().getTeamList())
+            if (team->id != career.myTeam && !team->isNationalTeam()) {
+                evo.team2 = team->id;
+                break;
+            }
+        evo.cupID = cupID;
+        for (int team : {evo.team1, evo.team2}) {
+            auto record = std::make_shared<TeamStatusVO>();
+            record->id = team;
+            record->cupID = cupID;
+            cup->teamsStatus.push_back(record);
+        }
+        career.cupStatus.push_back(cup);
+        return evo;
+    }
+
+    // The first element of that name below the object, or null.
+    static GameObject* named(GameObject& root, std::string_view name) {
+        if (root.name() == name) return &root;
+        for (size_t i = 0; i < root.childCount(); ++i)
+            if (GameObject* found = named(*root.child(i), name)) return found;
+        return nullptr;
+    }
+    // Taps the screen's button once it takes taps; the screen is recorded first.
+    bool pressWhenReady(Component* screen, const char* button, const std::string& shot) {
+        if (!screen) return false;
+        GameObject* b = named(screen->gameObject(), button);
+        if (!b || !driver->tapBlocker(b).empty()) return false;
+        arrive(shot, screen->gameObject().name(), 10);
+        Handle<GameObject> held(b);
+        if (driver->tapBlocker(b).empty()) tap(*b);
+        // The screen leaves: its button takes no more taps, or is gone.
+        framesUntil([&] { return !held || !driver->tapBlocker(held.get()).empty(); }, 300);
+        return true;
+    }
+    // Spends one waiting skill point on the first skill that takes it.
+    bool spendASkillPoint(const std::string& shot) {
+        AssignSkillView* skills = AssignSkillView::instance();
+        if (!skills) return false;
+        auto tappable = [this]() -> GameObject* {
+            for (SkillRender* row : engine->findObjectsOfType<SkillRender>())
+                if (GameObject* add = named(row->gameObject(), "addBtn"))
+                    if (driver->tapBlocker(add).empty()) return add;
+            return nullptr;
+        };
+        if (!tappable()) return false;
+        arrive(shot, "AssignSkillView/Panel", 10);
+        if (GameObject* add = tappable()) {
+            tap(*add);
+            ++skillPointsSpent_;
+            driver->frames(20);
+            return true;
+        }
+        return false;
+    }
+    // Through the rewards, the round's results, the short standings and the skill points that
+    // fall due, to the hub.
+    void pressOnToTheHub(const std::string& name) {
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            LeagueMainView* hub = LeagueMainView::instance();
+            if (hub && !hub->leaving() && engine->findObjectsOfType<LeagueMainView>().size() == 1)
+                return;
+            if (pressWhenReady(MyMatchResultView::instance(), "closeBtn", name + "_rewards") ||
+                pressWhenReady(AllMatchResultView::instance(), "continueBtn",
+                               name + "_round_results") ||
+                pressWhenReady(SimpleLeaderboardView::instance(), "continueBtn",
+                               name + "_standings") ||
+                spendASkillPoint(name + "_skills")) {
+                if (HasFatalFailure()) return;
+                driver->frames(10);
+                continue;
+            }
+            driver->frames(1);
+        }
+        FAIL() << name << ": the hub did not come back";
     }
 
     std::string shotPrefix = "road";  // of the screenshots' names
     int shots_ = 0;
     int clubId_ = 0;
     KickScript kicks_;
+    int skillPointsSpent_ = 0;
+    bool wentToExtraTime_ = false;  // the last match played extra time
     int chances_ = 0;
 };
 

@@ -10,6 +10,8 @@ namespace {
 using test::kPlayer;
 using test::kTitleFrames;
 
+constexpr int kCup = 6;  // a club cup of one-leg knockout rounds
+
 class RoadTest : public test::RoadFixture {};
 
 TEST_F(RoadTest, ANewCareerIsPlayedQuitAndContinuedAfterARestart) {
@@ -20,6 +22,27 @@ TEST_F(RoadTest, ANewCareerIsPlayedQuitAndContinuedAfterARestart) {
     playMatch("league");
     atHub("hub_after_league");
     EXPECT_EQ(CookieForLeague::currentLeagueData()->round, firstRound + 1);
+
+    // A cup tie: the player scores only to draw level, so the tie goes to extra time (a goal
+    // against him in the last minutes may still decide it; then the next round is tried).
+    kicks_.result = [](const LevelDataCondition&, MatchSimulator& m) {
+        return m.myTeamGoals() < m.opponentTeamGoals() ? test::goal() : test::miss();
+    };
+    for (int round = 4; round < 8 && !wentToExtraTime_; ++round) {
+        playMatch("cup_round" + std::to_string(round), cupTie(kCup, round));
+        atHub("hub_after_cup");
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(wentToExtraTime_) << "no cup tie went to extra time";
+
+    // League matches until a level's skill points fall due; they are spent one by one.
+    kicks_.result = [](const LevelDataCondition&, MatchSimulator&) { return test::goal(); };
+    for (int match = 2; match < 12 && skillPointsSpent_ == 0; ++match) {
+        playMatch("league" + std::to_string(match));
+        atHub("hub_after_league" + std::to_string(match));
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(skillPointsSpent_, 0) << "no skill points fell due";
     int round = CookieForLeague::currentLeagueData()->round;
     quitToTitle();
 
