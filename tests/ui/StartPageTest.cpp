@@ -61,9 +61,9 @@ TEST_F(StartPageTest, ReplaysAndChallengesLeaveOnceAndTheTitleComesBackWithoutTh
         driver->frames(kEntranceFrames);
         EXPECT_FALSE(StartPageView::instance()->hiding());
     }
-    // The academy does not leave while it cannot start.
+    // The academy starts: the title leaves for it.
     ASSERT_TRUE(driver->tap("StartPageView/Panel/btns/StartView/academyBtn", Pointer::Touch));
-    EXPECT_FALSE(StartPageView::instance()->hiding());
+    EXPECT_TRUE(StartPageView::instance()->hiding());
 }
 
 TEST_F(StartPageTest, RemovingAdvertsHidesTheRowWhoseButtonsThenDoNothing) {
