@@ -8,6 +8,7 @@
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
+#include "career/player/CareerAchievements.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/career/CupStatusVO.hpp"
@@ -15,7 +16,6 @@
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
-#include "economy/achievements/AchievementUtil.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -48,7 +48,8 @@ class MatchDayPopups : private OffscreenToolkit, public QtWindowTest {
 protected:
     MatchDayPopups() : careerFile(engine) {
         LM::CURRENT_LANG(1);
-        AchievementUtil::install([this](const std::string& key, int) { unlocked.push_back(key); });
+        CareerAchievements::wire([this](const std::string& key) { unlocked.push_back(key); },
+                                 nullptr);
     }
     ~MatchDayPopups() override { EnergyControler::destroy(); }
 
@@ -81,7 +82,7 @@ protected:
     }
     bool unlockedOnly(std::initializer_list<const char*> names) const {
         std::vector<std::string> want;
-        for (const char* n : names) want.push_back(AchievementUtil::key(n));
+        for (const char* n : names) want.push_back(CareerAchievements::kPrefix + std::string(n));
         return unlocked == want;
     }
     // The offer as the match opens it at the end of the second half.

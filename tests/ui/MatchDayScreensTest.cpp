@@ -22,7 +22,9 @@
 #include "data/text/LM.hpp"
 #include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/money/CoinUtil.hpp"
+#include "engine/audio/AudioBackend.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "framework/sound/SoundManager.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/HubCareer.hpp"
 #include "ui/league/AllMatchResultView.hpp"
@@ -49,6 +51,46 @@ private:
     int& plays_;
 };
 
+// Sound that remembers the clip and pitch of every effect started.
+class PlayedSounds final : public AudioBackend {
+public:
+    struct Play {
+        std::string clip;
+        float pitch = 1.0f;
+    };
+    std::shared_ptr<std::vector<Play>> plays = std::make_shared<std::vector<Play>>();
+
+    std::shared_ptr<AudioClip> loadClip(const std::string& path) override {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = path.substr(path.find('/') + 1);
+        clip->length = 0.2f;
+        return clip;
+    }
+    std::unique_ptr<AudioVoice> createVoice() override { return std::make_unique<Voice>(plays); }
+    bool hasDevice() const override { return false; }
+
+private:
+    struct Voice final : AudioVoice {
+        explicit Voice(std::shared_ptr<std::vector<Play>> p) : plays(std::move(p)) {}
+        void setClip(std::shared_ptr<AudioClip> c) override { clip = std::move(c); }
+        void setVolume(float) override {}
+        void setPitch(float p) override { pitch = p; }
+        void setLoop(bool) override {}
+        void play(float) override {
+            if (clip) plays->push_back({clip->name, pitch});
+            on = true;
+        }
+        void stop() override { on = false; }
+        void pause() override { on = false; }
+        void resume() override { on = true; }
+        bool playing() const override { return on; }
+        std::shared_ptr<std::vector<Play>> plays;
+        std::shared_ptr<AudioClip> clip;
+        float pitch = 1.0f;
+        bool on = false;
+    };
+};
+
 // Plays the cup's current round as the round end does, the player's side winning its match 3-0
 // (or losing it 0-3); the session holds the player's encounter, as after his match.
 void playCupRound(CupStatusVO& cup, bool win) {
@@ -68,13 +110,15 @@ void playCupRound(CupStatusVO& cup, bool win) {
     CupSimulator::handleEndOfRound(cup, false);
 }
 
-// A running club cup of single legs with a third-place match, with the player's club drawn in
-// the place of its first entrant (a new career qualifies for none); null when the year has none.
-std::shared_ptr<CupStatusVO> clubCup() {
+// A running club cup of single legs with a third-place match (or of two legs), with the player's
+// club drawn in the place of its first entrant (a new career qualifies for none); null when the
+// year has none.
+std::shared_ptr<CupStatusVO> clubCup(bool twoLegs = false) {
     LeagueStatusVO& vo = HubCareer::career();
     for (const auto& cup : vo.cupStatus) {
         const CupVO* info = cup ? cup->info() : nullptr;
-        if (!info || info->isNationalMatch || info->homeAwayRound || !info->have3rdMatch) continue;
+        if (!info || info->isNationalMatch || info->homeAwayRound != twoLegs) continue;
+        if (!twoLegs && !info->have3rdMatch) continue;
         auto& draw = info->maxTeams == 32 ? cup->knokoutTeams32 : cup->knokoutTeams16;
         if (draw.empty() || cup->teamsStatus.empty()) continue;
         int replaced = draw.front().team;
@@ -437,6 +481,54 @@ TEST_F(MatchDayScreensTest, EveryRewardLineFitsWideAndTallScreensInChinese) {
         driver->frames(2);
     }
     host->window().view().resize(QSize(kWidth, kHeight));
+}
+
+TEST_F(MatchDayScreensTest, LinesRingInAndTheCoinsRiseWithTheirSounds) {
+    auto audio = std::make_unique<PlayedSounds>();
+    auto plays = audio->plays;
+    engine.setAudio(std::move(audio));
+    auto* sounds = engine.createObject("SoundManager")->addComponent<SoundManager>();
+    sounds->loadClips(engine.audio());
+    MatchResult r = playWeek(0, 0);
+    r.passSucess = 0;
+    r.team2GoalPlayers = {0};  // salary and match only
+    MyMatchResultView* view = MyMatchResultView::create(r);
+    engine.runFor(3.0f);
+    driver->frames(1);
+    ASSERT_EQ(view->renderIndex(), 2);
+    EXPECT_FLOAT_EQ(view->maxDelay(), 1.6f);
+    std::vector<float> dongs;
+    int woongs = 0, lights = 0;
+    for (const auto& play : *plays) {
+        if (play.clip == "dong") dongs.push_back(play.pitch);
+        woongs += play.clip == "woong";
+        lights += play.clip == "btnLight";
+    }
+    // Both lines ring at the pitch of the number of lines, read as they zoom in.
+    EXPECT_EQ(dongs, (std::vector<float>{1.04f, 1.04f}));
+    EXPECT_GT(woongs, 0);
+    EXPECT_EQ(lights, 1);  // OK lit at 1.6 + 0.2 + 0.75 s
+}
+
+TEST_F(MatchDayScreensTest, AfterAFirstLegTheTieIsOpenAndTheNextStageIsNamed) {
+    auto cup = clubCup(true);
+    ASSERT_NE(cup, nullptr);
+    while (cup->round <= cup->info()->totalRoundsInGroupStage() + 1) playCupRound(*cup, true);
+    ASSERT_FALSE(CupSimulator::isFirstRoundInKnouts(cup->round, *cup));  // the second leg next
+    SimpleLeaderboardView* standings = SimpleLeaderboardView::create();
+    ASSERT_NE(standings, nullptr);
+    engine.runFor(1.5f);
+    driver->frames(1);
+    const std::string d = "SimpleLeaderboardView/Panel/knockout/Panel/";
+    EXPECT_EQ(text(d + "t3"), "?");
+    for (const char* line : {"line1", "line2"})
+        for (auto* image : engine.find(d + line)->getComponentsInChildren<UiImage>())
+            EXPECT_NEAR(std::get<glm::vec4>(image->element().get("color")).r,
+                        SimpleLeaderboardView::kOtherLine.r, 0.01f)  // 8 bits a channel
+                << line;
+    EXPECT_EQ(text(d + "Text1"), CupSimulator::getRoundName(*cup, cup->round - 1, true));
+    EXPECT_EQ(text(d + "Text2"), CupSimulator::getRoundName(*cup, cup->round + 1, true));
+    EXPECT_NE(text(d + "Text2"), text(d + "Text1"));
 }
 
 TEST(ShortStandingsRows, FiveRowsAroundThePlayerInsideTheTable) {

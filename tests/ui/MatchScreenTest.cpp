@@ -2,7 +2,7 @@
 // scripted kick scene: the scoreboard and clock, the speed button, a moment handed to the kick
 // scene and its result coming back, the halves and the continue panel, extra time in a cup
 // tie, the aggregate of a second leg, item screens over the match, and the hand-over to the
-// round end and back to the hub.
+// round end and on to the result screen.
 #include <chrono>
 #include <thread>
 
@@ -24,10 +24,9 @@
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
-#include "support/MatchDayRoad.hpp"
 #include "support/ScriptedKickScene.hpp"
-#include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MyMatchResultView.hpp"
 #include "ui/widgets/list/ScrollListToBottom.hpp"
 
 namespace brv::test {
@@ -153,13 +152,9 @@ protected:
         }
         return true;
     }
-    bool backAtTheHub() {
-        return waitReal(
-            [] {
-                pressOnToTheHub();
-                return LeagueMainView::instance() != nullptr;
-            },
-            20.0f);
+    // The round end has run and the result screen is up with the match's result.
+    bool atTheResult() {
+        return waitReal([] { return MyMatchResultView::instance() != nullptr; }, 20.0f);
     }
 
     HubCareer careerFile;
@@ -272,14 +267,17 @@ TEST_F(MatchScreenTest, LeagueMatchFromKickOffThroughTheKickSceneToTheHub) {
     engine.runFor(0.9f);
     EXPECT_EQ(MatchSimulator::instance(), nullptr);
     EXPECT_EQ(MatchSimulateView::instance(), nullptr);
-    ASSERT_TRUE(backAtTheHub());
+    ASSERT_TRUE(atTheResult());
+    EXPECT_EQ(MyMatchResultView::instance()->result().team1Goals, result.team1Goals);
+    EXPECT_EQ(MyMatchResultView::instance()->result().team2Goals, result.team2Goals);
     EXPECT_EQ(career().round, round + 1);
     const auto status = career().myTeamStatus();
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->goals, home ? result.team1Goals : result.team2Goals);
 
     // The speed chosen is where the next match starts, until the program starts again.
-    LeagueMainView::instance()->gameObject().setActive(false);
+    engine.destroy(&MyMatchResultView::instance()->gameObject());
+    driver->frames(2);
     ASSERT_NE(open(leagueFixture()), nullptr);
     EXPECT_FLOAT_EQ(sim->timeScale, 0.1f);
     GlobalState::resetAll();
@@ -341,9 +339,34 @@ TEST_F(MatchScreenTest, LevelCupTieGoesToExtraTimeAndThenToTheCupsRoundEnd) {
     auto cup = CupSimulator::getCupStatusVO(6);
     ASSERT_TRUE(tapContinue());
     EXPECT_TRUE(view->closing());
-    ASSERT_TRUE(backAtTheHub());
+    ASSERT_TRUE(atTheResult());
     EXPECT_EQ(cup->round, 5) << "the cup's round end closed the round";
     EXPECT_EQ(MatchSimulator::instance(), nullptr);
+}
+
+TEST_F(MatchScreenTest, EventMatchHasItsOwnTitleAndEndsWithoutARoundEnd) {
+    EncounterVO evo;
+    evo.team1 = career().myTeam;
+    evo.team2 = otherClub();
+    evo.myEventTeam = evo.team1;
+    auto event = std::make_shared<EventVO>();
+    event->name = "Harbour Lights Trophy";
+    evo.eventVO = event;
+    const int round = career().round;
+    ASSERT_NE(open(evo), nullptr);
+    sim->timeScale = 0.1f;
+    EXPECT_EQ(text("Panel/top/Text"), "Harbour Lights Trophy");
+    EXPECT_FALSE(shown("Panel/totalScore"));
+    ASSERT_TRUE(playPart());
+    ASSERT_TRUE(tapContinue());
+    ASSERT_TRUE(playPart());
+    EXPECT_EQ(text("Panel/bottom/continue/continueBtn/Text"), LM::getText("continue"))
+        << "an event without extra time ends after ninety minutes, level or not";
+    ASSERT_TRUE(tapContinue());
+    engine.runFor(0.9f);
+    EXPECT_EQ(MatchSimulator::instance(), nullptr);
+    EXPECT_EQ(career().round, round) << "an event match closes no week";
+    EXPECT_EQ(MyMatchResultView::instance(), nullptr);
 }
 
 TEST_F(MatchScreenTest, SecondLegShowsTheAggregateWithTheFirstLeg) {

@@ -1,22 +1,26 @@
 // The player's match in the game's own window on a new career, played to its end through the
 // driver with a scripted kick scene: the speed button at its fastest, every moment handed to the
-// kick scene and back, the continue panel at half-time and full time, the close and the way back
-// to the hub. Screenshots match_kickoff.png, match_first_half.png, match_half_time.png,
-// match_full_time.png, and the screen on a wide (3:4) and a tall (9:21) window.
+// kick scene and back, the continue panel at half-time and full time, the close, the result
+// screen and on to the hub. Screenshots match_kickoff, match_first_half, match_half_time,
+// match_full_time, match_result and match_back_at_hub, and the screen on a wide (3:4) and a tall
+// (9:21) window.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
+#include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
@@ -30,12 +34,15 @@
 #include "support/ScriptedKickScene.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MyMatchResultView.hpp"
+#include "ui/league/SimpleLeaderboardView.hpp"
 
 namespace brv {
 namespace {
 
 constexpr const char* kContinueBtn = "MatchSimulateView/Panel/bottom/continue/continueBtn";
 constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at the fastest speed
+constexpr int kReadFrames = 90;        // frames a screen is looked at before pressing on
 
 class MatchWindowTest : public testing::Test {
 protected:
@@ -66,6 +73,7 @@ protected:
         LeagueStatusVO& vo = test::HubCareer::career();
         auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
         ASSERT_TRUE(evo.has_value());
+        LeagueSession::instance().setEvo(evo);  // as the hub leaves it for the pre-match screen
         view = MatchSimulateView::create(*evo);
         ASSERT_NE(view, nullptr);
         engine->loadScene("LeagueScene");
@@ -148,15 +156,35 @@ TEST_F(MatchWindowTest, LeagueMatchPlayedToItsEndByTouch) {
     EXPECT_EQ(sim->result.playerGoals, scoredShots);
 
     ASSERT_TRUE(driver->tap(kContinueBtn, Pointer::Touch));
+    ASSERT_TRUE(framesUntil([] { return MyMatchResultView::instance() != nullptr; }, 60 * 20));
+    EXPECT_EQ(MatchSimulator::instance(), nullptr);
+    EXPECT_EQ(test::HubCareer::career().round, round + 1);
+    driver->frames(180);  // the loading overlay goes and the reward lines come in
+    EXPECT_TRUE(driver->screenshot("match_result"));
+    // On through the round's results to the hub.
+    std::string shownScreens;
+    int framesShown = 0;
     ASSERT_TRUE(framesUntil(
-        [] {
-            test::pressOnToTheHub();
+        [&] {
+            // A player presses on once each screen has been up for a moment.
+            std::string now = std::string(MyMatchResultView::instance() ? "R" : "-") +
+                              (AllMatchResultView::instance() ? "A" : "-") +
+                              (SimpleLeaderboardView::instance() ? "S" : "-");
+            if (now != shownScreens) {
+                shownScreens = now;
+                framesShown = 0;
+            }
+            if (++framesShown > kReadFrames) test::pressOnToTheHub();
             return LeagueMainView::instance() != nullptr;
         },
         60 * 20));
-    EXPECT_EQ(MatchSimulator::instance(), nullptr);
-    EXPECT_EQ(test::HubCareer::career().round, round + 1);
     ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    // The standings zoom out on real time, which manual frames outrun.
+    for (int i = 0; i < 300 && !engine->findObjectsOfType<SimpleLeaderboardView>().empty(); ++i) {
+        driver->frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(engine->findObjectsOfType<SimpleLeaderboardView>().size(), 0u);
     EXPECT_TRUE(driver->screenshot("match_back_at_hub"));
 }
 

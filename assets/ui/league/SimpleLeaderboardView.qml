@@ -107,7 +107,7 @@ Item {
                                 objectName: modelData
                                 textKey: modelData
                                 width: index === 4 ? 76 : 58
-                                height: parent.height
+                                height: 40
                                 horizontalAlignment: Text.AlignHCenter
                                 color: Theme.textQuiet
                                 font.pixelSize: Theme.sizeTiny

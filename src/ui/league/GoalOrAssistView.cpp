@@ -2,9 +2,9 @@
 
 #include "career/history/HistoryParser.hpp"
 #include "career/history/MakeHistroyVOUtil.hpp"
+#include "career/player/CareerAchievements.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
-#include "economy/achievements/AchievementUtil.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -52,7 +52,7 @@ HistoryParser season() {
     return HistoryParser(career ? MakeHistroyVOUtil::make(*career) : HistroyVO());
 }
 
-void unlock(const char* name) { AchievementUtil::unlock(AchievementUtil::key(name)); }
+void unlock(const char* name) { CareerAchievements::unlock(name); }
 
 }  // namespace
 

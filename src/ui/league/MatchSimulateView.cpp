@@ -98,6 +98,15 @@ void MatchSimulateView::awake() {
     _simulator = gameObject().getComponent<MatchSimulator>();
     _timeTxt = UiPath::get<UiText>(gameObject(), std::string(kTop) + "timeInfo/timeTxt");
     _maskBg = element(gameObject(), "Panel/maskBg");
+    setUpFeed();
+    setUpPanels();
+    auto* back = gameObject().addComponent<BackWhenClickESC>();
+    back->disableWhenESC = false;
+    back->callBack = [this] { onContinue(); };
+    bindButtons();
+}
+
+void MatchSimulateView::setUpFeed() {
     if (GameObject* content = UiPath::find(gameObject(), "Panel/mask/list/Content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<MatchEventRender>(
@@ -118,6 +127,9 @@ void MatchSimulateView::awake() {
         _scroller = list->addComponent<ScrollListToBottom>();
         _scroller->scrollRect = list->getComponent<UiScrollView>();
     }
+}
+
+void MatchSimulateView::setUpPanels() {
     if (GameObject* top = UiPath::find(gameObject(), "Panel/top")) {
         auto* slide = top->addComponent<UISlideEffect>();
         slide->showEffect = SlideDirection::topToBottom;
@@ -125,13 +137,9 @@ void MatchSimulateView::awake() {
     if (GameObject* cont = UiPath::find(gameObject(), kContinue)) {
         auto* slide = cont->addComponent<UISlideEffect>();
         slide->showEffect = SlideDirection::bottomToTop;
-        slide->duration = 0.45f;
+        slide->duration = kContinueSlide;
         slide->autoShow = false;
     }
-    auto* back = gameObject().addComponent<BackWhenClickESC>();
-    back->disableWhenESC = false;
-    back->callBack = [this] { onContinue(); };
-    bindButtons();
 }
 
 void MatchSimulateView::bindButtons() {
@@ -272,11 +280,21 @@ void MatchSimulateView::refreshScore(bool now) {
 void MatchSimulateView::refreshScoreNow() {
     if (!_simulator) return;
     const MatchResult& result = _simulator->result;
-    setText(gameObject(), std::string(kTop) + "team1Icon/scoreTxt",
-            std::to_string(result.team1Goals));
-    setText(gameObject(), std::string(kTop) + "team2Icon/scoreTxt",
-            std::to_string(result.team2Goals));
+    showGoals(std::string(kTop) + "team1Icon/scoreTxt", result.team1Goals);
+    showGoals(std::string(kTop) + "team2Icon/scoreTxt", result.team2Goals);
     if (evo.isCup()) drawAggregate();
+}
+
+void MatchSimulateView::showGoals(const std::string& path, int goals) {
+    auto* label = UiPath::get<UiText>(gameObject(), path);
+    if (!label) return;
+    std::string shown = std::to_string(goals);
+    if (label->text() == shown) return;
+    label->setText(shown);
+    // A new goal jumps out of the scoreboard and settles.
+    UiElement& figure = label->element();
+    figure.setScale(kGoalPop);
+    UiTweens::scale(*this, figure, 1.0f, kGoalPopTime).ease(Ease::OutBack);
 }
 
 void MatchSimulateView::drawAggregate() {
@@ -445,12 +463,7 @@ void MatchSimulateView::endCupMatch(const MatchResult& result, int cupID, int cu
 }
 
 void MatchSimulateView::openResult(const MatchResult& result) {
-    // Until the result screen exists the player goes straight back to the hub, and the round
-    // that screen would save is saved here, or it is lost when the game closes.
-    if (!MyMatchResultView::create(result)) {
-        CookieForLeague::saveCurrentLeague();
-        LeagueMainView::create();
-    }
+    MyMatchResultView::create(result);
     AsynLoadingView::close();
 }
 

@@ -40,6 +40,9 @@ public:
     static constexpr float kResultDelay = 1.0f;       // s from the round end to the result screen
     static constexpr float kEventResultDelay = 0.8f;  // s
     static constexpr float kRowFadeIn = 0.3f;         // s for a new feed row to come up
+    static constexpr float kContinueSlide = 0.45f;    // s of the continue panel's slide-in
+    static constexpr float kGoalPop = 1.45f;          // scale a new score starts from
+    static constexpr float kGoalPopTime = 0.45f;      // s for it to settle
 
     // Builds the match object from the template with the fixture; null while a match runs.
     static MatchSimulateView* create(const EncounterVO& evo);
@@ -82,12 +85,15 @@ protected:
     void onDestroy() override;
 
 private:
+    void setUpFeed();
+    void setUpPanels();
     void bindButtons();
     void drawTeams();
     void drawTitle();
     void fadeInBackground();
     void fadeInTotal();
     void drawAggregate();
+    void showGoals(const std::string& path, int goals);
     void onGoal(const MatchEventVO& vo);
     void onFirstHalfEnd();
     void onSecondHalfEnd();

@@ -2,6 +2,7 @@
 
 #include "base/math/Rounding.hpp"
 #include "career/cups/CupSimulator.hpp"
+#include "career/player/CareerAchievements.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "career/standings/StatisticsUtil.hpp"
@@ -10,7 +11,6 @@
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
-#include "economy/achievements/AchievementUtil.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/time/DelayCall.hpp"
@@ -133,8 +133,7 @@ void MatchStarView::leave() {
     if (_hiding) return;
     _hiding = true;
     const LeagueStatusVO* vo = career();
-    if (vo && vo->season <= 1 && vo->round == 1)
-        AchievementUtil::unlock(AchievementUtil::key("firstcontact"));
+    if (vo && vo->season <= 1 && vo->round == 1) CareerAchievements::unlock("firstcontact");
     if (auto* zoom = gameObject().getComponentInChildren<UIZoomEffect>()) zoom->hide(true);
     if (auto* slide = gameObject().getComponentInChildren<UISlideEffect>()) slide->hide(false);
     int exp = getExpByMan();

@@ -221,21 +221,25 @@ void MyMatchResultView::fillTotals() {
         energy->setAlpha(0.0f);
         if (r.freeEnergy()) UiTweens::fade(*this, *energy, 1.0f, kFadeIn).delay(delay);
     }
-    countCoins(delay);
+    countCoins(delay, true);
     countTo(UiPath::get<UiText>(root, std::string(kCoin) + "extra/Text"), r.extraCoin(), delay,
             "+");
     if (auto* box = UiPath::get<UiElement>(root, std::string(kCoin) + "extra"))
         box->setAlpha(r.extraCoin() > 0 ? 1.0f : kGreyed);
 }
 
-void MyMatchResultView::countCoins(float delay) {
+void MyMatchResultView::countCoins(float delay, bool ringing) {
     _coinCount.kill();
+    std::function<void(int, float)> ring;
+    if (ringing) {
+        ring = [](int updates, float share) {
+            if (share >= kWoongShare || updates % kWoongEvery != 0) return;
+            UiSound::play("woong", 0.0f, kWoongVolume,
+                          1.0f + kWoongPitchStep * static_cast<float>(updates));
+        };
+    }
     _coinCount = countTo(UiPath::get<UiText>(gameObject(), std::string(kCoin) + "Text"),
-                         _rewards->totalCoin(), delay, {}, [](int updates, float share) {
-                             if (share >= kWoongShare || updates % kWoongEvery != 0) return;
-                             UiSound::play("woong", 0.0f, kWoongVolume,
-                                           1.0f + kWoongPitchStep * static_cast<float>(updates));
-                         });
+                         _rewards->totalCoin(), delay, {}, std::move(ring));
 }
 
 Tween MyMatchResultView::countTo(UiText* label, int to, float delay, std::string prefix,
@@ -299,7 +303,8 @@ void MyMatchResultView::watchAD() {
 void MyMatchResultView::onAdComplete() {
     if (_destroyed || _adShown || _paid) return;
     _rewards->addAdBonus();
-    countCoins(0.0f);
+    countCoins(0.0f, false);
+    UiSound::play("woong", 0.0f, kWoongVolume);
     _adShown = true;
     LeagueSession::instance().showAwardAD = true;
     if (const auto& career = CookieForLeague::currentLeagueData())

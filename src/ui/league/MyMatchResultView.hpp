@@ -65,7 +65,8 @@ private:
     void fillRows();
     void fillRow(const MatchRewards::Row& row);
     void fillTotals();
-    void countCoins(float delay);
+    // Counts the coin total up; ringing plays the rising sound through its first part.
+    void countCoins(float delay, bool ringing);
     Routine showButtons();
     void showAdButton();
     void onAdComplete();
