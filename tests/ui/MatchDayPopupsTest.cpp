@@ -136,6 +136,7 @@ TEST_F(MatchDayPopups, TakenOfferPaysOnceAndAddsTheAttempt) {
     driver->screenshot("match_goal_attempt_offer");
 
     UseGTCDView* view = UseGTCDView::instance();
+    EXPECT_EQ(UseGTCDView::create(), nullptr) << "one offer at a time";
     EXPECT_TRUE(driver->tap("UseGTCDView/Panel/btns/useBtn", Pointer::Touch));
     view->onUse();  // the second tap of a double tap, before the screen has gone
     EXPECT_EQ(career().gems, 7);
@@ -412,9 +413,11 @@ TEST_F(MatchDayPopups, CelebrationWithoutAMatchGoesAtOnceAndCrossesTheSceneLoadW
     WonMomentLink::install([](bool g, bool p, bool d) { GoalOrAssistView::create(g, p, d); });
     startMatch();
     engine.defineScene("LeagueScene", [](Engine&) {});
-    WonMomentLink::announce(false, true, false);
+    WonMomentLink::announce(true, false, false);
+    WonMomentLink::announce(false, true, false);  // the next moment while the first is up
     engine.loadScene("LeagueScene");
     driver->frames(3);
+    EXPECT_EQ(engine.findObjectsOfType<GoalOrAssistView>().size(), 1u);
     EXPECT_TRUE(shown("GoalOrAssistView/Panel/icons/passIcon"));
 }
 
@@ -442,6 +445,7 @@ TEST_F(MatchDayPopups, HighlightsListReplaysAndTheScorersOfBothTeams) {
     }
     ASSERT_NE(HighLightsView::create(sim->replays, sim->result), nullptr);
     ASSERT_TRUE(driver->waitForFullScale("HighLightsView/Panel"));
+    EXPECT_EQ(HighLightsView::create(sim->replays, sim->result), nullptr) << "opens once";
 
     auto replayRows = engine.find("HighLightsView")->getComponentsInChildren<HighLightRender>();
     ASSERT_EQ(replayRows.size(), 2u);

@@ -1,7 +1,8 @@
 // The match-day popups over the match screen in the game's own window, on a wide (3:4) window
-// in Chinese and a tall (9:21) one in English, for a player whose typed name is long and
-// carries markup: the offer, the highlights with the scorers open, the celebration and the man
-// of the match. Screenshots popups_<shape>_<screen>.png; every tap goes through the driver.
+// in Chinese, a tall (9:21) one in English and the usual shape in Spanish, Portuguese and
+// Italian, for a player whose typed name is long and carries markup: the offer, the highlights
+// with the scorers open and the celebration. Screenshots popups_<shape or language>_<screen>.png;
+// every tap goes through the driver.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -98,9 +99,12 @@ protected:
     MatchSimulator* sim = nullptr;
 };
 
-TEST_F(MatchPopupsWindowTest, PopupsOnAWideAndATallWindow) {
+TEST_F(MatchPopupsWindowTest, PopupsInEveryLanguageOnWideTallAndUsualWindows) {
     for (auto [size, shape, lang] : {std::tuple{QSize(600, 800), std::string("wide"), 2},
-                                     std::tuple{QSize(450, 1050), std::string("tall"), 1}}) {
+                                     std::tuple{QSize(450, 1050), std::string("tall"), 1},
+                                     std::tuple{QSize(540, 960), std::string("es"), 3},
+                                     std::tuple{QSize(540, 960), std::string("pt"), 4},
+                                     std::tuple{QSize(540, 960), std::string("it"), 5}}) {
         openMatch(size, lang);
         scoreSome();
         test::HubCareer::career().gems = 1;

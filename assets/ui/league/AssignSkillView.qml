@@ -1,5 +1,5 @@
 // The level-up screen: the new level in a glowing medal, the points left to spend, the two
-// skills offered now with their bars and add buttons, and the help and later buttons.
+// skills offered now with their bars and add buttons, and the help button.
 import QtQuick
 import "../controls"
 import "../theme"
@@ -29,7 +29,7 @@ Item {
                 objectName: "titleTxt"
                 textKey: "levelUpTitle"
                 anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
-                width: parent.width
+                width: 470  // clear of the help button in the corner
                 height: 64
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.coins
@@ -121,17 +121,12 @@ Item {
             SkillRender { objectName: "dribble"; skill: "dribble"; tint: Theme.action }
         }
 
+        // The points stay until they are spent, so the way on is spending them; help sits in
+        // the corner.
         FaqButton {
             objectName: "faqBtn"
-            anchors { left: parent.left; leftMargin: 36; verticalCenter: closeBtn.verticalCenter }
-        }
-        SecondaryButton {
-            id: closeBtn
-            objectName: "closeBtn"
-            textKey: "skillLater"
-            width: 400
-            anchors { bottom: parent.bottom; bottomMargin: parent.compact ? 24 : 48
-                      horizontalCenter: parent.horizontalCenter }
+            anchors { right: parent.right; rightMargin: Theme.margin - 8; top: parent.top
+                      topMargin: parent.compact ? 28 : 48 }
         }
     }
 }

@@ -53,8 +53,6 @@ void AssignSkillView::awake() {
     });
     if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/faqBtn"))
         btn->onClick.connect(this, [this] { onFaq(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        btn->onClick.connect(this, [this] { close(); });
     // The key stays with the screen while the help page (which takes it itself) is up.
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;

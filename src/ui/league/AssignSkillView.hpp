@@ -3,7 +3,8 @@
 // of the five skills at a time, offered by a pair that turns on with every point. A tap on a
 // skill's add button spends exactly one point (+5, at most 100). The screen closes by itself
 // kCloseAfterLast after the last point, or kCloseWhenFull after showing a new level when every
-// skill is already full; closing reloads the career scene, whose start decides what is next.
+// skill is already full; closing (also by the back key) reloads the career scene, whose start
+// decides what is next, so the screen stays while points wait and a skill can still rise.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"

@@ -57,6 +57,7 @@ void unlock(const char* name) { CareerAchievements::unlock(name); }
 }  // namespace
 
 GoalOrAssistView* GoalOrAssistView::create(bool isGoal, bool isPass, bool isDribble) {
+    if (GoalOrAssistView* old = instance()) old->engine().destroy(&old->gameObject());
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     root->dontDestroyOnLoad();
@@ -75,11 +76,16 @@ GoalOrAssistView::Kind GoalOrAssistView::kind() const {
 }
 
 void GoalOrAssistView::awake() {
+    instance_ = this;
     const GameObject& root = gameObject();
     goalIcon = UiPath::find(root, "Panel/icons/goalIcon");
     assistIcon = UiPath::find(root, "Panel/icons/assistIcon");
     passIcon = UiPath::find(root, "Panel/icons/passIcon");
     dribbleIcon = UiPath::find(root, "Panel/icons/dribbleIcon");
+}
+
+void GoalOrAssistView::onDestroy() {
+    if (instance_.get() == this) instance_.reset();
 }
 
 void GoalOrAssistView::start() {

@@ -6,6 +6,7 @@
 // when no match is running, it goes at once.
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Lifetime.hpp"
 
 namespace brv {
 
@@ -22,7 +23,9 @@ public:
 
     enum class Kind { Goal, Assist, Pass, Dribble };
 
+    // A celebration still up from the moment before gives way to the new one.
     static GoalOrAssistView* create(bool isGoal, bool isPass, bool isDribble);
+    static GoalOrAssistView* instance() { return instance_.get(); }
 
     Kind kind() const;
 
@@ -37,6 +40,7 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void onDestroy() override;
 
 private:
     // The text key and the count of this kind so far in the match.
@@ -44,6 +48,8 @@ private:
     void unlockAchievements(Kind k, int count) const;
     void showIcon(Kind k);
     void leaveLater();
+
+    static inline Handle<GoalOrAssistView> instance_;
 };
 
 }  // namespace brv

@@ -32,6 +32,7 @@ UiElement* elementAt(const GameObject& root, std::string_view path) {
 }  // namespace
 
 HighLightsView* HighLightsView::create(std::vector<LeagueReplayData> replays, MatchResult result) {
+    if (instance()) return nullptr;  // a second tap on the button
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);

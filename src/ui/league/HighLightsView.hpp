@@ -38,6 +38,7 @@ public:
     static constexpr Layout kCollapsed{700.0f, 0.0f, kChrome + 700.0f};
     static constexpr Layout kExpanded{480.0f, 420.0f, kChrome + 900.0f};
 
+    // Null while one is open.
     static HighLightsView* create(std::vector<LeagueReplayData> replays, MatchResult result);
     static HighLightsView* instance() { return instance_.get(); }
 

@@ -2,7 +2,7 @@
 
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/AllEncounterUtil.hpp"
-#include "career/player/SkillAssignment.hpp"
+#include "career/player/ExpUtil.hpp"
 #include "career/round/SkipNoMeRound.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "career/standings/StatisticsUtil.hpp"
@@ -29,7 +29,10 @@ LeagueSceneInit::First LeagueSceneInit::decide() {
 }
 
 LeagueSceneInit::First LeagueSceneInit::decideForCareer(const LeagueStatusVO& career) {
-    if (SkillAssignment::shouldShowLevelUp()) return First::AssignSkills;
+    if (!career.retired && StatisticsUtil::enableSkills() >= 1) {
+        if (!StatisticsUtil::isSKillFull()) return First::AssignSkills;
+        if (career.lastLevelShowed < ExpUtil::currentLevel()) return First::AssignSkills;
+    }
     if (!career.isAllSeasonEnd() || !CupSimulator::isAllCupEnd()) {
         auto status = career.myTeamStatus();
         std::string league = status ? status->leagueIndex : std::string();

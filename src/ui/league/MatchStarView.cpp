@@ -54,6 +54,7 @@ std::optional<RoundRecords> lastRecordOfMatch() {
 }  // namespace
 
 MatchStarView* MatchStarView::create() {
+    if (instance()) return nullptr;
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);

@@ -21,6 +21,7 @@ public:
     static constexpr float kExpDelay = 0.2f;   // s after closing
     static constexpr float kNextDelay = 0.8f;  // s after closing
 
+    // Null while one is open.
     static MatchStarView* create();
     static MatchStarView* instance() { return instance_.get(); }
 

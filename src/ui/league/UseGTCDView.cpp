@@ -1,13 +1,10 @@
 #include "ui/league/UseGTCDView.hpp"
 
-#include <algorithm>
-
 #include "base/log/Log.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
-#include "economy/money/GemsUtil.hpp"
 #include "economy/money/PurchaseUtil.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -39,6 +36,7 @@ void setText(UiText* label, const std::string& text) {
 }  // namespace
 
 UseGTCDView* UseGTCDView::create(std::optional<EncounterVO> evo) {
+    if (instance()) return nullptr;
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);

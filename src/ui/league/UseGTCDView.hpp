@@ -30,7 +30,7 @@ public:
     static constexpr float kTickVolume = 0.5f;
     static constexpr float kTickPitch = 0.8f;
 
-    // evo: the fixture; without one the running match's is taken.
+    // evo: the fixture; without one the running match's is taken. Null while one is open.
     static UseGTCDView* create(std::optional<EncounterVO> evo = std::nullopt);
     static UseGTCDView* instance() { return instance_.get(); }
 
