@@ -28,6 +28,7 @@
 #include "support/ScriptedKickScene.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/widgets/list/ScrollListToBottom.hpp"
 
 namespace brv::test {
 namespace {
@@ -113,6 +114,13 @@ protected:
             .find("Panel/top/timeInfo/accBtn/icon")
             ->getComponent<UiImage>()
             ->source();
+    }
+    // Stepping without drawing leaves the feed's layout behind: draw, scroll again, then save.
+    void screenshotFeed(std::string_view name) {
+        driver->frames(2);
+        view->gameObject().find("Panel/mask/list")->getComponent<ScrollListToBottom>()->scroll();
+        driver->frames(30);
+        driver->screenshot(name);
     }
     // Plays until the part ends and the continue panel has come up.
     bool playPart() {
@@ -235,7 +243,6 @@ TEST_F(MatchScreenTest, LeagueMatchFromKickOffThroughTheKickSceneToTheHub) {
     ASSERT_TRUE(sim->isFirstHalf());
     {
         ASSERT_TRUE(playPart());
-        driver->screenshot("match_half_time");
         EXPECT_EQ(text("Panel/bottom/continue/continueBtn/Text"), LM::getText("secondHalf"));
         EXPECT_FALSE(shown("Panel/bottom/continue/highLightBtn"));
         ASSERT_TRUE(tapContinue());
@@ -279,6 +286,20 @@ TEST_F(MatchScreenTest, LeagueMatchFromKickOffThroughTheKickSceneToTheHub) {
     EXPECT_FLOAT_EQ(MatchSimulateView::lastTimeScale(), 0.5f);
 }
 
+TEST_F(MatchScreenTest, BackKeyPressesContinueOnlyOnceThePanelIsUp) {
+    ASSERT_NE(open(leagueFixture()), nullptr);
+    sim->timeScale = 0.1f;
+    driver->back();  // nothing to continue yet
+    ASSERT_TRUE(engine.runUntil([this] { return view->continueShown(); }, kPartLimit));
+    driver->back();  // the panel is still sliding in
+    EXPECT_TRUE(sim->isFirstHalf());
+    engine.runFor(1.0f);
+    driver->back();
+    EXPECT_FALSE(sim->isFirstHalf());
+    EXPECT_FALSE(view->continueShown());
+    EXPECT_FALSE(view->closing());
+}
+
 TEST_F(MatchScreenTest, ClockOfTheSecondHalfReadsETFromMinute46) {
     ASSERT_NE(open(leagueFixture()), nullptr);
     engine.runUntil([this] { return sim->currentTime() >= 2; }, kPartLimit);
@@ -305,6 +326,7 @@ TEST_F(MatchScreenTest, LevelCupTieGoesToExtraTimeAndThenToTheCupsRoundEnd) {
         driver->frames(2);
     }
     EXPECT_EQ(text("Panel/bottom/continue/continueBtn/Text"), LM::getText("goET"));
+    screenshotFeed("match_go_extra_time");
     ASSERT_TRUE(tapContinue());
     EXPECT_TRUE(sim->isExtraMatchTime());
     EXPECT_FALSE(view->continueShown());
@@ -314,6 +336,7 @@ TEST_F(MatchScreenTest, LevelCupTieGoesToExtraTimeAndThenToTheCupsRoundEnd) {
     EXPECT_NE(sim->myTeamGoals(), sim->opponentTeamGoals()) << "extra time ends with a goal";
     EXPECT_EQ(text("Panel/bottom/continue/continueBtn/Text"), LM::getText("continue"));
     EXPECT_TRUE(shown("Panel/bottom/continue/highLightBtn"));
+    screenshotFeed("match_extra_time_end");
 
     auto cup = CupSimulator::getCupStatusVO(6);
     ASSERT_TRUE(tapContinue());

@@ -379,6 +379,58 @@ def effect_icon(symbol, colour):
     return svg.text()
 
 
+# --- the player's moments (the goal and assist popup) -----------------------------------------
+
+def goal_icon():
+    """A goal: the frame and net in white, the ball bulging the net."""
+    svg = Svg(64, 64)
+    frame = [(6, 52), (6, 12), (58, 12), (58, 52), (52, 52), (52, 18), (12, 18), (12, 52)]
+    svg.poly(transform_pts(frame, dy=2.5), darken(WHITE, 0.45), INK, 3.0)
+    svg.poly(frame, svg.gloss(WHITE), INK, 3.0)
+    for x in range(18, 52, 7):
+        svg.polyline([(x, 19), (x, 51)], darken(WHITE, 0.35), 1.4, 0.8)
+    for y in range(24, 52, 7):
+        svg.polyline([(13, y), (51, y)], darken(WHITE, 0.35), 1.4, 0.8)
+    svg.polyline([(2, 55), (62, 55)], WON, 3.0)
+    glyphs.ball(Pen(svg, 0, 0, 1.0), 36, 38, 10)
+    return svg.text()
+
+
+def assist_icon():
+    """An assist: a boot laying the ball off along a dashed arrow."""
+    svg = Svg(64, 64)
+    pen = Pen(svg, 0, 0, 1.0)
+    for x in (30, 38, 46):
+        pen.stroke([(x, 22 - (x - 30) * 0.3), (x + 4, 21 - (x - 26) * 0.3)], 3.4, ENERGY)
+    pen.fill(glyphs.head([(46, 16), (54, 13.5)], 6.5), ENERGY, 2.2)
+    glyphs.ball(pen, 20, 22, 8)
+    small = transform_pts(BOOT, 0.62, 0.62, 6, 28)
+    lipped(svg, small, ENERGY, 2.6, 0)
+    svg.poly([(9, 54.5), (43, 54.5), (42, 57.5), (10, 57.5)], WHITE, INK, 2.0)
+    return svg.text()
+
+
+def pass_icon():
+    """A pass: two team-mates with the ball travelling between them."""
+    svg = Svg(64, 64)
+    pen = Pen(svg, 0, 0, 1.0)
+    glyphs.person(pen, 13, 40, WON)
+    glyphs.person(pen, 51, 40, WON)
+    glyphs.arrow(pen, glyphs.arc(32, 40, 17, -62, 62, 12), 3.6, WHITE, 6.0)
+    glyphs.ball(pen, 32, 14, 7)
+    return svg.text()
+
+
+def dribble_icon():
+    """A dribble: the effect badge's zigzag run past a cone."""
+    svg = Svg(64, 64)
+    badge(svg, WON)
+    pen = Pen(svg, 32, 30, 1.05)
+    pen.fill([(2, 12), (6, 0), (10, 12)], LOST, 2.2)
+    glyphs.SYMBOLS["dribble"](pen)
+    return svg.text()
+
+
 # --- match rewards ---------------------------------------------------------------------------
 
 def _goal_net(pen):

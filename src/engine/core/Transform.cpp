@@ -20,6 +20,10 @@ glm::mat4 Transform::localToWorld() const {
     return p ? p->localToWorld() * local : local;
 }
 
+glm::mat4 Transform::rigidToWorld() const {
+    return glm::translate(glm::mat4(1.0f), position()) * glm::mat4_cast(rotation());
+}
+
 glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
 
 glm::vec3 Transform::position() const {

@@ -40,6 +40,8 @@ public:
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
     glm::mat4 localToWorld() const;
+    // World position and rotation without scale: a scaled camera or light does not stretch.
+    glm::mat4 rigidToWorld() const;
     glm::mat4 worldToLocal() const;
     glm::vec3 transformPoint(glm::vec3 local) const;
     glm::vec3 inverseTransformPoint(glm::vec3 world) const;

@@ -10,11 +10,6 @@
 namespace brv {
 namespace {
 constexpr const char* kMainTag = "MainCamera";
-
-// Camera placement without scale: a scaled camera object does not stretch its view.
-glm::mat4 cameraToWorld(const Transform& t) {
-    return glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
-}
 }  // namespace
 
 Camera::Camera() = default;
@@ -100,11 +95,11 @@ glm::vec3 Camera::viewportToWorldPoint(glm::vec3 viewport) const {
     glm::vec2 half = halfExtent();
     glm::vec3 local = settings_.orthographic ? glm::vec3(ndc * half, viewport.z)
                                              : glm::vec3(ndc * half * viewport.z, viewport.z);
-    return glm::vec3(cameraToWorld(transform()) * glm::vec4(local, 1.0f));
+    return glm::vec3(transform().rigidToWorld() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Camera::worldToViewportPoint(glm::vec3 world) const {
-    glm::vec3 local = glm::vec3(glm::inverse(cameraToWorld(transform())) * glm::vec4(world, 1.0f));
+    glm::vec3 local = glm::vec3(glm::inverse(transform().rigidToWorld()) * glm::vec4(world, 1.0f));
     glm::vec2 half = halfExtent();
     glm::vec2 ndc =
         settings_.orthographic ? glm::vec2(local) / half : glm::vec2(local) / (half * local.z);
@@ -141,31 +136,19 @@ Ray Camera::screenPointToRay(glm::vec2 screen) const {
     return viewportPointToRay(glm::vec2(screenToViewportPoint({screen, 0.0f})));
 }
 
-void Camera::awake() {
-    node_ = engine().render().createCamera();
-    push();
-    engine().frameEnded.connect(this, [this] {
-        if (node_ && isActiveAndEnabled()) node_->setWorldTransform(cameraToWorld(transform()));
-    });
+std::unique_ptr<RenderCamera> Camera::createNode(RenderBackend& render) {
+    std::unique_ptr<RenderCamera> camera = render.createCamera();
+    camera->setSettings(settings_);
+    return camera;
 }
 
-void Camera::onEnable() {
-    if (!node_) return;
-    node_->setWorldTransform(cameraToWorld(transform()));
-    node_->setActive(true);
-    node_->setVisible(true);
+void Camera::setShown(RenderCamera& node, bool shown) {
+    node.setActive(shown);
+    node.setVisible(shown);
 }
-
-void Camera::onDisable() {
-    if (!node_) return;
-    node_->setActive(false);
-    node_->setVisible(false);
-}
-
-void Camera::onDestroy() { node_.reset(); }
 
 void Camera::push() {
-    if (node_) node_->setSettings(settings_);
+    if (node()) node()->setSettings(settings_);
 }
 
 }  // namespace brv

@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "base/math/Ray.hpp"
-#include "engine/core/Component.hpp"
 #include "engine/render/RenderBackend.hpp"
+#include "engine/scene3d/RenderedComponent.hpp"
 
 namespace brv {
 
 enum class CameraClear { SolidColor, DepthOnly };
 
-class Camera : public Component {
+class Camera : public RenderedComponent<RenderCamera> {
 public:
     Camera();
     ~Camera() override;
@@ -63,18 +63,16 @@ public:
     glm::vec3 screenToViewportPoint(glm::vec3 screen) const;
     glm::vec3 viewportToScreenPoint(glm::vec3 viewport) const;
 
-    void awake() override;
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
-
 private:
+    std::unique_ptr<RenderCamera> createNode(RenderBackend& render) override;
+    glm::mat4 placement() const override { return transform().rigidToWorld(); }
+    // A hidden camera also leaves the drawing.
+    void setShown(RenderCamera& node, bool shown) override;
     // Half the view's width and height at distance 1 (perspective) or in world units.
     glm::vec2 halfExtent() const;
     void push();
 
     CameraSettings settings_;
-    std::unique_ptr<RenderCamera> node_;
 };
 
 }  // namespace brv

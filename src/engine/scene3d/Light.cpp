@@ -1,10 +1,5 @@
 #include "engine/scene3d/Light.hpp"
 
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
-
 namespace brv {
 
 Light::Light() = default;
@@ -34,36 +29,14 @@ void Light::setCastsShadows(bool on) {
     push();
 }
 
-void Light::awake() {
-    node_ = engine().render().createLight();
-    push();
-    node_->setVisible(false);
-    engine().frameEnded.connect(this, [this] {
-        if (isActiveAndEnabled()) place();
-    });
+std::unique_ptr<RenderLight> Light::createNode(RenderBackend& render) {
+    std::unique_ptr<RenderLight> light = render.createLight();
+    light->setSettings(settings_);
+    return light;
 }
-
-void Light::onEnable() {
-    if (!node_) return;
-    place();
-    node_->setVisible(true);
-}
-
-void Light::onDisable() {
-    if (node_) node_->setVisible(false);
-}
-
-void Light::onDestroy() { node_.reset(); }
 
 void Light::push() {
-    if (node_) node_->setSettings(settings_);
-}
-
-void Light::place() {
-    if (!node_) return;
-    const Transform& t = transform();
-    node_->setWorldTransform(glm::translate(glm::mat4(1.0f), t.position()) *
-                             glm::mat4_cast(t.rotation()));
+    if (node()) node()->setSettings(settings_);
 }
 
 }  // namespace brv

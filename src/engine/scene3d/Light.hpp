@@ -5,14 +5,14 @@
 #include <glm/vec3.hpp>
 #include <memory>
 
-#include "engine/core/Component.hpp"
 #include "engine/render/RenderBackend.hpp"
+#include "engine/scene3d/RenderedComponent.hpp"
 
 namespace brv {
 
 enum class LightType { Directional, Point };
 
-class Light : public Component {
+class Light : public RenderedComponent<RenderLight> {
 public:
     Light();
     ~Light() override;
@@ -26,17 +26,12 @@ public:
     bool castsShadows() const { return settings_.castsShadow; }
     void setCastsShadows(bool on);
 
-    void awake() override;
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
-
 private:
+    std::unique_ptr<RenderLight> createNode(RenderBackend& render) override;
+    glm::mat4 placement() const override { return transform().rigidToWorld(); }
     void push();
-    void place();
 
     LightSettings settings_;
-    std::unique_ptr<RenderLight> node_;
 };
 
 }  // namespace brv

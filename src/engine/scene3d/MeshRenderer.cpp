@@ -1,8 +1,5 @@
 #include "engine/scene3d/MeshRenderer.hpp"
 
-#include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
-
 namespace brv {
 
 MeshRenderer::MeshRenderer() = default;
@@ -10,40 +7,25 @@ MeshRenderer::~MeshRenderer() = default;
 
 void MeshRenderer::setMesh(std::string mesh) {
     mesh_ = std::move(mesh);
-    if (model_) model_->setMesh(mesh_);
+    if (node()) node()->setMesh(mesh_);
 }
 
 void MeshRenderer::setMaterial(const Material& material) {
     material_ = material;
-    if (model_) model_->setMaterial(material_);
+    if (node()) node()->setMaterial(material_);
 }
 
 void MeshRenderer::setCastShadows(bool on) {
     castShadows_ = on;
-    if (model_) model_->setCastsShadow(on);
+    if (node()) node()->setCastsShadow(on);
 }
 
-void MeshRenderer::awake() {
-    model_ = engine().render().createModel();
-    model_->setMesh(mesh_);
-    model_->setMaterial(material_);
-    model_->setCastsShadow(castShadows_);
-    model_->setVisible(false);
-    engine().frameEnded.connect(this, [this] {
-        if (model_ && isActiveAndEnabled()) model_->setWorldTransform(transform().localToWorld());
-    });
+std::unique_ptr<RenderModel> MeshRenderer::createNode(RenderBackend& render) {
+    std::unique_ptr<RenderModel> model = render.createModel();
+    model->setMesh(mesh_);
+    model->setMaterial(material_);
+    model->setCastsShadow(castShadows_);
+    return model;
 }
-
-void MeshRenderer::onEnable() {
-    if (!model_) return;
-    model_->setWorldTransform(transform().localToWorld());
-    model_->setVisible(true);
-}
-
-void MeshRenderer::onDisable() {
-    if (model_) model_->setVisible(false);
-}
-
-void MeshRenderer::onDestroy() { model_.reset(); }
 
 }  // namespace brv

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.hpp"
 #include "engine/render/RenderBackend.hpp"
+#include "engine/scene3d/RenderedComponent.hpp"
 
 namespace brv {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public RenderedComponent<RenderModel> {
 public:
     MeshRenderer();
     ~MeshRenderer() override;
@@ -24,16 +24,12 @@ public:
     bool castShadows() const { return castShadows_; }
     void setCastShadows(bool on);
 
-    void awake() override;
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
-
 private:
+    std::unique_ptr<RenderModel> createNode(RenderBackend& render) override;
+
     std::string mesh_ = "#cube";
     Material material_;
     bool castShadows_ = true;
-    std::unique_ptr<RenderModel> model_;
 };
 
 }  // namespace brv

@@ -6,12 +6,13 @@
 #include "engine/core/Engine.hpp"
 #include "engine/render/RenderBackend.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
+#include "kick/scene/KickPitch.hpp"
 #include "kick/visual/MeshBuilder.hpp"
 
 namespace brv {
 namespace {
 
-using P = PitchSize;
+namespace P = KickPitch;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLine = 0.12f;  // marking width, metres
 constexpr float kHalfwayZ = P::kGoalLineZ - P::kLength * 0.5f;
@@ -67,7 +68,7 @@ void endMarkings(MeshBuilder& b, float goalZ, float dir) {
 
 MeshData markings() {
     MeshBuilder b(kChalk);
-    const float w = P::kHalfWidth;
+    const float w = P::kTouchLineX;
     line(b, {-w, kFarLineZ}, {-w, P::kGoalLineZ});
     line(b, {w, kFarLineZ}, {w, P::kGoalLineZ});
     line(b, {-w, P::kGoalLineZ}, {w, P::kGoalLineZ});
@@ -142,9 +143,9 @@ MeshData cornerFlags() {
     for (float sx : {-1.0f, 1.0f})
         for (float z : {P::kGoalLineZ, kFarLineZ}) {
             b.color({0.95f, 0.95f, 0.95f, 1});
-            b.cylinder({sx * P::kHalfWidth, 0, z}, {sx * P::kHalfWidth, 1.6f, z}, 0.025f, 5);
+            b.cylinder({sx * P::kTouchLineX, 0, z}, {sx * P::kTouchLineX, 1.6f, z}, 0.025f, 5);
             b.color({1.0f, 0.3f, 0.1f, 1});
-            glm::vec3 top{sx * P::kHalfWidth, 1.6f, z};
+            glm::vec3 top{sx * P::kTouchLineX, 1.6f, z};
             b.triangle(top, top + glm::vec3(0, -0.35f, 0), top + glm::vec3(-sx * 0.45f, -0.17f, 0),
                        {0, 0, 1});
             b.triangle(top, top + glm::vec3(-sx * 0.45f, -0.17f, 0), top + glm::vec3(0, -0.35f, 0),
@@ -178,7 +179,7 @@ MeshData boards() {
         b.quad(c - facing * 0.05f, a - facing * 0.05f, a + up - facing * 0.05f,
                c + up - facing * 0.05f, -facing);
     };
-    const float wide = 6.0f, endZ = P::kGoalLineZ + 4.5f, sideX = P::kHalfWidth + 4.0f;
+    const float wide = 6.0f, endZ = P::kGoalLineZ + 4.5f, sideX = P::kTouchLineX + 4.0f;
     for (float x = -36; x < 36; x += wide) panel({x, 0, endZ}, {x + wide, 0, endZ}, {0, 0, -1});
     for (float sx : {-1.0f, 1.0f})
         for (float z = kFarLineZ; z < endZ; z += wide)
@@ -228,7 +229,7 @@ void stand(MeshBuilder& b, glm::vec3 origin, glm::vec3 along, glm::vec3 away, fl
 
 MeshData stands() {
     MeshBuilder b;
-    const float endZ = P::kGoalLineZ + 7.0f, sideX = P::kHalfWidth + 7.0f;
+    const float endZ = P::kGoalLineZ + 7.0f, sideX = P::kTouchLineX + 7.0f;
     stand(b, {-48, 0, endZ}, {1, 0, 0}, {0, 0, 1}, 96, 11);
     stand(b, {-sideX, 0, kFarLineZ}, {0, 0, 1}, {-1, 0, 0}, endZ - kFarLineZ, 23);
     stand(b, {sideX, 0, endZ}, {0, 0, -1}, {1, 0, 0}, endZ - kFarLineZ, 37);

@@ -3,25 +3,13 @@
 // mown surfaces, chosen by PitchGround) with its markings, the goal with posts and net, corner
 // flags, advertising boards, stands full of people, and the sky.
 //
-// Pitch frame: ground at y = 0, z grows toward the goal whose centre is (0, 0, 50.5), touch
-// lines at x = +-34, the halfway line 52.5 out from the goal line.
+// The pitch and goal measures are the kick scene's shared ones (kick/scene/KickPitch.hpp).
 
 #include "kick/stadium/PitchGround.hpp"
 
 namespace brv {
 
 class GameObject;
-
-struct PitchSize {
-    static constexpr float kGoalLineZ = 50.5f;
-    static constexpr float kHalfWidth = 34.0f;
-    static constexpr float kLength = 105.0f;
-    static constexpr float kPostX = 3.9f;       // centre of each post
-    static constexpr float kBarHeight = 2.95f;  // centre of the crossbar
-    static constexpr float kPostRadius = 0.07f;
-    static constexpr float kNetDepth = 2.0f;
-    static constexpr float kPenaltySpotZ = kGoalLineZ - 11.0f;
-};
 
 class StadiumBuilder {
 public:

@@ -41,4 +41,12 @@ void UIZoomEffect::hide(bool destroyWhenEnd) {
         });
 }
 
+void UIZoomEffect::leave(GameObject& screen) {
+    if (auto* zoom = screen.getComponentInChildren<UIZoomEffect>()) {
+        zoom->hide(true);
+    } else {
+        screen.engine().destroy(&screen);
+    }
+}
+
 }  // namespace brv

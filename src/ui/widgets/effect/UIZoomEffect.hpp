@@ -24,6 +24,9 @@ public:
 
     void show();
     void hide(bool destroyWhenEnd);
+    // How a screen leaves: its panel zooms out and the screen is destroyed at the end; a
+    // screen without the effect goes at once.
+    static void leave(GameObject& screen);
 
 protected:
     void awake() override;
