@@ -455,7 +455,7 @@ TEST_F(MatchDayScreensTest, ACupShowsTheGroupThenTheTieAndSkipsTheFinalsResults)
     EXPECT_NE(LeagueMainView::instance(), nullptr);
 }
 
-TEST_F(MatchDayScreensTest, EveryRewardLineFitsWideAndTallScreensInChinese) {
+TEST_F(MatchDayScreensTest, EveryRewardLineAndTheTableFitWideAndTallScreensInChinese) {
     LeagueStatusVO& vo = HubCareer::career();
     for (const ShoesVO* shoes : ShoesConfProxy::instance().itemList()) {
         if (!shoes->addCoinWhenWin) continue;
@@ -478,6 +478,12 @@ TEST_F(MatchDayScreensTest, EveryRewardLineFitsWideAndTallScreensInChinese) {
             EXPECT_NE(label->text().rfind("UD-", 0), 0u) << label->text();
         driver->screenshot("match_result_cn_" + std::to_string(size.width()));
         engine.destroy(&view->gameObject());
+        SimpleLeaderboardView* standings = SimpleLeaderboardView::create();
+        ASSERT_NE(standings, nullptr);
+        engine.runFor(1.5f);
+        driver->frames(2);
+        driver->screenshot("short_standings_cn_" + std::to_string(size.width()));
+        engine.destroy(&standings->gameObject());
         driver->frames(2);
     }
     host->window().view().resize(QSize(kWidth, kHeight));
