@@ -537,6 +537,32 @@ TEST_F(MatchDayScreensTest, AfterAFirstLegTheTieIsOpenAndTheNextStageIsNamed) {
     EXPECT_NE(text(d + "Text2"), text(d + "Text1"));
 }
 
+TEST_F(MatchDayScreensTest, ATypedClubNameIsShownAsTyped) {
+    LeagueStatusVO& vo = HubCareer::career();
+    const std::string typed = "<b>欧阳</b> #0 FC";
+    vo.customTeamVO->teamID = vo.myTeam;
+    vo.customTeamVO->name = typed;
+    MatchResult r = playWeek(1, 0);
+    MyMatchResultView* view = MyMatchResultView::create(r);
+    driver->frames(2);
+    bool home = r.team1 == vo.myTeam;
+    EXPECT_EQ(text(std::string("MyMatchResultView/Panel/top/t") + (home ? "1" : "2") + "/name"),
+              typed);
+    engine.destroy(&view->gameObject());
+    AllMatchResultView::create();
+    engine.runFor(1.0f);
+    driver->frames(2);
+    GameObject* rows = engine.find("AllMatchResultView/Panel/list/content");
+    ASSERT_NE(rows, nullptr);
+    int shownAsTyped = 0;
+    for (auto* label : rows->getComponentsInChildren<UiText>())
+        shownAsTyped += label->text() == typed;
+    EXPECT_EQ(shownAsTyped, 1);
+    for (auto* label : rows->getComponentsInChildren<UiText>())
+        EXPECT_EQ(label->text().find("UD-"), std::string::npos);
+    driver->screenshot("round_results_typed_name");
+}
+
 TEST(ShortStandingsRows, FiveRowsAroundThePlayerInsideTheTable) {
     struct Case {
         int place, size, first;
