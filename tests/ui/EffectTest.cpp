@@ -60,6 +60,21 @@ TEST_F(EffectFixture, ZoomTakesItsTimesScaledBySpeedRatio) {
     EXPECT_EQ(ui->liveCount(), 0u);
 }
 
+// A screen told to leave in the frame that built it must go, not zoom or slide back in.
+TEST_F(EffectFixture, AHideBeforeTheFirstFrameWinsOverTheShow) {
+    panel->addComponent<UIZoomEffect>()->hide(true);
+    engine.step();
+    runSeconds(0.8f);
+    EXPECT_EQ(ui->liveCount(), 0u);
+
+    screen = UiElement::instantiate("ui/Screen");
+    panel = screen->find("Panel");
+    panel->addComponent<UISlideEffect>()->hide(false);
+    engine.step();
+    runSeconds(0.8f);
+    EXPECT_FLOAT_EQ(element(panel).offset().x, 500.0f) << "stays out where the hide put it";
+}
+
 TEST_F(EffectFixture, RowsSlideInOneAfterAnother) {
     std::vector<GameObject*> rows;
     for (int i = 0; i < 5; ++i) {

@@ -11,6 +11,7 @@
 #include "data/save/SaveLeagueThread.hpp"
 #include "data/tables/items/BoostConfProxy.hpp"
 #include "data/tables/items/ShoesConfProxy.hpp"
+#include "data/tables/league/NationConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
 #include "economy/clock/GMTTimer.hpp"
@@ -21,6 +22,7 @@
 #include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
 #include "ui/energy/AddEnergyView.hpp"
+#include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
@@ -113,6 +115,28 @@ TEST_F(PreMatchTest, ShowsBothClubsTheRoundAndTheKitsTheyWillWear) {
     EXPECT_NE(left, right);
     EXPECT_EQ(ConfirmNextMatchView::create(0), nullptr);  // one at a time
     EXPECT_TRUE(driver->screenshot("prematch"));
+}
+
+TEST_F(PreMatchTest, ThisWeeksFixtureOfTwoNationalTeamsShowsTheirFlags) {
+    open();
+    auto* kits = part("match/kits")->getComponent<LeagueKitsView>();
+    ASSERT_NE(kits, nullptr);
+    std::vector<const NationVO*> nations;
+    for (const NationVO& nation : NationConfProxy::instance().getNationList())
+        if (TeamsConfigProxy::instance().getNationalTeam(nation.id) > 0) nations.push_back(&nation);
+    ASSERT_GE(nations.size(), 2u);
+    EncounterVO tie{.team1 = TeamsConfigProxy::instance().getNationalTeam(nations[0]->id),
+                    .team2 = TeamsConfigProxy::instance().getNationalTeam(nations[1]->id),
+                    .cupID = 1};
+    kits->useLeagueSessionVO = false;
+    kits->refreshView(tie);
+    EXPECT_EQ(picture("match/kits/k1"), nations[0]->icon());
+    EXPECT_EQ(picture("match/kits/k2"), nations[1]->icon());
+
+    // The match about to be played shows kits, national or not.
+    kits->useLeagueSessionVO = true;
+    kits->refreshView(tie);
+    EXPECT_EQ(picture("match/kits/k1").rfind("kits/", 0), 0u);
 }
 
 TEST_F(PreMatchTest, ADoubleTapOnKickOffSpendsOnePointAndLeavesOnce) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QStyleHints>
+#include <QThread>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -70,7 +72,20 @@ protected:
         ASSERT_TRUE(driver->tap("LeagueMainView/Panel/startBtnBig", Pointer::Touch));
         ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
         ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
-        driver->frames(30);
+        ASSERT_TRUE(takesTaps());
+        // Kick-off sits where the hub's button was: a finger coming back to it within the
+        // double-tap interval would be a double tap, which a player's hand never is here.
+        QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    }
+    // The screen's zoom, slide and fade have ended and it takes taps; false after five seconds.
+    bool takesTaps() {
+        for (int frame = 0; frame < 300; ++frame) {
+            ConfirmNextMatchView* view = ConfirmNextMatchView::instance();
+            auto* canvas = view ? view->gameObject().getComponent<UiElement>() : nullptr;
+            if (canvas && canvas->interactable() && canvas->alpha() >= 1.0f) return true;
+            driver->frames(1);
+        }
+        return false;
     }
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -104,7 +119,7 @@ TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {
     ASSERT_TRUE(driver->tap("ChooseKitView/Panel/btnBg/okBtn", Pointer::Touch));
     for (int i = 0; i < 120 && engine->find("ChooseKitView"); ++i) driver->frames(1);
     ASSERT_EQ(engine->find("ChooseKitView"), nullptr);
-    driver->frames(40);  // the screen fades back in
+    ASSERT_TRUE(takesTaps());  // the screen fades back in
     const auto& evo = LeagueSession::instance().evo();
     ASSERT_TRUE(evo.has_value());
     std::string mine = evo->team1 == evo->myTeam() ? "k1" : "k2";
@@ -117,7 +132,7 @@ TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {
     driver->back();
     for (int i = 0; i < 120 && engine->find("ChooseKitView"); ++i) driver->frames(1);
     ASSERT_EQ(engine->find("ChooseKitView"), nullptr);
-    driver->frames(40);
+    ASSERT_TRUE(takesTaps());
     ASSERT_NE(ConfirmNextMatchView::instance(), nullptr);  // the key closed the chooser only
     EXPECT_FALSE(ConfirmNextMatchView::instance()->hiding());
     EXPECT_TRUE(driver->tap(std::string(kView) + "bottom/backBtn", Pointer::Touch));

@@ -219,12 +219,12 @@ An impossible block from #1#!
 #0# can't believe it, #1# stopped that one!
 What a stop! #1# simply won't be beaten!
 == matchEnd
-The game is over, #0# against #1# is done.
-That's all from this one.
-The players shake hands, it's finished.
-An evening to remember for some, to forget for others.
-The fans start to head home.
-It's over, let's look at the result.
+Ninety minutes are up and #0# and #1# are still level.
+The final whistle of normal time, but this one isn't finished.
+Level after ninety minutes, nothing is settled yet.
+The whistle goes, but nobody heads for the tunnel.
+Normal time is over and the tie is still wide open.
+All square at the end of normal time.
 """
 
 CN = """
@@ -420,12 +420,12 @@ CN = """
 #0#不敢相信，#1#居然挡住了！
 精彩的防守！#1#就是不让你进球！
 == matchEnd
-比赛结束，#0#对阵#1#的较量落下帷幕。
-这场比赛就到这里。
-球员们互相握手，比赛结束了。
-有人难忘今宵，有人只想忘记。
-球迷们开始离场。
-比赛结束，来看看结果吧。
+九十分钟结束，#0#和#1#仍未分出胜负。
+常规时间结束，但这场比赛还没完。
+九十分钟战罢，一切悬而未决。
+哨声响起，但没有人走向球员通道。
+常规时间结束，悬念依旧。
+常规时间战成平局。
 """
 
 ES = """
@@ -621,12 +621,12 @@ El árbitro da por concluida la prórroga.
 ¡#0# no se lo cree, #1# lo ha parado!
 ¡Qué intervención! ¡#1# no se deja batir!
 == matchEnd
-Se acabó el partido entre #0# y #1#.
-Esto es todo por hoy.
-Los jugadores se dan la mano, se terminó.
-Una noche para recordar para unos y para olvidar para otros.
-La afición empieza a abandonar el estadio.
-Terminado, veamos el resultado.
+Se cumplen los noventa minutos y #0# y #1# siguen igualados.
+Final del tiempo reglamentario, pero esto no ha terminado.
+Empate tras noventa minutos, todavía no hay nada decidido.
+Suena el silbato, pero nadie se va al vestuario.
+Termina el tiempo reglamentario y la eliminatoria sigue abierta.
+Todo igualado al final del tiempo reglamentario.
 """
 
 PT = """
@@ -822,12 +822,12 @@ Um bloqueio impossível de #1#!
 #0# não acredita, #1# segurou essa!
 Que defesa! #1# não se deixa vencer!
 == matchEnd
-Fim de jogo entre #0# e #1#.
-É tudo desta partida.
-Os jogadores se cumprimentam, acabou.
-Uma noite para lembrar para uns, para esquecer para outros.
-A torcida começa a deixar o estádio.
-Acabou, vamos ver o resultado.
+Fim dos noventa minutos e #0# e #1# seguem empatados.
+Termina o tempo normal, mas este jogo ainda não acabou.
+Empate depois de noventa minutos, nada está decidido.
+O apito soa, mas ninguém vai para o vestiário.
+Acaba o tempo normal e o confronto continua aberto.
+Tudo igual no fim do tempo normal.
 """
 
 IT = """
@@ -1023,12 +1023,12 @@ Un salvataggio impossibile di #1#!
 #0# non ci crede, #1# l'ha fermata!
 Che intervento! #1# non si lascia battere!
 == matchEnd
-Finisce la sfida tra #0# e #1#.
-È tutto da questa partita.
-I giocatori si stringono la mano, è finita.
-Una serata da ricordare per qualcuno, da dimenticare per altri.
-I tifosi cominciano a lasciare lo stadio.
-È finita, vediamo il risultato.
+Finiti i novanta minuti, #0# e #1# sono ancora in parità.
+Fine dei tempi regolamentari, ma non è ancora finita.
+Parità dopo novanta minuti, è tutto ancora da decidere.
+Suona il fischio, ma nessuno va negli spogliatoi.
+Finiscono i tempi regolamentari e il confronto resta aperto.
+Tutto pari alla fine dei tempi regolamentari.
 """
 
 LINES = {"en": parse(EN), "cn": parse(CN), "es": parse(ES), "pt": parse(PT), "it": parse(IT)}

@@ -39,12 +39,11 @@ Routine afterOneFrame(Handle<LeagueKitsView> view) {
 
 }  // namespace
 
-void LeagueKitsView::awake() {
-    for (const std::string* path : {&k1Path, &k2Path})
-        if (GameObject* picture = gameObject().find(*path)) picture->setActive(false);
-}
-
 void LeagueKitsView::start() {
+    // Hidden until the first drawing, which the owner may already have asked for.
+    if (!_drawn)
+        for (const std::string* path : {&k1Path, &k2Path})
+            if (GameObject* picture = UiPath::find(gameObject(), *path)) picture->setActive(false);
     if (useLeagueSessionVO) startRoutine(afterOneFrame(Handle<LeagueKitsView>(this)));
 }
 
@@ -66,6 +65,7 @@ void LeagueKitsView::setKit() {
 }
 
 void LeagueKitsView::refreshView(const EncounterVO& evo) {
+    _drawn = true;
     if (!useLeagueSessionVO && isNational(evo.team1) && isNational(evo.team2)) {
         showPicture(k1Path, flagOf(evo.team1));
         showPicture(k2Path, flagOf(evo.team2));
@@ -79,11 +79,8 @@ void LeagueKitsView::refreshView(const EncounterVO& evo) {
 }
 
 void LeagueKitsView::showPicture(const std::string& path, const std::string& source) {
-    GameObject* picture = gameObject().find(path);
-    if (!picture) {
-        UiPath::find(gameObject(), path);  // logs the missing child
-        return;
-    }
+    GameObject* picture = UiPath::find(gameObject(), path);
+    if (!picture) return;
     picture->setActive(true);
     if (auto* image = picture->getComponent<UiImage>()) image->setSource(source);
 }
@@ -97,8 +94,10 @@ void LeagueKitsView::onChangeKit() {
     if (!chooser) return;
     UiCanvas::setInput(UiCanvas::of(gameObject()), false);
     // The screen makes way for the chooser and fades back in when it closes.
-    if (UiElement* group = UiCanvas::elementOf(gameObject()))
-        UiTweens::fade(*this, *group, 0.0f, kFadeOut);
+    if (UiElement* group = UiCanvas::elementOf(gameObject())) {
+        _fade.kill();
+        _fade = UiTweens::fade(*this, *group, 0.0f, kFadeOut);
+    }
     Handle<LeagueKitsView> self(this);
     chooser->onClose = [self, evo = *evo] {
         if (self && !self->_destroyed) self->backFromChooser(evo);
@@ -109,8 +108,9 @@ void LeagueKitsView::backFromChooser(const EncounterVO& evo) {
     GameObject* canvas = UiCanvas::of(gameObject());
     UiCanvas::setInput(canvas, true);
     if (UiElement* group = UiCanvas::elementOf(gameObject())) {
+        _fade.kill();
         group->setAlpha(0.0f);
-        UiTweens::fade(*this, *group, 1.0f, kFadeIn);
+        _fade = UiTweens::fade(*this, *group, 1.0f, kFadeIn);
     }
     UiSound::play("slide");
     refreshView(evo);

@@ -9,6 +9,7 @@
 
 #include "career/league/EncounterVO.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/tween/Tweens.hpp"
 
 namespace brv {
 
@@ -34,7 +35,6 @@ public:
     std::optional<EncounterVO> encounter() const;
 
 protected:
-    void awake() override;
     void start() override;
     void onDestroy() override { _destroyed = true; }
 
@@ -43,6 +43,8 @@ private:
     void backFromChooser(const EncounterVO& evo);
 
     bool _destroyed = false;
+    bool _drawn = false;
+    Tween _fade;  // the screen's fade out for the chooser and back in
 };
 
 }  // namespace brv

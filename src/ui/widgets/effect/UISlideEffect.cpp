@@ -10,7 +10,7 @@ namespace brv {
 
 void UISlideEffect::start() {
     setUp();
-    if (autoShow) show();
+    if (autoShow && !_isHide) show();  // a hide before the first frame wins
 }
 
 void UISlideEffect::setUp() {

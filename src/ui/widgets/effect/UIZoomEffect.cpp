@@ -13,6 +13,7 @@ void UIZoomEffect::awake() { _fadeGroup = gameObject().getComponent<UiElement>()
 
 void UIZoomEffect::show() {
     if (!_fadeGroup) return;
+    _hidden = false;
     Handle<GameObject> canvas(UiCanvas::of(gameObject()));
     if (disableCanvasWhenShow) UiCanvas::setInput(canvas.get(), false);
     engine().tweens().killTarget(this);
@@ -28,6 +29,7 @@ void UIZoomEffect::show() {
 
 void UIZoomEffect::hide(bool destroyWhenEnd) {
     if (!_fadeGroup) return;
+    _hidden = true;
     Handle<GameObject> canvas(UiCanvas::of(gameObject()));
     UiCanvas::setInput(canvas.get(), false);
     engine().tweens().killTarget(this);

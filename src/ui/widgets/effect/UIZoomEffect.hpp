@@ -30,10 +30,14 @@ public:
 
 protected:
     void awake() override;
-    void start() override { show(); }
+    // A hide called before the first frame wins over the zoom-in that the start would begin.
+    void start() override {
+        if (!_hidden) show();
+    }
 
 private:
     Handle<UiElement> _fadeGroup;
+    bool _hidden = false;
 };
 
 }  // namespace brv
