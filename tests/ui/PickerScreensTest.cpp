@@ -117,7 +117,15 @@ TEST_F(PickerScreensTest, ClosingWithoutAChoiceAnswersEmptyAndTheClubPickerAnswe
     for (TextRender* row : listed)
         if (row->value() == std::to_string(table.back()->id)) national = row;
     ASSERT_NE(national, nullptr);
-    EXPECT_EQ(national->gameObject().find("icon")->activeSelf(), table.back()->isNationalTeam());
+    ASSERT_TRUE(table.back()->isNationalTeam());
+    auto picture = [](TextRender* row) {
+        return row->gameObject().find("icon")->getComponent<UiImage>()->source();
+    };
+    EXPECT_EQ(picture(national).rfind("flags/", 0), 0u) << "a national team by its flag";
+    for (TextRender* row : listed)
+        if (row != national) {
+            EXPECT_EQ(picture(row), "crests/" + row->value());
+        }
     EXPECT_TRUE(driver->screenshot("picker_clubs"));
     const std::string tapped = listed[0]->value();
     ASSERT_TRUE(driver->tap(listed[0]->gameObject(), Pointer::Touch));

@@ -10,6 +10,7 @@
 #include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/sound/PreferenceKeyNames.hpp"
+#include "kick/session/GameSession.hpp"
 #include "platform/QtTestHost.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/OtherBtns.hpp"
@@ -61,9 +62,10 @@ TEST_F(StartPageTest, ReplaysAndChallengesLeaveOnceAndTheTitleComesBackWithoutTh
         driver->frames(kEntranceFrames);
         EXPECT_FALSE(StartPageView::instance()->hiding());
     }
-    // The academy starts: the title leaves for it.
+    // The academy leaves for the kick scene, which loads behind its overlay.
     ASSERT_TRUE(driver->tap("StartPageView/Panel/btns/StartView/academyBtn", Pointer::Touch));
     EXPECT_TRUE(StartPageView::instance()->hiding());
+    EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
 }
 
 TEST_F(StartPageTest, RemovingAdvertsHidesTheRowWhoseButtonsThenDoNothing) {
@@ -99,6 +101,27 @@ TEST_F(StartPageTest, ClearingTheStoreForgetsTheLastCareerAndTheSoundSwitch) {
                      ->getComponent<UiButton>()
                      ->interactable());
     EXPECT_TRUE(driver->screenshot("start_page_offscreen"));
+}
+
+}  // namespace
+}  // namespace brv::test
+
+namespace brv::test {
+namespace {
+
+// Every language on the title screen, for the eye: the kick panel's captions fit their buttons.
+TEST_F(StartPageTest, TheKickPanelSpeaksEveryLanguage) {
+    for (int lang = LM::kFirstOffered; lang <= LM::kLastOffered; ++lang) {
+        engine.destroy(&StartPageView::instance()->gameObject());
+        driver->frames(1);
+        LM::CURRENT_LANG(lang);
+        ASSERT_NE(StartPageView::create(), nullptr);
+        driver->frames(kEntranceFrames);
+        auto* caption = engine.find("StartPageView/Panel/btns/StartView/academyBtn/Text")
+                            ->getComponent<UiText>();
+        EXPECT_EQ(caption->text(), LM::getText("startAcademy"));
+        EXPECT_TRUE(driver->screenshot("start_page_" + LM::getLangNameByID(lang)));
+    }
 }
 
 }  // namespace

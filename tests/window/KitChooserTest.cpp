@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QQuickItem>
 
 #include "career/league/WorldSimulator.hpp"
 #include "career/session/LeagueClothesSession.hpp"
@@ -102,6 +103,19 @@ TEST_F(KitChooserTest, TheTwoFiguresWearTheirKitsAndTheSideBeingDressedStandsInT
     EXPECT_LT(theirs.yellow * 10, theirs.red);
     EXPECT_GT(theirs.brightness, mine.brightness + 8) << "the light follows the side";
     EXPECT_TRUE(driver->screenshot("kit_chooser_figures"));
+    // The camera follows the frames on a wide and a tall screen.
+    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {  // 3:4 and 9:21
+        host->window().view().resize(size);
+        // The window manager answers in its own time; the layout follows in the next frame.
+        for (int f = 0; f < 120 && host->window().view().contentItem()->width() != size.width();
+             ++f)
+            driver->frames(1);
+        driver->frames(6);
+        EXPECT_GT(look("enemey").red, 300) << size.width();
+        EXPECT_TRUE(driver->screenshot("kit_chooser_figures_" + std::to_string(size.width())));
+    }
+    host->window().view().resize(QSize(540, 960));
+    driver->frames(4);
 
     driver->back();
     driver->frames(kZoomFrames);

@@ -26,7 +26,9 @@ Item {
         property string uiKind: "Item"
         raised: true
         width: Math.min(parent.width - 2 * Theme.margin, 660)
-        height: Math.min(parent.height - 2 * Theme.minTarget, 1120)
+        // As tall as its rows need, up to most of the screen.
+        height: Math.min(parent.height - 2 * Theme.minTarget, 1120,
+                         28 + 56 + 16 + root.headerHeight + 3 * Theme.gap + Math.max(rows.height, 240))
         anchors.centerIn: parent
 
         Title {

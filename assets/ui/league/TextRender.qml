@@ -1,4 +1,5 @@
-// A club or a league by its name; a national team with its flag, a check mark once chosen.
+// A club (with its crest) or a league by its name; a national team with its flag, a check mark
+// once chosen.
 import QtQuick
 import "../controls"
 import "../theme"
@@ -7,13 +8,15 @@ ListRow {
     id: root
     objectName: "TextRender"
 
+    // A crest, or a flag stretched to its frame for a national team.
     Icon {
         id: flag
         objectName: "icon"
+        property bool flag: false
         anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
         width: 64
-        height: 46
-        fillMode: Image.Stretch
+        height: flag ? 46 : 64
+        fillMode: flag ? Image.Stretch : Image.PreserveAspectFit
     }
     Label {
         objectName: "Text"

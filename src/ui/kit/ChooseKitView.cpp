@@ -99,15 +99,16 @@ Routine ChooseKitView::appear() {
     co_await nextFrame();
     bool custom = _type == ChooseKitViewType::CUSTOME_LEAGUE;
     using Side = KitStage::Side;
-    float mine = custom ? KitStage::kAloneX : KitStage::kFriendX;
+    _stage->setAlone(custom);
+    float mine = _stage->restX(Side::Friend);
     _stage->setShown(Side::Friend, true);
     _stage->setShown(Side::Enemy, !custom);
     _stage->figure(Side::Friend)->transform().setPosition({mine - KitStage::kOffstage, 0, 0});
     _stage->figure(Side::Enemy)
         ->transform()
-        .setPosition({KitStage::kEnemyX + KitStage::kOffstage, 0, 0});
+        .setPosition({_stage->restX(Side::Enemy) + KitStage::kOffstage, 0, 0});
     _stage->walkTo(Side::Friend, mine, kWalkIn);
-    if (!custom) _stage->walkTo(Side::Enemy, KitStage::kEnemyX, kWalkIn);
+    if (!custom) _stage->walkTo(Side::Enemy, _stage->restX(Side::Enemy), kWalkIn);
     co_await nextFrame();
     co_await nextFrame();
     refreshAvatar();  // over the dressing the figures gave themselves when they started
@@ -199,9 +200,10 @@ void ChooseKitView::onBack() {
     if (auto* zoom = gameObject().getComponentInChildren<UIZoomEffect>()) zoom->hide(false);
     hideBtn();
     if (_stage) {
-        _stage->walkTo(KitStage::Side::Friend, KitStage::kFriendX - KitStage::kOffstage, kWalkOut,
+        using Side = KitStage::Side;
+        _stage->walkTo(Side::Friend, _stage->restX(Side::Friend) - KitStage::kOffstage, kWalkOut,
                        kWalkOutDelay);
-        _stage->walkTo(KitStage::Side::Enemy, KitStage::kEnemyX + KitStage::kOffstage, kWalkOut,
+        _stage->walkTo(Side::Enemy, _stage->restX(Side::Enemy) + KitStage::kOffstage, kWalkOut,
                        kWalkOutDelay);
     }
     delayedCall(this, kLeaveDelay, [this] { engine().destroy(&gameObject()); });

@@ -1,5 +1,7 @@
 #include "ui/kit/KitStage.hpp"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.hpp"
@@ -37,8 +39,8 @@ void KitStage::build() {
     cam->transform().setPosition({0.0f, kCameraHeight, -kCameraDistance});
     cam->transform().lookAt({0.0f, kCameraHeight, 0.0f});
     _camera = cam;
-    _friend = buildSide(Side::Friend, kFriendX);
-    _enemy = buildSide(Side::Enemy, kEnemyX);
+    _friend = buildSide(Side::Friend, restX(Side::Friend));
+    _enemy = buildSide(Side::Enemy, restX(Side::Enemy));
 }
 
 GameObject* KitStage::buildSide(Side side, float x) {
@@ -55,6 +57,15 @@ GameObject* KitStage::buildSide(Side side, float x) {
     light->setType(LightType::Point);
     light->setColor(kSpotColour);
     return figure;
+}
+
+float KitStage::restX(Side side) const {
+    bool mine = side == Side::Friend;
+    if (_alone && mine) return 0.0f;
+    auto* camera = _camera ? _camera->getComponent<Camera>() : nullptr;
+    float aspect = camera ? camera->aspect() : 1.0f;
+    float halfWidth = std::tan(glm::radians(kFieldOfView) * 0.5f) * kCameraDistance * aspect;
+    return (mine ? -1.0f : 1.0f) * kFrameShare * halfWidth;
 }
 
 GameObject* KitStage::figure(Side side) const {
@@ -98,15 +109,17 @@ float KitStage::xOf(Side side) const {
 Tween KitStage::walkTo(Side side, float x, float duration, float delay) {
     Handle<GameObject> f(figure(side));
     if (!f) return {};
-    return tweenTo<float>(
-               this, [f] { return f ? f->transform().position().x : 0.0f; },
-               [f](float v) {
-                   if (!f) return;
-                   glm::vec3 at = f->transform().position();
-                   f->transform().setPosition({v, at.y, at.z});
-               },
-               x, duration)
-        .delay(delay);
+    Tween& walk = _walk[side == Side::Friend ? 0 : 1];
+    walk.kill();
+    return walk = tweenTo<float>(
+                      this, [f] { return f ? f->transform().position().x : 0.0f; },
+                      [f](float v) {
+                          if (!f) return;
+                          glm::vec3 at = f->transform().position();
+                          f->transform().setPosition({v, at.y, at.z});
+                      },
+                      x, duration)
+                      .delay(delay);
 }
 
 void KitStage::lateUpdate() {
@@ -120,6 +133,13 @@ void KitStage::lateUpdate() {
     if (rect == _rect) return;
     _rect = rect;
     if (auto* camera = _camera->getComponent<Camera>()) camera->setRect(rect);
+    // A new screen shape: figures standing still move to the middle of their frames.
+    for (Side s : {Side::Friend, Side::Enemy}) {
+        GameObject* f = figure(s);
+        if (!f || _walk[s == Side::Friend ? 0 : 1].active()) continue;
+        glm::vec3 at = f->transform().position();
+        f->transform().setPosition({restX(s), at.y, at.z});
+    }
 }
 
 }  // namespace brv

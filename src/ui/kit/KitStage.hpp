@@ -20,10 +20,10 @@ class KitStage : public Component {
 public:
     static constexpr float kLit = 0.85f;      // spotlight of the side being dressed
     static constexpr float kDark = 0.1f;      // and of the other
-    static constexpr float kFriendX = -0.8f;  // own figure beside the opponent
-    static constexpr float kEnemyX = 0.8f;
-    static constexpr float kAloneX = 0.0f;    // own figure alone (custom team)
     static constexpr float kOffstage = 5.0f;  // how far out the figures come from and go to
+    // Where a figure stands, as a share of the camera's half width: at the middle of its frame
+    // (two frames side by side with a narrow gap between them).
+    static constexpr float kFrameShare = 0.51f;
 
     enum class Side { Friend, Enemy };
 
@@ -31,6 +31,11 @@ public:
     void build();
     // The camera covers this UI element's rectangle, followed every frame.
     void frame(Handle<UiElement> area) { _area = area; }
+
+    // The own figure alone in the middle (the custom team), or both side by side.
+    void setAlone(bool alone) { _alone = alone; }
+    // The x at which a side stands in the middle of its frame, for the camera's shape now.
+    float restX(Side side) const;
 
     GameObject* figure(Side side) const;
     Light* light(Side side) const;
@@ -54,6 +59,8 @@ private:
     Handle<GameObject> _enemy;
     Handle<UiElement> _area;
     glm::vec4 _rect{0.0f};
+    bool _alone = false;
+    Tween _walk[2];
 };
 
 }  // namespace brv

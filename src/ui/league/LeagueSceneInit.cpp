@@ -62,7 +62,7 @@ void LeagueSceneInit::init() {
             SkipNoMeRound::create([this] { init(); });
             return;
         case First::AssignSkills:
-            if (!AssignSkillView::create()) openInstead();
+            if (!AssignSkillView::create() && !AssignSkillView::instance()) openInstead();
             return;
         case First::ContractResult:
             openContractResult();

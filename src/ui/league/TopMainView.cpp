@@ -15,6 +15,7 @@
 #include "ui/energy/Energybar.hpp"
 #include "ui/league/ExpBar.hpp"
 #include "ui/shop/ItemView.hpp"
+#include "ui/shop/ShowBuyCoinViewCommand.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -261,12 +262,12 @@ void TopMainView::SetLoadingBlocker(bool value) {
 
 void TopMainView::onAddCoins() {
     UiSound::click();
-    ItemView::create(kCoinsAndGemsTab, false, true);
+    ShowBuyCoinViewCommand().excute(false, false);
 }
 
 void TopMainView::onAddGems() {
     UiSound::click();
-    ItemView::create(kCoinsAndGemsTab, true, true);
+    ShowBuyCoinViewCommand().excute(false, true);
 }
 
 void TopMainView::onExp() {

@@ -29,7 +29,6 @@ public:
     static constexpr float kPanelStay = 2.0f;  // s
     static constexpr float kPanelOut = 0.8f;   // s
     static constexpr int kBoostsTab = 1;       // of the shop
-    static constexpr int kCoinsAndGemsTab = 2;
 
     // The bar, or null when none lives (a bar being destroyed counts as none).
     static TopMainView* instance() { return instance_.get(); }

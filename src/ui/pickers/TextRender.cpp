@@ -4,6 +4,7 @@
 #include "data/tables/league/NationConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/pickers/IChooseLeagueOrTeam.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -28,11 +29,15 @@ void TextRender::refreshView() {
     if (const auto* club = dataAs<TeamsConfigProxy::TeamPtr>(); club && *club) {
         if (label) label->setText((*club)->name);
         const NationVO* nation = NationConfProxy::instance().getNationByID((*club)->nationID);
-        bool flagged = nation && (*club)->isNationalTeam();
+        // A club by its crest, a national team by its flag.
+        bool national = (*club)->isNationalTeam();
+        std::string picture = national ? (nation ? nation->icon() : std::string())
+                                       : "crests/" + std::to_string((*club)->id);
         if (GameObject* icon = UiPath::find(gameObject(), "icon")) {
-            icon->setActive(flagged);
-            if (auto* flag = icon->getComponent<UiImage>(); flag && flagged)
-                flag->setSource(nation->icon());
+            icon->setActive(!picture.empty());
+            if (auto* image = icon->getComponent<UiImage>(); image && !picture.empty())
+                image->setSource(picture);
+            if (auto* e = icon->getComponent<UiElement>()) e->set("flag", national);
         }
     } else if (const auto* league = dataAs<LeagueVO>()) {
         if (label) label->setText(league->name);

@@ -1,5 +1,6 @@
 #pragma once
-// A club or a league by its name in a picker's list; a national team shows its flag. A tap
+// A club or a league by its name in a picker's list, a club with its crest and a national team
+// with its flag. A tap
 // reports the club's id, or the league's index, to the picker above and marks the row.
 
 #include "ui/widgets/list/ARender.hpp"

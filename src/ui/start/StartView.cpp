@@ -32,7 +32,7 @@ void StartView::goAcademy() {
     StartPageView* page = StartPageView::instance();
     if (!page || page->hiding()) return;
     UiSound::click();
-    page->leave();
+    page->leave();  // the kick scene loads behind its overlay and takes the page with it
     StartAcademyCommand().excute();
 }
 

@@ -10,7 +10,7 @@ class StartView : public Component {
 public:
     // Leaves the title screen for the challenge pages; it comes back when there are none.
     void goChallenge();
-    // Enters the academy; the title screen leaves only when the kick scene is on its way.
+    // Enters the academy: the title screen leaves as the kick scene loads.
     void goAcademy();
 
 protected:
