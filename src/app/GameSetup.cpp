@@ -7,7 +7,10 @@
 #include "app/scenes/LeagueScene.hpp"
 #include "app/scenes/StartScene.hpp"
 #include "base/log/Log.hpp"
+#include "data/config/GlobalSetting.hpp"
+#include "economy/clock/GMTTimer.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/services/Resources.hpp"
 #include "platform/app/GameHost.hpp"
@@ -28,6 +31,13 @@ void GameSetup::installBackends(Engine& engine, GameHost& host, std::optional<ui
     engine.setRender(std::make_unique<QtRenderBackend>(host.window().layer3d()));
     engine.setAudio(std::make_unique<SdlAudioBackend>());
     engine.setWeb(std::make_unique<CurlWebClient>(engine));
+}
+
+void GameSetup::startOnlineServices(Engine& engine) {
+    GMTTimer::create();
+    GameObject* tuning = engine.createObject("GlobalSetting");
+    tuning->dontDestroyOnLoad();
+    tuning->addComponent<GlobalSetting>();
 }
 
 void GameSetup::defineScenes(Engine& engine) {

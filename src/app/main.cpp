@@ -3,10 +3,7 @@
 
 #include "app/GameSetup.hpp"
 #include "base/log/Log.hpp"
-#include "data/config/GlobalSetting.hpp"
-#include "economy/clock/GMTTimer.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
 #include "platform/app/QtApp.hpp"
 
 int main(int argc, char** argv) {
@@ -38,13 +35,7 @@ int main(int argc, char** argv) {
     if (*seedOption) fixedSeed = seed;
     brv::GameSetup::installBackends(engine, app.host(), fixedSeed);
     brv::GameSetup::defineScenes(engine);
-    // The server clock asks its time sources in the background and never holds the game up.
-    // It is made here, not in the scenes, so that the window tests reach no other host.
-    brv::GMTTimer::create();
-    // The remote tuning file likewise: one persistent downloader for the run.
-    brv::GameObject* tuning = engine.createObject("GlobalSetting");
-    tuning->dontDestroyOnLoad();
-    tuning->addComponent<brv::GlobalSetting>();
+    brv::GameSetup::startOnlineServices(engine);
     engine.loadScene(brv::GameSetup::kFirstScene);
     return app.exec();
 }

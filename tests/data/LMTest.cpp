@@ -99,6 +99,13 @@ TEST_F(LMTest, DamagedTableIsALoggedErrorAndEveryKeyShowsAsMissing) {
     EXPECT_TRUE(log.hasError("damaged"));
 }
 
+TEST_F(LMTest, AnEntryLeftOpenIsALoggedErrorNamingIt) {
+    useTable("<Langs><lang><id>a</id><en>x</en><lang><id>b</id><en>y</en></lang></lang></Langs>");
+    test::LogCapture log;
+    EXPECT_EQ(LM::getText("a"), "x");
+    EXPECT_TRUE(log.hasError("entry a is not closed"));
+}
+
 TEST_F(LMTest, LanguageIdsAndTheFirstStartChoice) {
     EXPECT_EQ(LM::CURRENT_LANG(), 1);
     EXPECT_EQ(LM::getLangNameByID(0), "zh");

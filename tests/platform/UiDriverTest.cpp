@@ -34,6 +34,27 @@ TEST_F(UiDriverTest, TapsAButtonAndTheToggle) {
         engine.find("Sample/Panel/tabs/tableTab")->getComponent<UiElement>()->get("checked")));
 }
 
+// Taps of a finger that follow each other quickly reach the window as double taps; each is
+// still a tap of its own, on a button as on a toggle.
+TEST_F(UiDriverTest, QuickTouchTapsInARowAllCount) {
+    ASSERT_NE(open("ui/test/Sample"), nullptr);
+    int clicks = 0;
+    engine.find("Sample/Panel/btns/okBtn")->getComponent<UiButton>()->onClick.connect([&] {
+        ++clicks;
+    });
+    std::vector<bool> toggled;
+    engine.find("Sample/Panel/stats/music")
+        ->getComponent<UiToggle>()
+        ->onToggled.connect([&](bool on) { toggled.push_back(on); });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(driver->tap("Sample/Panel/btns/okBtn", Pointer::Touch));
+        EXPECT_TRUE(driver->tap("Sample/Panel/stats/music", Pointer::Touch));
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(driver->tap("Sample/Panel/btns/okBtn", Pointer::Touch));
+    EXPECT_EQ(clicks, 6);
+    EXPECT_EQ(toggled, (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(UiDriverTest, RefusesHiddenDisabledAndCoveredElements) {
     ASSERT_NE(open("ui/test/Sample"), nullptr);
     int clicks = 0;

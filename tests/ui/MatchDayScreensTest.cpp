@@ -455,7 +455,7 @@ TEST_F(MatchDayScreensTest, ACupShowsTheGroupThenTheTieAndSkipsTheFinalsResults)
     EXPECT_NE(LeagueMainView::instance(), nullptr);
 }
 
-TEST_F(MatchDayScreensTest, EveryRewardLineFitsWideAndTallScreensInChinese) {
+TEST_F(MatchDayScreensTest, EveryRewardLineAndTheTableFitWideAndTallScreensInChinese) {
     LeagueStatusVO& vo = HubCareer::career();
     for (const ShoesVO* shoes : ShoesConfProxy::instance().itemList()) {
         if (!shoes->addCoinWhenWin) continue;
@@ -478,6 +478,12 @@ TEST_F(MatchDayScreensTest, EveryRewardLineFitsWideAndTallScreensInChinese) {
             EXPECT_NE(label->text().rfind("UD-", 0), 0u) << label->text();
         driver->screenshot("match_result_cn_" + std::to_string(size.width()));
         engine.destroy(&view->gameObject());
+        SimpleLeaderboardView* standings = SimpleLeaderboardView::create();
+        ASSERT_NE(standings, nullptr);
+        engine.runFor(1.5f);
+        driver->frames(2);
+        driver->screenshot("short_standings_cn_" + std::to_string(size.width()));
+        engine.destroy(&standings->gameObject());
         driver->frames(2);
     }
     host->window().view().resize(QSize(kWidth, kHeight));
@@ -529,6 +535,32 @@ TEST_F(MatchDayScreensTest, AfterAFirstLegTheTieIsOpenAndTheNextStageIsNamed) {
     EXPECT_EQ(text(d + "Text1"), CupSimulator::getRoundName(*cup, cup->round - 1, true));
     EXPECT_EQ(text(d + "Text2"), CupSimulator::getRoundName(*cup, cup->round + 1, true));
     EXPECT_NE(text(d + "Text2"), text(d + "Text1"));
+}
+
+TEST_F(MatchDayScreensTest, ATypedClubNameIsShownAsTyped) {
+    LeagueStatusVO& vo = HubCareer::career();
+    const std::string typed = "<b>欧阳</b> #0 FC";
+    vo.customTeamVO->teamID = vo.myTeam;
+    vo.customTeamVO->name = typed;
+    MatchResult r = playWeek(1, 0);
+    MyMatchResultView* view = MyMatchResultView::create(r);
+    driver->frames(2);
+    bool home = r.team1 == vo.myTeam;
+    EXPECT_EQ(text(std::string("MyMatchResultView/Panel/top/t") + (home ? "1" : "2") + "/name"),
+              typed);
+    engine.destroy(&view->gameObject());
+    AllMatchResultView::create();
+    engine.runFor(1.0f);
+    driver->frames(2);
+    GameObject* rows = engine.find("AllMatchResultView/Panel/list/content");
+    ASSERT_NE(rows, nullptr);
+    int shownAsTyped = 0;
+    for (auto* label : rows->getComponentsInChildren<UiText>())
+        shownAsTyped += label->text() == typed;
+    EXPECT_EQ(shownAsTyped, 1);
+    for (auto* label : rows->getComponentsInChildren<UiText>())
+        EXPECT_EQ(label->text().find("UD-"), std::string::npos);
+    driver->screenshot("round_results_typed_name");
 }
 
 TEST(ShortStandingsRows, FiveRowsAroundThePlayerInsideTheTable) {

@@ -147,6 +147,17 @@ TEST_F(QtRenderBackendTest, RedCubeInFrontOfTheCameraOverTheClearColour) {
     EXPECT_EQ(backend->viewSize(), glm::vec2(kWidth, kHeight));
 }
 
+// A screen with its own camera opens, closes and opens again over the same scene.
+TEST_F(QtRenderBackendTest, ACameraMadeAfterAnotherWentDrawsTheScene) {
+    addModel("#cube", at(0, 0, 5), flat(kRed));
+    for (int round = 0; round < 3; ++round) {
+        cameras.clear();
+        camera = addCamera(glm::mat4(1.0f), {});
+        QImage image = drawUntil([&](const QImage& i) { return near(pixel(i, 0.5, 0.5), kRed); });
+        EXPECT_TRUE(near(pixel(image, 0.5, 0.5), kRed)) << "camera " << round;
+    }
+}
+
 TEST_F(QtRenderBackendTest, PlusXIsOnTheRightAndPlusYAtTheTopLookingAlongPlusZ) {
     struct Case {
         glm::vec3 position;

@@ -27,7 +27,7 @@ Item {
         opacity: root.color.a * (root.grey ? 0.55 : 1)
         layer.enabled: root.fillAmount < 1
         layer.effect: OpacityMask {
-            maskSource: sweep
+            maskSource: sweepLoader.item
         }
 
         Item {
@@ -49,45 +49,57 @@ Item {
                 visible: !root.tinted
             }
             // Multiply: the picture's colours times the tint, keeping its shading and outline.
-            ColorOverlay {
-                id: flat
+            // Built only while tinted: most pictures never are, and the effects cost each
+            // screen that shows many pictures a good part of its opening.
+            Loader {
                 anchors.fill: parent
-                source: picture
-                color: Qt.rgba(root.color.r, root.color.g, root.color.b, 1)
-                visible: false
-            }
-            Blend {
-                anchors.fill: parent
-                visible: root.tinted
-                source: picture
-                foregroundSource: flat
-                mode: "multiply"
+                active: root.tinted
+                sourceComponent: Item {
+                    ColorOverlay {
+                        id: flat
+                        anchors.fill: parent
+                        source: picture
+                        color: Qt.rgba(root.color.r, root.color.g, root.color.b, 1)
+                        visible: false
+                    }
+                    Blend {
+                        anchors.fill: parent
+                        source: picture
+                        foregroundSource: flat
+                        mode: "multiply"
+                    }
+                }
             }
         }
     }
 
-    // The part of the picture left to show: a pie from twelve o'clock, clockwise.
-    Shape {
-        id: sweep
+    // The part of the picture left to show: a pie from twelve o'clock, clockwise; built only
+    // for a sweep.
+    Loader {
+        id: sweepLoader
         anchors.fill: parent
-        visible: false
-        layer.enabled: root.fillAmount < 1
-        ShapePath {
-            strokeColor: "transparent"
-            fillColor: "white"
-            startX: sweep.width / 2
-            startY: sweep.height / 2
-            PathAngleArc {
-                centerX: sweep.width / 2
-                centerY: sweep.height / 2
-                radiusX: Math.max(sweep.width, sweep.height)
-                radiusY: radiusX
-                startAngle: -90
-                sweepAngle: 360 * Math.max(0, Math.min(1, root.fillAmount))
-            }
-            PathLine {
-                x: sweep.width / 2
-                y: sweep.height / 2
+        active: root.fillAmount < 1
+        sourceComponent: Shape {
+            id: sweep
+            visible: false
+            layer.enabled: true
+            ShapePath {
+                strokeColor: "transparent"
+                fillColor: "white"
+                startX: sweep.width / 2
+                startY: sweep.height / 2
+                PathAngleArc {
+                    centerX: sweep.width / 2
+                    centerY: sweep.height / 2
+                    radiusX: Math.max(sweep.width, sweep.height)
+                    radiusY: radiusX
+                    startAngle: -90
+                    sweepAngle: 360 * Math.max(0, Math.min(1, root.fillAmount))
+                }
+                PathLine {
+                    x: sweep.width / 2
+                    y: sweep.height / 2
+                }
             }
         }
     }

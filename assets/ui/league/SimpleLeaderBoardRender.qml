@@ -7,7 +7,8 @@ import "../theme"
 
 Item {
     width: parent ? parent.width : 628
-    height: 74
+    // The list sets a smaller row on short screens.
+    height: parent && parent.rowHeight !== undefined ? parent.rowHeight : 74
 
     Rectangle {
         id: panel
@@ -46,8 +47,8 @@ Item {
             Icon {
                 id: crest
                 objectName: "crest"
-                width: 48
-                height: 48
+                width: Math.min(48, panel.height - 10)
+                height: width
                 anchors { left: order.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
             }
             Label {

@@ -29,7 +29,7 @@ Item {
             objectName: "top"
             anchors { top: parent.top; topMargin: 130; horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
-            height: 110
+            height: panel.compact ? 84 : 110
             Label {
                 objectName: "caption"
                 textKey: "standingsTitle"
@@ -55,9 +55,9 @@ Item {
 
         Card {
             id: board
-            anchors { top: top.bottom; topMargin: 16; horizontalCenter: parent.horizontalCenter }
+            anchors { top: top.bottom; topMargin: panel.compact ? 8 : 16; horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
-            readonly property real room: panel.height - 130 - 110 - 16 - footer.height - bottomBar.height - 40
+            readonly property real room: panel.height - top.y - top.height - footer.height - bottomBar.height - 48
             // A table takes what its rows need; the tie diagram a fixed stage.
             height: knockout.visible ? Math.min(room, panel.compact ? 520 : 600)
                                      : Math.min(room, title.height + rows.height + legend.height + 70)
@@ -66,8 +66,8 @@ Item {
             Item {
                 id: title
                 objectName: "title"
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-                height: 92
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: panel.compact ? 10 : 16 }
+                height: panel.compact ? 80 : 92
                 Item {
                     objectName: "info"
                     anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -129,8 +129,9 @@ Item {
                 Column {
                     id: rows
                     objectName: "content"
+                    readonly property real rowHeight: panel.compact ? 54 : 74
                     width: parent.width
-                    spacing: 8
+                    spacing: panel.compact ? 6 : 8
                 }
             }
             Row {
@@ -208,8 +209,8 @@ Item {
         Row {
             id: footer
             objectName: "bottom"
-            anchors { top: board.bottom; topMargin: 16; horizontalCenter: parent.horizontalCenter }
-            height: panel.compact ? 96 : 110
+            anchors { top: board.bottom; topMargin: panel.compact ? 10 : 16; horizontalCenter: parent.horizontalCenter }
+            height: panel.compact ? 90 : 110
             spacing: 16
             Figures { objectName: "goal"; icon: "goal" }
             Figures { objectName: "assist"; icon: "assist" }
@@ -244,6 +245,7 @@ Item {
     // One side in the diagram, its name on a box; the side through is lit.
     component TeamBox: Label {
         property bool lit: false
+        textFormat: Text.PlainText  // club names are shown as typed
         height: diagram.boxH
         leftPadding: 14
         rightPadding: 14

@@ -27,6 +27,11 @@ std::optional<std::vector<LangEntry>> LangTable::parse(std::string_view xml) {
             log::error("language table entry {} has no id", index);
             continue;
         }
+        // An entry whose closing tag went missing swallows the ones after it, which then show
+        // as missing texts: say which.
+        if (const XMLNodeList* inner = row.GetNodeList("lang"); inner && !inner->empty())
+            log::error("language table entry {} is not closed: it holds {} more", *key,
+                       inner->size());
         LangEntry entry{std::string(*key), {}};
         for (std::string_view code : LM::LANG_ARR)
             if (auto text = row.GetValue(std::string(code) + ">0>_text"))

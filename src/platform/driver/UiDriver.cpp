@@ -1,13 +1,16 @@
 #include "platform/driver/UiDriver.hpp"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 #include "base/log/Log.hpp"
@@ -26,6 +29,7 @@ namespace {
 // Frames a finger rests between touching down and lifting in a tap.
 constexpr int kTapHoldFrames = 2;
 constexpr int kTouchId = 0;
+constexpr int kDoubleTapMarginMs = 20;
 
 // The touch screen the driver's fingers touch; registered once with the toolkit.
 QPointingDevice* touchScreen() {
@@ -113,12 +117,20 @@ bool UiDriver::tap(const GameObject& object, Pointer pointer) {
         return false;
     }
     QQuickItem* item = itemOf(&object);
-    QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    press(centre, pointer);
-    frames(kTapHoldFrames);
-    release(centre, pointer);
-    frames(1);
+    pressAndRelease(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)), pointer);
     return true;
+}
+
+bool UiDriver::tapAt(glm::vec2 point, Pointer pointer) {
+    pressAndRelease(toWindow(point), pointer);
+    return true;
+}
+
+void UiDriver::pressAndRelease(QPointF at, Pointer pointer) {
+    press(at, pointer);
+    frames(kTapHoldFrames);
+    release(at, pointer);
+    frames(1);
 }
 
 QPointF UiDriver::toWindow(glm::vec2 p) const {
@@ -180,6 +192,42 @@ bool UiDriver::waitForFullScale(std::string_view path) {
     return false;
 }
 
+namespace {
+// Texts below `item` that lie at least partly inside `view` (layer pixels) and can be seen.
+void collectTexts(const QQuickItem* item, const QQuickItem* layer, double alpha,
+                  std::vector<std::string>& out) {
+    alpha *= item->opacity();
+    if (!item->isVisible() || alpha <= 0.01) return;
+    QVariant text = item->property("text");
+    if (text.typeId() == QMetaType::QString && !text.toString().isEmpty()) {
+        QRectF box = item->mapRectToItem(layer, QRectF(0, 0, item->width(), item->height()));
+        if (box.intersects(QRectF(0, 0, layer->width(), layer->height())))
+            out.push_back(text.toString().toStdString());
+    }
+    for (const QQuickItem* child : item->childItems()) collectTexts(child, layer, alpha, out);
+}
+}  // namespace
+
+std::vector<std::string> UiDriver::visibleTexts() const {
+    std::vector<std::string> texts;
+    QQuickItem* layer = host_.ui().uiLayer();
+    if (layer) collectTexts(layer, layer, shownOpacity(layer->parentItem()), texts);
+    return texts;
+}
+
+bool UiDriver::expectNoVisibleText(std::string_view part) const {
+    bool none = true;
+    std::vector<std::string> texts = visibleTexts();
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());  // a field and its editor
+    for (const std::string& text : texts) {
+        if (text.find(part) == std::string::npos) continue;
+        log::error("the screen shows \"{}\"", text);
+        none = false;
+    }
+    return none;
+}
+
 bool UiDriver::screenshot(std::string_view name) {
     std::error_code ec;
     std::filesystem::create_directories(screenshotDir_, ec);
@@ -207,8 +255,25 @@ void UiDriver::touch(QEventPoint::State state, QPointF p) {
     }
 }
 
+// The window turns a touch that follows the last one closely in time and place into a double
+// click, which the buttons' areas refuse, so that the tap is lost.
+void UiDriver::waitOutDoubleTap(QPointF p) {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    QPointF apart = p - lastTouchAt_;
+    double near = hints->touchDoubleTapDistance();
+    bool close = std::abs(apart.x()) <= near && std::abs(apart.y()) <= near;
+    qint64 wait = hints->mouseDoubleClickInterval() + kDoubleTapMarginMs;
+    if (lastTouchTime_.isValid() && close && lastTouchTime_.elapsed() < wait)
+        QThread::msleep(static_cast<unsigned long>(wait - lastTouchTime_.elapsed()));
+    lastTouchAt_ = p;
+    lastTouchTime_.start();
+}
+
 void UiDriver::press(QPointF p, Pointer pointer) {
-    if (pointer == Pointer::Touch) return touch(QEventPoint::Pressed, p);
+    if (pointer == Pointer::Touch) {
+        waitOutDoubleTap(p);
+        return touch(QEventPoint::Pressed, p);
+    }
     QWindow* window = &host_.window().view();
     QMouseEvent e(QEvent::MouseButtonPress, p, p, window->mapToGlobal(p), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);

@@ -6,9 +6,12 @@
 //
 // Elements are named by their object path ("Alert/Panel/btns/okBtn"). A tap on an element that
 // is missing, hidden, disabled, off screen or covered by another element that takes input does
-// not happen: it returns false and logs why. Drag points are stage points from the bottom-left
-// corner, y up, as the engine's Input reports pointers.
+// not happen: it returns false and logs why. A finger that taps where it tapped a moment ago
+// waits until the window would no longer take the two for one double tap, so every tap counts. Drag
+// points are stage points from the bottom-left corner, y up, as the engine's Input reports
+// pointers.
 
+#include <QElapsedTimer>
 #include <QEventPoint>
 #include <QPointF>
 #include <QQuickItem>
@@ -16,6 +19,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brv {
 
@@ -33,6 +37,9 @@ public:
     bool tap(std::string_view path, Pointer pointer = Pointer::Mouse);
     // The same for one element among several of one name (the rows of a list).
     bool tap(const GameObject& element, Pointer pointer = Pointer::Mouse);
+    // Taps a stage point whatever lies there, as a player's second tap lands on a screen that
+    // has started to leave; always true.
+    bool tapAt(glm::vec2 point, Pointer pointer = Pointer::Mouse);
     bool drag(glm::vec2 from, glm::vec2 to, int frames = 12, Pointer pointer = Pointer::Mouse);
     // Presses the back key (Escape) for one frame.
     void back();
@@ -44,6 +51,11 @@ public:
     // Saves the window as <screenshot dir>/<name>.png.
     bool screenshot(std::string_view name);
     void frames(int count);
+    // The texts a player sees now: every shown, not transparent label or field in the window.
+    std::vector<std::string> visibleTexts() const;
+    // Logs an error naming each shown text that holds `part` (such as the mark of a missing
+    // text); true when none does.
+    bool expectNoVisibleText(std::string_view part) const;
 
     // Why the element cannot be tapped now, or empty when it can.
     std::string tapBlocker(std::string_view path) const;
@@ -52,15 +64,20 @@ public:
 private:
     QQuickItem* itemAt(std::string_view path, const GameObject** object = nullptr) const;
     static QQuickItem* itemOf(const GameObject* element);
+    void pressAndRelease(QPointF windowPixels, Pointer pointer);
     void press(QPointF windowPixels, Pointer pointer);
     void move(QPointF windowPixels, Pointer pointer);
     void release(QPointF windowPixels, Pointer pointer);
     void touch(QEventPoint::State state, QPointF windowPixels);
+    void waitOutDoubleTap(QPointF windowPixels);
     QPointF toWindow(glm::vec2 inputPoint) const;
 
     GameHost& host_;
     std::filesystem::path screenshotDir_;
     bool wasManual_ = false;
+    // Where and when (ms of the toolkit's clock) the last finger touched down.
+    QPointF lastTouchAt_;
+    QElapsedTimer lastTouchTime_;
 };
 
 }  // namespace brv

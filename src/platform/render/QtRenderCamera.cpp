@@ -15,14 +15,21 @@ constexpr float kMinOrthographicSize = 1e-4f;
 
 QtRenderCamera::QtRenderCamera(std::shared_ptr<QtScene> scene) : scene_(std::move(scene)) {
     QQuickItem* container = scene_->container();
-    view_ = qobject_cast<QQuickItem*>(scene_->objects().make("View3D"));
-    environment_ = scene_->objects().make("SceneEnvironment");
-    if (!view_ || !container) return;
-    view_->setParentItem(container);
-    view_->setParent(container);
-    if (environment_) environment_->setParent(view_);
-    setObjectProp(view_, "importScene", scene_->root());
-    setObjectProp(view_, "environment", environment_);
+    if (std::optional<QtScene::View> spare = scene_->takeSpareView()) {
+        view_ = spare->item;
+        environment_ = spare->environment;
+        view_->setVisible(active_ && visible_);
+    } else {
+        view_ = qobject_cast<QQuickItem*>(scene_->objects().make("View3D"));
+        environment_ = scene_->objects().make("SceneEnvironment");
+        if (!view_ || !container) return;
+        view_->setParentItem(container);
+        view_->setParent(container);
+        if (environment_) environment_->setParent(view_);
+        setObjectProp(view_, "importScene", scene_->root());
+        setObjectProp(view_, "environment", environment_);
+    }
+    if (!container) return;
     widthWatch_ =
         QObject::connect(container, &QQuickItem::widthChanged, view_, [this] { layout(); });
     heightWatch_ =
@@ -33,9 +40,10 @@ QtRenderCamera::QtRenderCamera(std::shared_ptr<QtScene> scene) : scene_(std::mov
 QtRenderCamera::~QtRenderCamera() {
     QObject::disconnect(widthWatch_);
     QObject::disconnect(heightWatch_);
-    delete view_.data();
+    if (view_) setObjectProp(view_, "camera", nullptr);
     delete perspective_.data();
     delete orthographic_.data();
+    scene_->keepSpareView({view_, environment_});
 }
 
 void QtRenderCamera::setWorldTransform(const glm::mat4& world) {

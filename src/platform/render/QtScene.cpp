@@ -17,6 +17,21 @@ QtScene::QtScene(QQuickItem* container)
 
 QtScene::~QtScene() { delete root_.data(); }
 
+std::optional<QtScene::View> QtScene::takeSpareView() {
+    while (!spareViews_.empty()) {
+        View view = spareViews_.back();
+        spareViews_.pop_back();
+        if (view.item) return view;
+    }
+    return std::nullopt;
+}
+
+void QtScene::keepSpareView(View view) {
+    if (!view.item) return;
+    view.item->setVisible(false);
+    spareViews_.push_back(view);
+}
+
 void QtScene::registerMesh(const std::string& name, const MeshData& mesh) {
     QPointer<MeshGeometry>& slot = meshes_[name];
     if (!slot) slot = new MeshGeometry(root_);

@@ -8,7 +8,9 @@
 #include <QQuickItem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderBackend.hpp"
 #include "platform/render/GroundShadows.hpp"
@@ -35,6 +37,16 @@ public:
     // The registered mesh, or null.
     MeshGeometry* mesh(const std::string& name) const;
 
+    // A camera's view with its environment. A view that has imported the scene is never
+    // deleted while the scene lives (the toolkit's scene keeps a reference to it, and the next
+    // import would meet a dead one): a camera that goes hands it back, hidden, for the next.
+    struct View {
+        QPointer<QQuickItem> item;
+        QPointer<QObject> environment;
+    };
+    std::optional<View> takeSpareView();
+    void keepSpareView(View view);
+
 private:
     QPointer<QQuickItem> container_;
     std::unique_ptr<QuickObjects> objects_;
@@ -42,6 +54,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<GroundShadows> shadows_;
     std::map<std::string, QPointer<MeshGeometry>> meshes_;
+    std::vector<View> spareViews_;
 };
 
 }  // namespace brv

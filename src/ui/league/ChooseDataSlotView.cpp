@@ -14,6 +14,7 @@
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/start/StartPageView.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -24,7 +25,9 @@
 namespace brv {
 namespace {
 
-ChooseDataSlotView* g_instance = nullptr;
+// A checked handle, reset with the global state: a screen of an earlier engine (a test, a
+// restart) never answers for the one on screen.
+InstanceSlot<ChooseDataSlotView> g_instance("ChooseDataSlotView");
 
 }  // namespace
 
@@ -38,14 +41,12 @@ ChooseDataSlotView* ChooseDataSlotView::create(bool forLoad) {
     return view;
 }
 
-ChooseDataSlotView* ChooseDataSlotView::instance() { return g_instance; }
+ChooseDataSlotView* ChooseDataSlotView::instance() { return g_instance.get(); }
 
-void ChooseDataSlotView::onDestroy() {
-    if (g_instance == this) g_instance = nullptr;
-}
+void ChooseDataSlotView::onDestroy() { g_instance.clearIf(this); }
 
 void ChooseDataSlotView::awake() {
-    g_instance = this;
+    g_instance.set(this);
     for (int i = 0; i < 3; ++i) {
         GameObject* row = UiPath::find(gameObject(), kRowPaths[i]);
         if (!row) continue;

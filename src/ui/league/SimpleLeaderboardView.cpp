@@ -92,8 +92,8 @@ void SimpleLeaderboardView::refreshForLeague() {
     setActive("Panel/knockout", false);
     setActive("Panel/title", true);
     setActive("Panel/list", true);
-    setActive("Panel/legend", true);
     TeamStatusList table = StatisticsUtil::getSortedTeams(evo.leagueIndex);
+    showLegend(table);
     auto mine = std::find_if(table.begin(), table.end(),
                              [&](const auto& team) { return team && team->id == vo.myTeam; });
     int at = mine == table.end() ? 0 : static_cast<int>(mine - table.begin());
@@ -105,6 +105,19 @@ void SimpleLeaderboardView::refreshForLeague() {
     setText("Panel/title/info/Text", LM::getText("leagueTable"));
     fillFooter(vo.playerGoals(), StatisticsUtil::scorerOrder(), vo.playerAssists(),
                StatisticsUtil::assistOrder());
+}
+
+void SimpleLeaderboardView::showLegend(const TeamStatusList& table) {
+    // A mark is explained only where the league has such places (none up from the top).
+    bool up = false, down = false;
+    for (const auto& team : table) {
+        if (!team) continue;
+        up = up || StatisticsUtil::isInUpgrade(team->id, &table);
+        down = down || StatisticsUtil::isInDegrade(team->id, &table);
+    }
+    setActive("Panel/legend", up || down);
+    setActive("Panel/legend/promotion", up);
+    setActive("Panel/legend/relegation", down);
 }
 
 void SimpleLeaderboardView::refreshForCup() {

@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "data/career/LeagueStatusVO.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
 
@@ -57,6 +58,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void showLegend(const TeamStatusList& table);
     void showKnockout(const EncounterVO& evo, const CupStatusVO& cup, int side);
     void moveToNextTie(const EncounterVO& next, int side);
     void moveToThirdPlace(const EncounterVO& next, const CupStatusVO& cup);

@@ -1,0 +1,354 @@
+#pragma once
+// The game's window as main() builds it, with what a whole-road test needs: the game started and
+// restarted on one data folder, a new career created through its screens by touch, matches
+// played through the pre-match and match screens with the chances answered by a script, and
+// each screen on the way recorded (a screenshot road_<nn>_<screen>.png, no missing "UD-" text).
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QQuickItem>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/GameSetup.hpp"
+#include "career/session/LeagueSession.hpp"
+#include "data/career/CupStatusVO.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/TeamsConfigProxy.hpp"
+#include "data/text/LM.hpp"
+#include "economy/energy/EnergyControler.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/driver/UiDriver.hpp"
+#include "support/ScriptedKickScene.hpp"
+#include "ui/kit/KitRender.hpp"
+#include "ui/league/AllMatchResultView.hpp"
+#include "ui/league/AssignSkillView.hpp"
+#include "ui/league/ConfirmNextMatchView.hpp"
+#include "ui/league/ContractRender.hpp"
+#include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MyMatchResultView.hpp"
+#include "ui/league/NationRender.hpp"
+#include "ui/league/SimpleLeaderboardView.hpp"
+#include "ui/league/SkillRender.hpp"
+#include "ui/start/LangRender.hpp"
+#include "window/GameWindowFixture.hpp"
+
+namespace brv::test {
+
+inline constexpr int kSettleFrames = 90;  // a screen's slide or zoom-in, with a little to spare
+inline constexpr int kTitleFrames = 200;  // the title's logo and staggered buttons
+inline constexpr int kSpain = 10001;
+inline constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at its fastest
+inline constexpr const char* kContinueBtn = "MatchSimulateView/Panel/bottom/continue/continueBtn";
+inline const char* const kPlayer = "Iker Salcedo";
+
+class RoadFixture : public GameWindowFixture {
+protected:
+    // The kick scene is answered by a script: the player scores at every other chance.
+    void SetUp() override {
+        GameWindowFixture::SetUp();
+        if (IsSkipped()) return;
+        kicks_.result = [this](const LevelDataCondition&, MatchSimulator&) {
+            return ++chances_ % 2 == 1 ? goal() : miss();
+        };
+        ScriptedKickScene::install(kicks_);
+    }
+    void TearDown() override {
+        EnergyControler::destroy();
+        GameWindowFixture::TearDown();
+    }
+
+    // The game as it starts: its first scene, as main() loads it.
+    void startGame() {
+        engine->loadScene(GameSetup::kFirstScene);
+        driver->frames(2);
+    }
+    // The game closes and starts again on the same data folder: a fresh engine and window.
+    void restartGame() {
+        driver.reset();
+        EnergyControler::destroy();
+        engine->quit();
+        host.reset();
+        engine.reset();
+        CookieForLeague::clearCurrentLeagueData();
+        engine = std::make_unique<Engine>();
+        engine->setSettings(std::make_unique<Settings>(dataDir / "settings.json"));
+        engine->setPlatform(std::make_unique<QtPlatformServices>(dataDir));
+        host = std::make_unique<GameHost>(*engine, QtAssets({BRV_SOURCE_DIR "/assets"}),
+                                          QSize(540, 960));
+        GameSetup::installBackends(*engine, *host, 7);
+        GameSetup::defineScenes(*engine);
+        host->window().view().show();
+        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        startGame();
+    }
+
+    // Waits for the screen, lets it settle, and records it: a screenshot, no missing texts.
+    void arrive(const std::string& screen, const std::string& readyPath,
+                int settle = kSettleFrames) {
+        ASSERT_TRUE(driver->waitFor(readyPath, 10.0f)) << screen;
+        driver->frames(settle);
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << screen;
+        char name[64];
+        std::snprintf(name, sizeof name, "%s_%02d_%s", shotPrefix.c_str(), ++shots_,
+                      screen.c_str());
+        EXPECT_TRUE(driver->screenshot(name));
+    }
+    void tap(const std::string& path) { ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << path; }
+    void tap(const GameObject& element) { ASSERT_TRUE(driver->tap(element, Pointer::Touch)); }
+
+    template <class Row, class Pick>
+    Row* rowWhere(Pick pick) {
+        for (Row* r : engine->findObjectsOfType<Row>())
+            if (pick(*r)) return r;
+        return nullptr;
+    }
+    ContractRender* firstOffer() {
+        auto rows = engine->findObjectsOfType<ContractRender>();
+        if (rows.empty()) return nullptr;
+        return *std::min_element(rows.begin(), rows.end(),
+                                 [](auto* a, auto* b) { return a->renderOrder < b->renderOrder; });
+    }
+    // Types as an input method does (the way Chinese is entered) into the focused field.
+    void type(const std::string& fieldPath, const std::string& text) {
+        tap(fieldPath);
+        GameObject* field = engine->find(fieldPath);
+        ASSERT_NE(field, nullptr);
+        field->getComponent<UiInputField>()->setText("");
+        QQuickItem* root = host->window().view().contentItem();
+        auto* item = root->findChild<QQuickItem*>(QString::fromStdString(field->name()));
+        ASSERT_NE(item, nullptr);
+        auto* editor = item->property("inputItem").value<QQuickItem*>();
+        ASSERT_NE(editor, nullptr);
+        editor->forceActiveFocus();
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromStdString(text));
+        QCoreApplication::sendEvent(editor, &event);
+        driver->frames(2);
+    }
+    // The hub stands on its own, with no screen leaving or arriving over it.
+    void atHub(const std::string& screen) {
+        arrive(screen, "LeagueMainView/Panel/startBtnBig");
+        ASSERT_NE(LeagueMainView::instance(), nullptr);
+        EXPECT_FALSE(LeagueMainView::instance()->leaving());
+        EXPECT_EQ(engine->findObjectsOfType<LeagueMainView>().size(), 1u);
+    }
+
+    void signAs(const std::string& name) {
+        ASSERT_TRUE(driver->waitFor("ContractDetailView/Panel/Scaler/sign/InputField"));
+        driver->frames(kSettleFrames);
+        type("ContractDetailView/Panel/Scaler/sign/InputField", name);
+        tap("ContractDetailView/Panel/Scaler/bottom/confirmBtn");
+    }
+
+    // The same, then the name signed: the save slots show.
+    void createCareerToSlots(const std::string& player, bool againFromTheSlots) {
+        toContractCard();
+        if (HasFatalFailure()) return;
+        signAs(player);
+        arrive("slots_save", "ChooseDataSlotView/Panel/slots/slot0");
+        if (!againFromTheSlots) return;
+        // Back from the slots to the offers, and the first offer signed again: the slots open
+        // a second time and take the tap.
+        tap("ChooseDataSlotView/Panel/top/backBtn");
+        arrive("first_contract_again", "ChooseFirstContractView/Panel");
+        clubId_ = firstOffer()->offer()->team;
+        tap(firstOffer()->gameObject());
+        signAs(player);
+        arrive("slots_save_again", "ChooseDataSlotView/Panel/slots/slot0");
+    }
+
+    // The first start up to the title, then a new career up to the contract card of its first
+    // offer.
+    void toContractCard() {
+        arrive("language", "ChooseLangView/Panel");
+        tap(rowWhere<LangRender>([](LangRender& r) { return r.langId() == 1; })->gameObject());
+        arrive("start_first", "StartPageView/Panel/btns/newBtn", kTitleFrames);
+        tap("StartPageView/Panel/btns/newBtn");
+
+        arrive("nation", "ChooseNationView/Panel");
+        auto* spain = rowWhere<NationRender>(
+            [](NationRender& r) { return r.nation() && r.nation()->id == kSpain; });
+        ASSERT_NE(spain, nullptr);
+        tap(spain->gameObject());
+
+        arrive("first_contract", "ChooseFirstContractView/Panel");
+        ContractRender* offer = firstOffer();
+        ASSERT_NE(offer, nullptr);
+        clubId_ = offer->offer()->team;
+        tap(offer->gameObject());
+        arrive("contract_card", "ContractDetailView/Panel/Scaler/sign/InputField");
+    }
+
+    void createCareer(const std::string& player = kPlayer, bool againFromTheSlots = true) {
+        createCareerToSlots(player, againFromTheSlots);
+        if (HasFatalFailure()) return;
+        tap("ChooseDataSlotView/Panel/slots/slot0");
+        atHub("hub_new");
+        ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
+        EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, clubId_);
+    }
+
+    void quitToTitle() {
+        tap("LeagueMainView/Panel/quitBtn");
+        ASSERT_TRUE(driver->waitForFullScale("QuitAlert/Panel"));
+        arrive("quit_career", "QuitAlert/Panel/btns/okBtn", 2);
+        tap("QuitAlert/Panel/btns/okBtn");
+        arrive("start_with_career", "StartPageView/Panel/btns/continueBtn", kTitleFrames);
+    }
+
+    bool framesUntil(const std::function<bool()>& done, int limit) {
+        for (int frame = 0; frame < limit && !done(); ++frame) driver->frames(1);
+        return done();
+    }
+
+    // From the hub through the pre-match screen and its kits to the match, played to its end
+    // with the chances answered by the script, and back to the hub.
+    void playMatch(const std::string& name, std::optional<EncounterVO> instead = std::nullopt) {
+        tap("LeagueMainView/Panel/startBtnBig");
+        if (instead) {  // the week's fixture becomes this one as the pre-match screen opens
+            ASSERT_TRUE(framesUntil([] { return ConfirmNextMatchView::instance(); }, 300));
+            LeagueSession::instance().setEvo(instead);
+            ConfirmNextMatchView::instance()->refreshView();
+        }
+        ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
+        ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
+        arrive(name + "_prematch", "ConfirmNextMatchView/Panel/bottom/startBtn", 30);
+        tap("ConfirmNextMatchView/Panel/match/kits/changeBtn");
+        ASSERT_TRUE(driver->waitForFullScale("ChooseKitView/Panel"));
+        arrive(name + "_kits", "ChooseKitView/Panel/btnBg/okBtn", 30);
+        tap("ChooseKitView/Panel/btnBg/okBtn");
+        ASSERT_TRUE(framesUntil([&] { return !engine->find("ChooseKitView"); }, 200));
+        driver->frames(40);  // the pre-match screen fades back in
+        tap("ConfirmNextMatchView/Panel/bottom/startBtn");
+
+        ASSERT_TRUE(driver->waitFor("MatchSimulateView/Panel/top", 10.0f));
+        arrive(name + "_kickoff", "MatchSimulateView/Panel/top", 50);
+        auto* view = engine->findObjectOfType<MatchSimulateView>();
+        ASSERT_NE(view, nullptr);
+        wentToExtraTime_ = false;
+        tap("MatchSimulateView/Panel/top/timeInfo/accBtn");
+        tap("MatchSimulateView/Panel/top/timeInfo/accBtn");
+        int part = 0;
+        // Each part ends on the continue panel; the last one's continue closes the match.
+        while (engine->find("MatchSimulateView")) {
+            bool paused = framesUntil(
+                [&] {
+                    return !engine->find("MatchSimulateView") ||
+                           (view->continueShown() && driver->tapBlocker(kContinueBtn).empty());
+                },
+                kPartFrames);
+            ASSERT_TRUE(paused) << name << " part " << part;
+            if (!engine->find("MatchSimulateView")) break;
+            if (view->simulator() && view->simulator()->isExtraMatchTime()) wentToExtraTime_ = true;
+            arrive(name + "_part" + std::to_string(++part), kContinueBtn, 20);
+            tap(kContinueBtn);
+            driver->frames(30);
+        }
+        pressOnToTheHub(name);
+    }
+
+    // A one-leg knockout tie of a club cup against another club, entered in the career.
+    static EncounterVO cupTie(int cupID, int round) {
+        LeagueStatusVO& career = *CookieForLeague::currentLeagueData();
+        std::erase_if(career.cupStatus, [cupID](const auto& c) { return c && c->cupID == cupID; });
+        auto cup = std::make_shared<CupStatusVO>();
+        cup->cupID = cupID;
+        cup->round = round;
+        EncounterVO evo;
+        evo.team1 = career.myTeam;
+        for (const auto& team : TeamsConfigProxy::instance().getTeamList())
+            if (team->id != career.myTeam && !team->isNationalTeam()) {
+                evo.team2 = team->id;
+                break;
+            }
+        evo.cupID = cupID;
+        for (int team : {evo.team1, evo.team2}) {
+            auto record = std::make_shared<TeamStatusVO>();
+            record->id = team;
+            record->cupID = cupID;
+            cup->teamsStatus.push_back(record);
+        }
+        career.cupStatus.push_back(cup);
+        return evo;
+    }
+
+    // The first element of that name below the object, or null.
+    static GameObject* named(GameObject& root, std::string_view name) {
+        if (root.name() == name) return &root;
+        for (size_t i = 0; i < root.childCount(); ++i)
+            if (GameObject* found = named(*root.child(i), name)) return found;
+        return nullptr;
+    }
+    // Taps the screen's button once it takes taps; the screen is recorded first.
+    bool pressWhenReady(Component* screen, const char* button, const std::string& shot) {
+        if (!screen) return false;
+        GameObject* b = named(screen->gameObject(), button);
+        if (!b || !driver->tapBlocker(b).empty()) return false;
+        arrive(shot, screen->gameObject().name(), 10);
+        Handle<GameObject> held(b);
+        if (driver->tapBlocker(b).empty()) tap(*b);
+        // The screen leaves: its button takes no more taps, or is gone.
+        framesUntil([&] { return !held || !driver->tapBlocker(held.get()).empty(); }, 300);
+        return true;
+    }
+    // Spends one waiting skill point on the first skill that takes it.
+    bool spendASkillPoint(const std::string& shot) {
+        AssignSkillView* skills = AssignSkillView::instance();
+        if (!skills) return false;
+        auto tappable = [this]() -> GameObject* {
+            for (SkillRender* row : engine->findObjectsOfType<SkillRender>())
+                if (GameObject* add = named(row->gameObject(), "addBtn"))
+                    if (driver->tapBlocker(add).empty()) return add;
+            return nullptr;
+        };
+        if (!tappable()) return false;
+        arrive(shot, "AssignSkillView/Panel", 10);
+        if (GameObject* add = tappable()) {
+            tap(*add);
+            ++skillPointsSpent_;
+            driver->frames(20);
+            return true;
+        }
+        return false;
+    }
+    // Through the rewards, the round's results, the short standings and the skill points that
+    // fall due, to the hub.
+    void pressOnToTheHub(const std::string& name) {
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            LeagueMainView* hub = LeagueMainView::instance();
+            if (hub && !hub->leaving() && engine->findObjectsOfType<LeagueMainView>().size() == 1)
+                return;
+            if (pressWhenReady(MyMatchResultView::instance(), "closeBtn", name + "_rewards") ||
+                pressWhenReady(AllMatchResultView::instance(), "continueBtn",
+                               name + "_round_results") ||
+                pressWhenReady(SimpleLeaderboardView::instance(), "continueBtn",
+                               name + "_standings") ||
+                spendASkillPoint(name + "_skills")) {
+                if (HasFatalFailure()) return;
+                driver->frames(10);
+                continue;
+            }
+            driver->frames(1);
+        }
+        FAIL() << name << ": the hub did not come back";
+    }
+
+    std::string shotPrefix = "road";  // of the screenshots' names
+    int shots_ = 0;
+    int clubId_ = 0;
+    KickScript kicks_;
+    int skillPointsSpent_ = 0;
+    bool wentToExtraTime_ = false;  // the last match played extra time
+    int chances_ = 0;
+};
+
+}  // namespace brv::test
