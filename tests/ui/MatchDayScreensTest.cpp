@@ -33,6 +33,7 @@
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
+#include "ui/widgets/overlay/AsynLoadingView.hpp"
 
 namespace brv::test {
 namespace {
@@ -247,6 +248,35 @@ TEST_F(MatchDayScreensTest, OkWaitsForARunningSave) {
     view->onOk();
     EXPECT_TRUE(view->paid());
     EXPECT_EQ(CoinUtil::coin(), coins + view->rewards().totalCoin());
+}
+
+// The round's loading overlay must stay up a second, so it may still be there when the rewards
+// open: they wait unseen and come in as it leaves, its dimming going with it.
+TEST_F(MatchDayScreensTest, TheRewardsComeInAsTheLoadingOverlayLeaves) {
+    MatchResult r = playWeek(0, 0);
+    ASSERT_NE(AsynLoadingView::create(), nullptr);
+    engine.runFor(0.5f);  // as at the end of a league match: up half a second
+    MyMatchResultView* view = MyMatchResultView::create(r);
+    ASSERT_NE(view, nullptr);
+    AsynLoadingView::close();
+    driver->frames(2);
+    UiElement* panel = engine.find("MyMatchResultView/Panel")->getComponent<UiElement>();
+    UiElement* overlay = engine.find("AsynLoadingView")->getComponent<UiElement>();
+    EXPECT_FLOAT_EQ(panel->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(overlay->alpha(), 1.0f);
+
+    engine.runFor(0.3f);
+    driver->frames(1);
+    EXPECT_FLOAT_EQ(panel->alpha(), 0.0f);  // the overlay's least second is not over
+    engine.runFor(0.4f);
+    driver->frames(2);
+    EXPECT_GT(panel->alpha(), 0.0f);
+    EXPECT_LT(overlay->alpha(), 0.5f);
+    engine.runFor(1.5f);
+    driver->frames(2);
+    EXPECT_TRUE(engine.findObjectsOfType<AsynLoadingView>().empty());
+    EXPECT_FLOAT_EQ(panel->alpha(), 1.0f);
+    EXPECT_FALSE(view->paid());
 }
 
 TEST_F(MatchDayScreensTest, TheRewardVideoPaysOnceAndSkipsAWeek) {

@@ -13,15 +13,27 @@ Item {
     }
 
     Item {
+        id: panel
         objectName: "Panel"
         anchors.fill: parent
         readonly property bool compact: height < 1100
+        readonly property int topBar: 116
+
+        // The medal, the hint and the skills on offer stand together in the room below the top
+        // bar, a little above its middle, so a tall screen is not left empty at the bottom.
+        Item {
+            id: body
+            width: 656
+            height: levelUp.height + 84 + rows.height
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: panel.topBar + Math.max(panel.compact ? 14 : 28,
+                                       (panel.height - panel.topBar - height) * 0.42)
+        }
 
         Item {
             id: levelUp
             objectName: "levelUp"
-            anchors { top: parent.top; topMargin: parent.compact ? 40 : 90
-                      horizontalCenter: parent.horizontalCenter }
+            anchors { top: body.top; horizontalCenter: parent.horizontalCenter }
             width: 600
             height: 360
 
@@ -111,7 +123,8 @@ Item {
         Column {
             id: rows
             objectName: "ItemBuffUI"
-            anchors { top: levelUp.bottom; topMargin: 84; horizontalCenter: parent.horizontalCenter }
+            y: levelUp.y + levelUp.height + 84
+            anchors.horizontalCenter: parent.horizontalCenter
             width: 656
             spacing: Theme.gap
             SkillRender { objectName: "power"; skill: "power"; tint: Theme.lost }
@@ -126,7 +139,7 @@ Item {
         FaqButton {
             objectName: "faqBtn"
             anchors { right: parent.right; rightMargin: Theme.margin - 8; top: parent.top
-                      topMargin: parent.compact ? 28 : 48 }
+                      topMargin: panel.topBar + 14 }
         }
     }
 }

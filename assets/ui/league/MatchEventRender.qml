@@ -1,6 +1,7 @@
 // One commentary row of the match feed. Home moves lean left with the home side's kit and
-// minute, away moves lean right; shots glow red, goals burst in green and gold, kick-off and
-// whistles sit centred on the pitch green. The boost badges stand at the far end of the row.
+// minute, away moves lean right; shots glow red, goals burst in the scoring side's colour (the
+// home side's blue, the away side's orange) with a gold rim, and kick-off and whistles sit
+// centred on the pitch green. The boost badges stand at the far end of the row.
 import QtQuick
 import "../controls"
 import "../theme"
@@ -74,11 +75,13 @@ Item {
                 border.width: back.goal || back.green ? 2 : 0
                 border.color: back.goal ? Qt.rgba(1, 0.85, 0.3, 0.9) : Qt.rgba(0.6, 1, 0.75, 0.35)
             }
+            // A goal burns in the scoring side's colour, brightest at its own edge, so the
+            // player's goals and the opponent's never look alike.
             Gradient {
                 id: goalFill
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: back.homeLook ? "#1FA65A" : "#0F5C35" }
-                GradientStop { position: 1.0; color: back.homeLook ? "#0F5C35" : "#1FA65A" }
+                GradientStop { position: 0.0; color: back.homeLook ? "#1F86C2" : "#5A2C0E" }
+                GradientStop { position: 1.0; color: back.homeLook ? "#0E3556" : "#C9691F" }
             }
             // The attacking side's colour at its edge.
             Rectangle {

@@ -321,11 +321,68 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.radiusCard
-                color: Qt.rgba(0.04, 0.10, 0.2, 0.55)
+                color: Qt.rgba(0.04, 0.10, 0.2, 0.82)
                 border.width: 2
                 border.color: Qt.rgba(1, 1, 1, 0.06)
             }
+            // Before the first row the feed is the pitch at kick-off: its heading, the halfway
+            // line and the ball on the centre spot over the line the feed waits with. The
+            // kick-off's row replaces it.
+            Item {
+                id: waiting
+                anchors.fill: parent
+                visible: feed.content.height <= 0
+                readonly property real spot: height / 2 - (panel.compact ? 86 : 110)
+                readonly property real ring: panel.compact ? 132 : 168
+
+                Rectangle {
+                    x: 24
+                    y: waiting.spot - height / 2
+                    width: parent.width - 48
+                    height: 3
+                    color: Qt.rgba(1, 1, 1, 0.10)
+                }
+                Rectangle {
+                    id: circle
+                    x: (parent.width - width) / 2
+                    y: waiting.spot - height / 2
+                    width: waiting.ring
+                    height: width
+                    radius: width / 2
+                    color: "#0B2238"
+                    border.width: 3
+                    border.color: Qt.rgba(1, 1, 1, 0.16)
+                    Icon {
+                        id: ball
+                        source: "../../icons/ball.svg"
+                        anchors.centerIn: parent
+                        width: parent.width * 0.42
+                        height: width
+                        SequentialAnimation on scale {
+                            running: waiting.visible
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 1; to: 1.12; duration: 600; easing.type: Easing.InOutSine }
+                            NumberAnimation { from: 1.12; to: 1; duration: 600; easing.type: Easing.InOutSine }
+                        }
+                    }
+                }
+                Label {
+                    objectName: "feedTitle"
+                    textKey: "matchFeedTitle"
+                    text: "Live commentary"
+                    anchors { left: parent.left; right: parent.right; bottom: circle.top
+                              bottomMargin: panel.compact ? 14 : 24 }
+                    height: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.action
+                    font.pixelSize: Theme.sizeSmall
+                    font.weight: Font.Black
+                    font.capitalization: Font.AllUppercase
+                    font.letterSpacing: 2
+                }
+            }
             ScrollList {
+                id: feed
                 objectName: "list"
                 anchors.fill: parent
                 anchors.margins: 12

@@ -156,6 +156,9 @@ Item {
             clip: true
             contentWidth: width
             contentHeight: rows.height
+            // A few lines sit in the middle of their room rather than under the score alone.
+            topMargin: Math.max(0, (height - contentHeight) / 2)
+            contentY: -topMargin
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
             readonly property int shownRows: {
@@ -215,6 +218,8 @@ Item {
                 Extra {
                     objectName: "extra"
                     picture: "../../items/coinBoost100.svg"
+                    captionKey: "agentBoost"
+                    beside: adBtn
                     tint: Theme.coins
                     anchors { left: parent.left; leftMargin: 18; bottom: parent.bottom; bottomMargin: panel.compact ? 10 : 16 }
                 }
@@ -315,6 +320,7 @@ Item {
                 Extra {
                     objectName: "extra"
                     picture: "../../items/expBoost200.svg"
+                    captionKey: "coachBoost"
                     tint: Theme.action
                     anchors { left: parent.left; leftMargin: 18; bottom: parent.bottom; bottomMargin: panel.compact ? 10 : 16 }
                 }
@@ -456,12 +462,15 @@ Item {
         }
     }
 
-    // What a boost adds: its picture and "+N", greyed when it adds nothing.
+    // What a boost adds: its picture, which boost it is and "+N", greyed when it adds nothing.
+    // It takes the room its half of the totals leaves beside the video button.
     component Extra: Pressable {
         id: extra
         property string picture: ""
         property color tint: Theme.coins
-        width: 140
+        property alias captionKey: caption.textKey
+        property Item beside: null
+        width: parent.width - 18 - (beside && beside.visible ? parent.width - beside.x + 10 : 14)
         height: panel.compact ? 50 : 56
         radius: height / 2
         Rectangle {
@@ -474,19 +483,32 @@ Item {
         Icon {
             id: extraIcon
             source: extra.picture
-            width: 46
-            height: 46
+            width: extra.height - 10
+            height: width
             anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
         }
         Label {
+            id: caption
+            objectName: "caption"
+            anchors { left: extraIcon.right; leftMargin: 8; right: extraTxt.left; rightMargin: 8
+                      verticalCenter: parent.verticalCenter }
+            height: parent.height
+            color: Theme.textQuiet
+            font.pixelSize: Theme.sizeTiny - 2
+            font.weight: Font.Bold
+        }
+        Label {
+            id: extraTxt
             objectName: "Text"
             text: "+0"
-            anchors { left: extraIcon.right; leftMargin: 6; right: parent.right; rightMargin: 12 }
+            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            width: Math.max(36, implicitWidth)
             height: parent.height
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: Text.AlignRight
             color: extra.tint
             font.pixelSize: Theme.sizeSmall
             font.weight: Font.Black
+            fontSizeMode: Text.FixedSize
         }
     }
 }

@@ -23,11 +23,15 @@ Item {
         anchors.fill: parent
         readonly property bool compact: height < 1100
         readonly property int contentWidth: 660
+        readonly property real spare: Math.max(0, height - 130 - top.height - board.natural - footer.height
+                                                  - bottomBar.height - 48)
 
         Item {
             id: top
             objectName: "top"
-            anchors { top: parent.top; topMargin: 130; horizontalCenter: parent.horizontalCenter }
+            // What a tall screen has to spare goes partly above the heading, so the heading, the
+            // table and the player's figures stand together rather than over a gap.
+            anchors { top: parent.top; topMargin: 130 + panel.spare * 0.4; horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
             height: panel.compact ? 84 : 110
             Label {
@@ -59,8 +63,9 @@ Item {
             width: panel.contentWidth
             readonly property real room: panel.height - top.y - top.height - footer.height - bottomBar.height - 48
             // A table takes what its rows need; the tie diagram a fixed stage.
-            height: knockout.visible ? Math.min(room, panel.compact ? 520 : 600)
-                                     : Math.min(room, title.height + rows.height + legend.height + 70)
+            readonly property real natural: knockout.visible ? (panel.compact ? 520 : 600)
+                                                             : title.height + rows.height + legend.height + 70
+            height: Math.min(room, natural)
 
             // ---- the table: heading, column names, rows, and what the marks mean
             Item {
@@ -304,36 +309,64 @@ Item {
         }
     }
 
-    // The player's goals (or assists) and his place among the competition's players.
+    // The player's goals (or assists) and his place among the competition's players. The game
+    // writes each figure as "<name>:<value>" into the unseen "Text" and "Text2"; the card sets
+    // the name apart from the figure, and a place not reached yet ("N/A") reads as words.
     component Figures: Card {
         id: figures
         property string icon: "goal"
+        readonly property var count: split(countTxt.text)
+        readonly property var place: split(placeTxt.text)
+        readonly property bool placed: place[1] !== "" && place[1] !== "N/A"
+        function split(raw) {
+            var at = raw.indexOf(":")
+            return at < 0 ? [raw, ""] : [raw.substring(0, at).trim(), raw.substring(at + 1).trim()]
+        }
         raised: true
         width: (panel.contentWidth - 16) / 2
         height: footer.height
+        // Kept active, only see-through: the game and the language table fill them in.
+        Label { id: countTxt; objectName: "Text"; opacity: 0; width: 0; height: 0 }
+        Label { id: placeTxt; objectName: "Text2"; opacity: 0; width: 0; height: 0 }
+        Label { id: unplaced; objectName: "unplaced"; textKey: "notRanked"; opacity: 0; width: 0; height: 0 }
+
         Icon {
             id: badge
             source: "../../rewards/" + figures.icon + ".svg"
-            width: 60
-            height: 60
+            width: panel.compact ? 52 : 60
+            height: width
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
         }
+        Label {
+            id: figure
+            text: figures.count[1]
+            anchors { left: badge.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            width: Math.max(44, implicitWidth)
+            height: parent.height
+            font.pixelSize: Theme.sizeTitle
+            font.weight: Font.Black
+            fontSizeMode: Text.FixedSize
+        }
         Column {
-            anchors { left: badge.right; leftMargin: 14; right: parent.right; rightMargin: 14
+            anchors { left: figure.right; leftMargin: 12; right: parent.right; rightMargin: 14
                       verticalCenter: parent.verticalCenter }
+            spacing: 2
             Label {
-                objectName: "Text"
+                text: figures.count[0]
                 width: parent.width
-                height: 40
-                font.pixelSize: Theme.sizeBody
+                height: panel.compact ? 30 : 34
+                color: Theme.textQuiet
+                font.pixelSize: Theme.sizeTiny
                 font.weight: Font.Black
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 1
             }
             Label {
-                objectName: "Text2"
+                text: figures.placed ? figures.place[0] + " " + figures.place[1] : unplaced.text
                 width: parent.width
-                height: 32
-                color: Theme.textQuiet
-                font.pixelSize: Theme.sizeSmall
+                height: panel.compact ? 30 : 34
+                color: figures.placed ? Theme.coins : Theme.textQuiet
+                font.pixelSize: figures.placed ? Theme.sizeSmall : Theme.sizeTiny
                 font.weight: Font.Bold
             }
         }

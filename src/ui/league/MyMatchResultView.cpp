@@ -23,6 +23,7 @@
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
+#include "ui/widgets/overlay/AsynLoadingView.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 
@@ -106,8 +107,14 @@ void MyMatchResultView::awake() {
         return;
     }
     g_instance.set(this);
-    if (GameObject* panel = UiPath::find(gameObject(), "Panel"))
-        panel->addComponent<UIZoomEffect>();
+    if (GameObject* panel = UiPath::find(gameObject(), "Panel")) {
+        if (AsynLoadingView::covering(engine())) {
+            _heldPanel = panel;
+            panel->getComponent<UiElement>()->setAlpha(0.0f);
+        } else {
+            panel->addComponent<UIZoomEffect>();
+        }
+    }
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
     back->callBack = [this] { onOk(); };
@@ -139,6 +146,14 @@ void MyMatchResultView::start() {
     if (auto* ok = UiPath::get<UiButton>(gameObject(), kCloseBtn)) ok->setInteractable(false);
     setActive(kAdBtn, false);
     startRoutine(showButtons());
+    if (_heldPanel) startRoutine(showPanelAfterLoading());
+}
+
+Routine MyMatchResultView::showPanelAfterLoading() {
+    Engine& game = engine();
+    auto uncovered = [&game] { return !AsynLoadingView::covering(game); };
+    co_await until(uncovered);
+    if (_heldPanel) _heldPanel->addComponent<UIZoomEffect>();
 }
 
 void MyMatchResultView::onDestroy() {

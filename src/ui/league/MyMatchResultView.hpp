@@ -11,6 +11,7 @@
 
 #include "data/match/MatchResult.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/Lifetime.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "match/reward/MatchRewards.hpp"
 
@@ -68,6 +69,9 @@ private:
     // Counts the coin total up; ringing plays the rising sound through its first part.
     void countCoins(float delay, bool ringing);
     Routine showButtons();
+    // The round's loading overlay may still be leaving when the screen opens: the panel waits
+    // unseen and zooms in once the overlay has begun to go, so the spinner never sits over it.
+    Routine showPanelAfterLoading();
     void showAdButton();
     void onAdComplete();
     // Counts the label's number up (or down) to `to` over `time` after delay; onStep gets the
@@ -78,6 +82,7 @@ private:
 
     MatchResult _result;
     std::optional<MatchRewards> _rewards;
+    Handle<GameObject> _heldPanel;  // the panel that waits for the loading overlay
     int _renderIndex = 0;
     float _maxDelay = kFirstDelay;
     bool _duplicate = false;

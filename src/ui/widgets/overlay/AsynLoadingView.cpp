@@ -5,6 +5,7 @@
 #include "ui/widgets/InstanceSlot.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
+#include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/overlay/StageLoading.hpp"
 
 namespace brv {
@@ -14,6 +15,12 @@ InstanceSlot<AsynLoadingView> g_instance("AsynLoadingView");
 }  // namespace
 
 AsynLoadingView* AsynLoadingView::instance() { return g_instance.get(); }
+
+bool AsynLoadingView::covering(Engine& engine) {
+    for (const AsynLoadingView* view : engine.findObjectsOfType<AsynLoadingView>())
+        if (!view->hiding()) return true;
+    return false;
+}
 
 AsynLoadingView* AsynLoadingView::create() {
     if (g_instance) return nullptr;
@@ -38,6 +45,8 @@ void AsynLoadingView::awake() {
 void AsynLoadingView::update() {
     if (_hiding || !needDestroy || engine().clock().time - _startTime < kMinShown) return;
     _hiding = true;
+    if (auto* root = gameObject().getComponent<UiElement>())
+        UiTweens::fade(*this, *root, 0.0f, kFadeOut);
     if (auto* slide = gameObject().getComponentInChildren<UISlideEffect>()) {
         slide->hide(true);
     } else {
