@@ -30,8 +30,9 @@ Item {
             height: parent.height
             Rectangle {
                 id: crestRing
-                anchors { top: parent.top; topMargin: 30; horizontalCenter: parent.horizontalCenter }
-                width: side.compact ? 136 : 150
+                anchors { top: parent.top; topMargin: side.compact ? 20 : 30
+                          horizontalCenter: parent.horizontalCenter }
+                width: side.compact ? 124 : 150
                 height: width
                 radius: width / 2
                 color: Qt.rgba(0, 0, 0, 0.22)
@@ -47,9 +48,9 @@ Item {
             Label {
                 objectName: "nameTxt"
                 textFormat: Text.PlainText
-                anchors { top: crestRing.bottom; topMargin: 10; left: parent.left; right: parent.right
-                          leftMargin: 10; rightMargin: 10 }
-                height: 64
+                anchors { top: crestRing.bottom; topMargin: side.compact ? 4 : 10; left: parent.left
+                          right: parent.right; leftMargin: 10; rightMargin: 10 }
+                height: side.compact ? 58 : 64
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
@@ -61,9 +62,9 @@ Item {
             objectName: "scoreTxt"
             text: "0"
             x: side.home ? side.column : 0
-            y: 44
+            y: side.compact ? 28 : 44
             width: side.width - side.column
-            height: 120
+            height: side.compact ? 112 : 120
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 112
             font.weight: Font.Black
@@ -78,6 +79,8 @@ Item {
         anchors.fill: parent
         readonly property bool compact: height < 1150
         readonly property int contentWidth: 660
+        // The career's top bar stays over the match: the scoreboard starts below it.
+        readonly property int topBar: 116
 
         // The pitch at night, seen from the stand: its alpha is the one the screen fades in to.
         Item {
@@ -146,7 +149,7 @@ Item {
         Item {
             id: scoreboard
             objectName: "top"
-            anchors { top: parent.top; topMargin: panel.compact ? 20 : 44
+            anchors { top: parent.top; topMargin: panel.topBar + (panel.compact ? 6 : 20)
                       horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
             height: board.y + board.height
@@ -168,7 +171,7 @@ Item {
             Rectangle {
                 id: board
                 anchors { left: parent.left; right: parent.right; top: title.bottom; topMargin: 6 }
-                height: panel.compact ? 300 : 330
+                height: panel.compact ? 268 : 330
                 radius: Theme.radiusCard + 4
                 gradient: Gradient {
                     GradientStop { position: 0.0; color: "#21466F" }
@@ -200,7 +203,7 @@ Item {
                 // The dash between the goals.
                 Rectangle {
                     x: (board.width - width) / 2
-                    y: 44 + 58
+                    y: (panel.compact ? 28 : 44) + 56
                     width: 26
                     height: 8
                     radius: 4
@@ -211,7 +214,7 @@ Item {
                 Item {
                     objectName: "timeInfo"
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom
-                              bottomMargin: panel.compact ? 52 : 60 }
+                              bottomMargin: panel.compact ? 36 : 60 }
                     width: clock.width + 12 + acc.width
                     height: Theme.minTarget
 
