@@ -99,6 +99,17 @@ void KickFigure::addPoseColliders(GameObject* figure) {
     }
 }
 
+GameObject* KickFigure::namedPoint(const GameObject& figure, std::string_view animation,
+                                   std::string_view point) {
+    GameObject* body = figure.childByName("body");
+    GameObject* holder = body ? body->childByName(animation) : nullptr;
+    if (!holder || holder->childCount() == 0) return nullptr;
+    GameObject* frame = holder->child(holder->childCount() - 1);
+    for (size_t i = 0; i < holder->childCount(); ++i)
+        if (holder->child(i)->activeSelf()) frame = holder->child(i);
+    return frame->childByName(point);
+}
+
 GameObject* KickFigure::player(const FigureTraits& traits, GameObject* parent) {
     FigureTraits t = traits;
     t.isKeeper = false;

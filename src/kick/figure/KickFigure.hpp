@@ -9,6 +9,8 @@
 // carry colliders of their own at the head, trunk, hands and feet: they stop the ball and
 // hold the body up while the pose shows.
 
+#include <string_view>
+
 #include "kick/visual/FigureBuilder.hpp"
 
 namespace brv {
@@ -37,6 +39,11 @@ public:
     static constexpr const char* kPoseColliderAnimations[] = {"jumpBack", "saveBack", "save_low"};
 
     static GameObject* player(const FigureTraits& traits, GameObject* parent = nullptr);
+    // A named point of a pose ("holdPoint" of "pick_low"), as the figure shows it: in the
+    // frame of that animation on show, else in its last frame. Null when the figure has no
+    // such animation or its frames carry no such point.
+    static GameObject* namedPoint(const GameObject& figure, std::string_view animation,
+                                  std::string_view point);
     static GameObject* keeper(const FigureTraits& traits, GameObject* parent = nullptr);
 
 private:

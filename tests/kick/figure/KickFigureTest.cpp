@@ -15,6 +15,7 @@
 #include "kick/figure/KickFigure.hpp"
 #include "kick/figure/PlayerMove.hpp"
 #include "kick/scene/KickPhysics.hpp"
+#include "kick/visual/ClothManager.hpp"
 #include "kick/visual/FigureRig.hpp"
 #include "kick/visual/SimpleAni.hpp"
 
@@ -32,6 +33,9 @@ struct Mover : BaseAI {
 using KickFigureTest = FigureScene;
 
 TEST_F(KickFigureTest, EachRoleHasItsBodyAnimationsTriggersAndColliders) {
+    KitChoice::current() = {};
+    KitChoice::current().myKit = 5;
+    KitChoice::current().enemyKit = 6;
     GameObject* mate = KickFigure::player({"mate", true, false, 1});
     GameObject* defender = KickFigure::player({"defender", false, false, 2});
     GameObject* keeper = KickFigure::keeper({"keeper", false, false, 3});
@@ -44,6 +48,12 @@ TEST_F(KickFigureTest, EachRoleHasItsBodyAnimationsTriggersAndColliders) {
     EXPECT_TRUE(mate->getComponent<BasePlayer>()->isFriend());
     EXPECT_FALSE(keeper->getComponent<BaseKeeper>()->isFriend());
     EXPECT_TRUE(keeper->getComponent<BaseKeeper>()->isKeeper);
+    auto kit = [](GameObject* f) {
+        return f->find("model")->getComponent<ClothManager>()->clothID;
+    };
+    EXPECT_EQ(kit(mate), 5);
+    EXPECT_EQ(kit(defender), 6);
+    EXPECT_EQ(kit(keeper), 0);  // in every mode
     for (GameObject* f : {mate, defender, keeper}) {
         SCOPED_TRACE(f->name());
         EXPECT_EQ(f->find("body")->getComponent<SimpleAni>()->aniList.size(), 94u);
@@ -154,6 +164,15 @@ TEST_F(KickFigureTest, ControlPosesTurnTheFigureOnlyForHighBalls) {
     body->stopBall(TouchPoint::TOP, turned);
     EXPECT_NEAR(f->transform().eulerAngles().y, 90.0f, 1e-3f);
     EXPECT_EQ(body->ani()->currentAniName(), "stopBall_top");
+    // The ball is held at the point of the frame on show.
+    GameObject* hold = KickFigure::namedPoint(*f, "stopBall_top", "holdPoint");
+    ASSERT_NE(hold, nullptr);
+    EXPECT_EQ(hold->parent(), body->ani()->getCurrentAniObj());
+    EXPECT_EQ(
+        KickFigure::namedPoint(*f, "pick_low", "holdPoint")->parent(),
+        f->find("body/pick_low/" + std::to_string(f->find("body/pick_low")->childCount() - 1)));
+    EXPECT_EQ(KickFigure::namedPoint(*f, "run", "holdPoint"), nullptr);
+    EXPECT_EQ(KickFigure::namedPoint(*f, "no such pose", "holdPoint"), nullptr);
 }
 
 TEST_F(KickFigureTest, DisappointmentDrawsFromEachSidesPosesOrStands) {
