@@ -81,8 +81,9 @@ void KickFigure::addTriggers(GameObject* figure) {
     t->topPoint = point(triggers, "top", kTopPoint);
 }
 
-void KickFigure::addPoseColliders(GameObject* figure) {
-    for (const char* name : kPoseColliderAnimations) {
+template <size_t N>
+void KickFigure::addPoseColliders(GameObject* figure, const char* const (&animations)[N]) {
+    for (const char* name : animations) {
         auto index = PoseLibrary::indexOf(name);
         GameObject* holder = figure->find(std::string("body/") + name);
         if (!index || !holder) continue;
@@ -117,6 +118,7 @@ GameObject* KickFigure::player(const FigureTraits& traits, GameObject* parent) {
     figure->setTag("player");
     addBody(figure, kPlayerRadius, kPlayerHeight);
     addTriggers(figure);
+    addPoseColliders(figure, kFieldPoseColliders);
     auto* body = figure->addComponent<BasePlayer>();
     body->setIsFriend(t.isFriend);
     return figure;
@@ -130,7 +132,7 @@ GameObject* KickFigure::keeper(const FigureTraits& traits, GameObject* parent) {
     figure->setTag("keeper");
     addBody(figure, KickPhysics::kKeeperRadius, KickPhysics::kKeeperHeight);
     addTriggers(figure);
-    addPoseColliders(figure);
+    addPoseColliders(figure, kKeeperPoseColliders);
     auto* body = figure->addComponent<BaseKeeper>();
     body->isKeeper = true;
     return figure;

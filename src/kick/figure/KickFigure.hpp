@@ -4,11 +4,12 @@
 // standing capsule (origin at the feet), the body component (BasePlayer or BaseKeeper) and
 // the steering (PlayerMove). Under the child "triggers" one zone reports the ball's touches by
 // height against three reference points: LOW below the knee, MIDDLE to the chest, HIGH to
-// the top of the head, TOP above it (a ball met in a jump). The keeper's backward leaps and
-// low save switch his capsule off, so the frames of "jumpBack", "saveBack" and "save_low"
-// carry colliders of their own at the head, trunk, hands and feet: they stop the ball and
-// hold the body up while the pose shows.
+// the top of the head, TOP above it (a ball met in a jump). The poses played with the capsule
+// off (the keeper's backward leaps and low save, a defender's slide and tackles on the ball's
+// holder) carry colliders of their own in every frame, at the head, trunk, hands and feet:
+// they stop the ball and hold the body up while the pose shows.
 
+#include <cstddef>
 #include <string_view>
 
 #include "kick/visual/FigureBuilder.hpp"
@@ -36,7 +37,9 @@ public:
     static constexpr float kPoseTrunkRadius = 0.17f;
 
     // The animations whose frames carry pose colliders.
-    static constexpr const char* kPoseColliderAnimations[] = {"jumpBack", "saveBack", "save_low"};
+    static constexpr const char* kKeeperPoseColliders[] = {"jumpBack", "saveBack", "save_low"};
+    static constexpr const char* kFieldPoseColliders[] = {"slideTacle", "slideTacle_end",
+                                                          "taclePlayer", "taclePlayer2"};
 
     static GameObject* player(const FigureTraits& traits, GameObject* parent = nullptr);
     // A named point of a pose ("holdPoint" of "pick_low"), as the figure shows it: in the
@@ -49,7 +52,8 @@ public:
 private:
     static void addBody(GameObject* figure, float radius, float height);
     static void addTriggers(GameObject* figure);
-    static void addPoseColliders(GameObject* figure);
+    template <size_t N>
+    static void addPoseColliders(GameObject* figure, const char* const (&animations)[N]);
 };
 
 }  // namespace brv

@@ -67,13 +67,17 @@ TEST_F(KickFigureTest, EachRoleHasItsBodyAnimationsTriggersAndColliders) {
     }
     EXPECT_EQ(mate->getComponent<BasePlayer>()->triggers.size(), 1u);
     EXPECT_NE(keeper->find("body/pick_low/0/holdPoint"), nullptr);
-    // Only the keeper's leaps and low save carry pose colliders.
+    // The poses played with the capsule off carry colliders: the keeper's leaps and low save,
+    // a defender's slide and tackles.
     EXPECT_EQ(mate->find("body/jumpBack/0")->getComponentsInChildren<SphereCollider>(true).size(),
               0u);
     EXPECT_EQ(keeper->find("body/jumpBack/0")->getComponentsInChildren<SphereCollider>(true).size(),
               5u);
     EXPECT_NE(keeper->find("body/save_low/0/poseTrunk"), nullptr);
     EXPECT_NE(keeper->find("body/saveBack/0/poseHandL"), nullptr);
+    EXPECT_NE(defender->find("body/slideTacle/0/poseFootR"), nullptr);
+    EXPECT_NE(defender->find("body/taclePlayer2/0/poseTrunk"), nullptr);
+    EXPECT_EQ(keeper->find("body/slideTacle/0/poseTrunk"), nullptr);
 }
 
 TEST_F(KickFigureTest, TheTriggersTellTheBallsHeightAndSwitchOffTogether) {
