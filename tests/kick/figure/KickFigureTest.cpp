@@ -230,5 +230,24 @@ TEST_F(KickFigureTest, AMirroredPoseDrawsAndCollidesOnTheOtherSide) {
     EXPECT_NEAR(flipped.x, -hand.x, 0.05f);
 }
 
+TEST_F(KickFigureTest, AKeeperLyingOnTheGroundIsDampedAndAStandingOneIsNot) {
+    auto slideFor = [&](float tiltDegrees) {
+        GameObject* k = KickFigure::keeper({"keeper", false, true, 3});
+        k->transform().setPosition({0, tiltDegrees > 45 ? 0.4f : 0.0f, 0});
+        k->transform().setRotation(Transform::fromEuler({0, 0, tiltDegrees}));
+        engine.runFrames(3);
+        auto* rig = k->getComponent<Rigidbody>();
+        rig->setVelocity({4, 0, 0});
+        engine.runFrames(20);
+        float speed = glm::length(rig->velocity());
+        engine.destroy(k);
+        engine.step();
+        return speed;
+    };
+    float lying = slideFor(90.0f), standing = slideFor(0.0f);
+    EXPECT_LT(lying, 0.3f);
+    EXPECT_GT(standing, 1.5f);  // ground friction alone
+}
+
 }  // namespace
 }  // namespace brv::test
