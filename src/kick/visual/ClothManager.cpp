@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
+#include "kick/figure/APlayer.hpp"
 #include "kick/visual/FigureLook.hpp"
 #include "kick/visual/KitBook.hpp"
 
@@ -21,13 +22,15 @@ std::string ClothManager::GetMatName(std::string_view part) {
 
 void ClothManager::refreshView() {
     const FigureLook* look = gameObject().getComponentInParent<FigureLook>();
+    const APlayer* player = gameObject().getComponentInParent<APlayer>();
     const KitChoice& k = KitChoice::current();
-    bool isFriend = look && look->isFriend;
+    bool isFriend = player ? player->isFriend() : look && look->isFriend;
+    bool isKeeper = player ? player->isKeeper : look && look->isKeeper;
     if (k.replay)
         clothID = isFriend ? k.replayKit1 : k.replayKit2;
     else
         clothID = isFriend ? k.myKit : k.enemyKit;
-    if (look && look->isKeeper) clothID = k.keeperCloth;
+    if (isKeeper) clothID = k.keeperCloth;
     wearClothes();
 }
 
