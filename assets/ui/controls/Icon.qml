@@ -40,7 +40,14 @@ Item {
 
             Image {
                 id: picture
-                source: root.source
+                // Vector files come through the picture cache, drawn once per size, as a fitted
+                // (or cropped) picture or stretched to the size asked for.
+                source: {
+                    var s = String(Qt.resolvedUrl(root.source))
+                    if (!s.startsWith("file:///") || !s.endsWith(".svg")) return root.source
+                    var fits = fillMode === Image.PreserveAspectFit || fillMode === Image.PreserveAspectCrop
+                    return "image://pictures/" + (fits ? "fit" : "stretch") + s.substring(7)
+                }
                 anchors.fill: parent
                 sourceSize.width: Math.max(1, width * 2)
                 sourceSize.height: Math.max(1, height * 2)

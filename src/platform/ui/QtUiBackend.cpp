@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/log/Log.hpp"
+#include "platform/ui/PictureCache.hpp"
 #include "platform/ui/QtUiItem.hpp"
 
 namespace brv {
@@ -43,7 +44,11 @@ QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint) {
 }  // namespace
 
 QtUiBackend::QtUiBackend(QQmlEngine& qml, QQuickItem* uiLayer, QtAssets assets)
-    : qml_(&qml), uiLayer_(uiLayer), assets_(std::make_shared<const QtAssets>(std::move(assets))) {}
+    : qml_(&qml), uiLayer_(uiLayer), assets_(std::make_shared<const QtAssets>(std::move(assets))) {
+    // The engine owns the provider; a second backend on the same engine shares it.
+    if (!qml.imageProvider(QLatin1String(PictureCache::kProviderId)))
+        qml.addImageProvider(QLatin1String(PictureCache::kProviderId), new PictureCache);
+}
 
 QtUiBackend::~QtUiBackend() { qDeleteAll(components_); }
 

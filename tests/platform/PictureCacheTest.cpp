@@ -1,0 +1,63 @@
+// Vector pictures are drawn at the size the toolkit would choose, and kept once drawn.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/ui/PictureCache.hpp"
+#include "support/ExpectLog.hpp"
+
+namespace brv::test {
+namespace {
+
+// A picture twice as wide as high, so fitting and stretching differ.
+QString writeWidePicture(const QTemporaryDir& dir) {
+    QString path = dir.filePath(QStringLiteral("wide.svg"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+        R"(<rect width="40" height="20" fill="#2ED573"/></svg>)");
+    return path;
+}
+
+TEST(PictureCache, SizesLikeTheToolkitAndKeepsWhatItDrew) {
+    QTemporaryDir dir;
+    QString path = writeWidePicture(dir);
+    PictureCache cache;
+    QSize size;
+    struct Case {
+        const char* mode;
+        QSize requested;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {"fit", {30, 30}, {60, 30}},      // both sides covered, proportions kept
+        {"stretch", {30, 30}, {30, 30}},  // drawn at the size asked for
+        {"fit", {0, 0}, {40, 20}},        // no size asked: the file's own
+    };
+    for (const Case& c : cases) {
+        QImage image = cache.requestImage(QLatin1String(c.mode) + path, &size, c.requested);
+        EXPECT_EQ(image.size(), c.expected) << c.mode;
+        EXPECT_EQ(size, c.expected) << c.mode;
+    }
+    // Once drawn, the file is not read again.
+    QFile::remove(path);
+    QImage kept = cache.requestImage(QStringLiteral("fit") + path, &size, {30, 30});
+    EXPECT_EQ(kept.size(), QSize(60, 30));
+    EXPECT_EQ(kept.pixelColor(30, 15), QColor(0x2E, 0xD5, 0x73));
+}
+
+TEST(PictureCache, MissingPictureIsAnErrorAndAnEmptyImage) {
+    LogCapture log;
+    PictureCache cache;
+    QSize size(1, 1);
+    QImage image = cache.requestImage(QStringLiteral("fit/nowhere/gone.svg"), &size, {30, 30});
+    EXPECT_TRUE(image.isNull());
+    EXPECT_TRUE(size.isEmpty());
+    EXPECT_TRUE(log.hasError("gone.svg"));
+}
+
+}  // namespace
+}  // namespace brv::test
