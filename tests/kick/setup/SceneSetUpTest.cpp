@@ -132,6 +132,24 @@ TEST(KickSceneSetUp, EveryGeneratedKindSetsUpUnderItsCamera) {
     EXPECT_EQ(cams.size(), 5u) << "every camera was tried";
 }
 
+// The ratio frame is computed from the camera's pose; it must be the ground the drawn view shows.
+TEST(KickSceneSetUp, EachCamerasGroundIsWhatItsViewportRaysMeet) {
+    leagueCareer();
+    Random::seed(5);
+    leagueLevel(KickType::NORMAL);
+    SetUpScene s;
+    for (CamType type : {CamType::FORWARD, CamType::LEFT_CORNOR, CamType::RIGHT_CORNOR,
+                         CamType::LEFT_SIDE, CamType::RIGHT_SIDE}) {
+        ACam* cam = s.init->camOf(type);
+        for (glm::vec2 v : {glm::vec2(0.0f, 0.0f), glm::vec2(0.3f, 0.8f), glm::vec2(1.0f, 1.0f)}) {
+            const Ray ray = cam->camera()->viewportPointToRay(v);
+            const glm::vec3 hit = ray.pointAt(-ray.origin.y / ray.direction.y);
+            EXPECT_NEAR(glm::distance(hit, cam->ground(v.x, v.y)), 0.0f, 1e-2f)
+                << static_cast<int>(type) << " at " << v.x << "," << v.y;
+        }
+    }
+}
+
 TEST(KickSceneSetUp, APenaltyKeeperStandsOnHisLineWithThePenaltyState) {
     leagueCareer();
     Random::seed(3);
