@@ -23,6 +23,7 @@
 #include "kick/setup/KickSceneBuilder.hpp"
 #include "kick/setup/PutPlayer.hpp"
 #include "kick/setup/TargetPlayerFlag.hpp"
+#include "kick/visual/SimpleAni.hpp"
 
 namespace brv {
 namespace {
@@ -162,6 +163,9 @@ TEST(KickSceneSetUp, APenaltyKeeperStandsOnHisLineWithThePenaltyState) {
         glm::distance(k->transform().position(), KickPitch::kDoorPos - glm::vec3(0, 0, 1.3f)), 0.0f,
         1e-4f);
     EXPECT_EQ(k->getComponent<FirstState>()->kind, FirstStateKind::KeeperPenaltyAI);
+    const SimpleAni* ani = k->find("body")->getComponent<SimpleAni>();
+    EXPECT_EQ(ani->currentAniName(), "stand") << "he waits in his resting pose";
+    EXPECT_NE(ani->getCurrentAniObj(), nullptr);
 }
 
 TEST(KickSceneSetUp, AFreeKickWallStandsAcrossTheLineToGoalAndTheTargetIsTheKicker) {
