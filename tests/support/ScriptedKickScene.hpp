@@ -79,6 +79,9 @@ public:
         GameObject* referee = GameObject::create("ScriptedReferee");
         referee->dontDestroyOnLoad();
         referee->addComponent<ScriptedReferee>(script_, condition);
+        // The stand-in plays no situation: the road under test is the career's, so the scene
+        // it loads holds nothing but the scripted referee.
+        Engine::current().defineScene("KickScene", [](Engine&) {});
         Engine::current().loadScene("KickScene");
     }
 

@@ -1,8 +1,9 @@
 #include "app/scenes/KickScene.hpp"
 
+#include "kick/setup/KickSceneBuilder.hpp"
+
 namespace brv {
 
-// TODO: build the scene's objects and open its first screen.
-void KickScene::build(Engine& /*engine*/) {}
+void KickScene::build(Engine& engine) { KickSceneBuilder::build(engine); }
 
 }  // namespace brv

@@ -1,6 +1,7 @@
 #pragma once
-// The kick scene: pitch, figures, ball, referee and the kick's screens.
-// TODO: empty until the issue that builds it; it is defined so that scene loads by name work.
+// The kick scene: the stadium, the ball, the five cameras and the figures of the session's
+// level, set up before the first frame. The referee and the drag input come with their own
+// parts.
 
 namespace brv {
 

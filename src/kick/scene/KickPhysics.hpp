@@ -48,5 +48,9 @@ inline constexpr float kBodyFriction = 0.5f;
 // ---- the figures' bodies, as the goal and tunnelling checks assume them
 inline constexpr float kKeeperRadius = 0.35f;  // metres; a capsule standing on the ground
 inline constexpr float kKeeperHeight = 1.9f;
+// A field player's capsule and a wall dummy's: their widths space a wall (1.6 player widths,
+// 1.05 dummy widths between centres), so a wall of four covers about 3.8 m of the goal.
+inline constexpr float kPlayerRadius = 0.3f;
+inline constexpr float kDummyRadius = 0.3f;
 
 }  // namespace brv::KickPhysics

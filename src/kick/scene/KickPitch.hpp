@@ -45,9 +45,10 @@ struct CamPose {
 };
 
 // Behind the ball, looking at the goal: the view's top edge meets the ground 12 m behind the
-// goal line (the depth offset of forward levels), so ratio z 0..1 spans the 60 m in front of
-// the goal and the view is 31 m wide.
-inline constexpr CamPose kForwardCam{{0.0f, 0.0f, 26.5f}, 0.0f, 50.0f, 27.6f, 80.0f};
+// goal line (the depth offset of forward levels), so ratio z 0..1 spans the 52 m in front of
+// the goal and the view is 18 m wide. A low tilt keeps figures tall enough to read (about a
+// twentieth of the screen's height) while the goal and a shot from 30 m share the picture.
+inline constexpr CamPose kForwardCam{{0.0f, 0.0f, 30.5f}, 0.0f, 30.0f, 16.0f, 80.0f};
 // From beyond the left touch line looking along +x (the goal on the left of the picture), and
 // from beyond the right one looking along -x. The ground they show runs 68 m across the pitch,
 // from outside the touch line on the ball's side to well past the goal; the camera's z is set
@@ -58,8 +59,8 @@ inline constexpr CamPose kRightCornerCam{{8.0f, 0.0f, 38.875f}, -90.0f, 50.0f, 2
 // the view's top edge meets the ground 8 m beyond the goal along the heading. They stand far
 // back, at z = -100, which is where pass and dribble levels move them from (see below).
 inline constexpr float kSideCamTurn = 20.0f;
-inline constexpr CamPose kLeftSideCam{{-9.577f, 0.0f, 24.189f}, 20.0f, 50.0f, 27.6f, 205.6f};
-inline constexpr CamPose kRightSideCam{{9.577f, 0.0f, 24.189f}, -20.0f, 50.0f, 27.6f, 205.6f};
+inline constexpr CamPose kLeftSideCam{{-7.997f, 0.0f, 28.53f}, 20.0f, 35.0f, 18.0f, 167.0f};
+inline constexpr CamPose kRightSideCam{{7.997f, 0.0f, 28.53f}, -20.0f, 35.0f, 18.0f, 167.0f};
 inline constexpr float kDribbleCamSize = 17.0f;  // dribble levels look closer
 // Pass and dribble levels take the goal's row at the view's top edge and move the camera back
 // along z into open play: the forward camera by 18 to 48 m, a side camera from its resting z

@@ -15,12 +15,12 @@ RatioFrame restingFrame(CamType cam, bool passOrDribble = false) {
     return RatioFrame(GroundView::of(GroundView::restingPose(cam)), cam, passOrDribble);
 }
 
-TEST(GroundView, TheForwardViewSpansSixtyMetresInFrontOfTheGoal) {
+TEST(GroundView, TheForwardViewSpansFiftyTwoMetresInFrontOfTheGoal) {
     const GroundView view = GroundView::of(kForwardCam);
     EXPECT_NEAR(view.ground(0.5f, 0.5f).z, kForwardCam.groundCentre.z, 1e-3f);
     EXPECT_NEAR(view.ground(0.5f, 1.0f).z, kDoorPos.z + 12.0f, 0.1f);  // the depth offset
     const RatioFrame frame = restingFrame(CamType::FORWARD);
-    EXPECT_NEAR(frame.depth(), 60.0f, 0.2f);
+    EXPECT_NEAR(frame.depth(), 52.0f, 0.2f);
     EXPECT_NEAR(frame.width(), 2.0f * kForwardCam.size * kPortraitAspect, 1e-3f);
     const glm::vec3 goal = frame.ratioToPos({0.0f, 0.7f, 0.0f});  // y is ignored
     EXPECT_NEAR(glm::distance(goal, kDoorPos), 0.0f, 1e-4f);

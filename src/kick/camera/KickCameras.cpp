@@ -1,0 +1,56 @@
+#include "kick/camera/KickCameras.hpp"
+
+#include "engine/scene3d/Camera.hpp"
+#include "engine/scene3d/Light.hpp"
+
+namespace brv {
+
+namespace {
+constexpr float kFarPlane = 600.0f;    // metres: the side cameras stand 200 m off
+constexpr float kSunHeight = 55.0f;    // degrees above the horizon
+constexpr float kSunFromView = 35.0f;  // degrees off the camera's heading: modelled faces
+constexpr float kSunIntensity = 1.0f;
+constexpr glm::vec3 kSunColour{1.0f, 0.97f, 0.9f};  // evening floodlight, a touch warm
+constexpr glm::vec4 kSky{0.45f, 0.66f, 0.9f, 1.0f};
+
+template <class Cam>
+Cam* make(const char* name, const KickPitch::CamPose& rest, GameObject* parent) {
+    GameObject* object = GameObject::create(name, parent);
+    Camera* camera = object->addComponent<Camera>();
+    camera->setOrthographic(true);
+    camera->setFarClipPlane(kFarPlane);
+    camera->setBackgroundColor(kSky);
+    Cam* cam = object->addComponent<Cam>();
+    KickCameras::pose(*cam, rest);
+    GameObject* sun = GameObject::create(std::string(name) + "Light", parent);
+    sun->transform().setEulerAngles({kSunHeight, rest.yaw + kSunFromView, 0.0f});
+    Light* light = sun->addComponent<Light>();
+    light->setColor(kSunColour);
+    light->setIntensity(kSunIntensity);
+    cam->light = sun;
+    cam->setLive(false);
+    return cam;
+}
+}  // namespace
+
+void KickCameras::pose(ACam& cam, const KickPitch::CamPose& rest) {
+    const GroundView at = GroundView::of(rest);
+    cam.transform().setPosition(at.position());
+    cam.transform().setEulerAngles({rest.pitch, rest.yaw, 0.0f});
+    if (Camera* c = cam.camera()) c->setOrthographicSize(rest.size);
+}
+
+KickCameras KickCameras::build(GameObject* parent) {
+    using namespace KickPitch;
+    KickCameras set;
+    set.forward = make<ForwardCam>("forwardCam", kForwardCam, parent);
+    set.leftCornor = make<CornorCam>("leftCornorCam", kLeftCornerCam, parent);
+    set.rightCornor = make<CornorCam>("rightCornorCam", kRightCornerCam, parent);
+    set.rightCornor->isLeftCam = false;
+    set.leftSide = make<SideCam>("leftSideCam", kLeftSideCam, parent);
+    set.rightSide = make<SideCam>("rightSideCam", kRightSideCam, parent);
+    set.rightSide->isLeftCam = false;
+    return set;
+}
+
+}  // namespace brv

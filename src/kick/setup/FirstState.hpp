@@ -1,0 +1,42 @@
+#pragma once
+// The behaviour a placed figure starts with, as the scene set-up chose it, with the values that
+// state is given. Until a figure's behaviour takes over from it, the figure stands in the
+// resting pose that fits the state (a wall player braced, the kicker by the ball).
+
+#include <glm/vec3.hpp>
+#include <string_view>
+
+#include "engine/core/Component.hpp"
+
+namespace brv {
+
+enum class FirstStateKind {
+    DribblingAI,  // the user's player in the dribbling challenge
+    FreeKickAI,   // the user's player at a set piece
+    DribbleKickAI,
+    DirectShootAI,  // meets an incoming ball
+    RunToShootAI,
+    FriendPlayerAI,
+    FriendPlayerMoveForwardAI,
+    PlayerWallAI,
+    PlayerStandNearPostAI,
+    EnemeyPlayerInitAI,
+    KeeperAI,
+    KeeperPenaltyAI,
+};
+
+class FirstState : public Component {
+public:
+    FirstStateKind kind = FirstStateKind::FriendPlayerAI;
+    glm::vec3 posRatio{0.0f};  // FriendPlayerMoveForwardAI: where he starts, as a level ratio
+    bool avoidBall = false;    // PlayerWallAI: this wall player steps away from the ball
+
+    explicit FirstState(FirstStateKind k) : kind(k) {}
+    // The resting pose that fits the state.
+    static std::string_view restPose(FirstStateKind kind);
+
+protected:
+    void start() override;
+};
+
+}  // namespace brv

@@ -1,0 +1,55 @@
+#include "kick/setup/KickSceneBuilder.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "kick/ball/KickBall.hpp"
+#include "kick/camera/KickCameras.hpp"
+#include "kick/session/GameSession.hpp"
+#include "kick/session/KickSceneObjects.hpp"
+#include "kick/setup/InitScene.hpp"
+#include "kick/setup/PutPlayer.hpp"
+#include "kick/stadium/PitchColliders.hpp"
+#include "kick/stadium/StadiumBuilder.hpp"
+#include "kick/visual/FigureBuilder.hpp"
+
+namespace brv {
+
+namespace {
+constexpr unsigned kKeeperLook = 7;
+}  // namespace
+
+GameObject* KickSceneBuilder::build(Engine& engine) {
+    GameObject* root = engine.createObject("kickScene");
+    root->addComponent<KickSceneObjects>();
+    root->addComponent<GameSession>();
+    const LevelData* level = ACam::levelData();
+    StadiumBuilder::build(level ? level->groundID : 1, root);
+    GameObject* colliders = PitchColliders::build(root);
+    GameObject* door = colliders->find("door");
+    GameObject* ball = KickBall::build(root);
+    const KickCameras cams = KickCameras::build(root);
+    GameObject* keeper = FigureBuilder::build({"keeper", false, true, kKeeperLook}, root);
+    keeper->setTag("keeper");
+
+    auto* put = root->addComponent<PutPlayer>();
+    put->ball = ball;
+    put->door = door;
+    auto* init = root->addComponent<InitScene>();
+    init->forwardCam = cams.forward;
+    init->leftCornorCam = cams.leftCornor;
+    init->rightCornorCam = cams.rightCornor;
+    init->leftSideCam = cams.leftSide;
+    init->rightSideCam = cams.rightSide;
+    for (ACam* cam : {static_cast<ACam*>(cams.forward), static_cast<ACam*>(cams.leftCornor),
+                      static_cast<ACam*>(cams.rightCornor), static_cast<ACam*>(cams.leftSide),
+                      static_cast<ACam*>(cams.rightSide)}) {
+        cam->door = door;
+        cam->ball = ball;
+    }
+    init->door = door;
+    init->ball = ball;
+    init->keeper = keeper;
+    init->putPlayer = put;
+    return root;
+}
+
+}  // namespace brv

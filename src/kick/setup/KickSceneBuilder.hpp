@@ -1,0 +1,17 @@
+#pragma once
+// Composes the kick scene: the attempt's session, the stadium on the level's surface, what the
+// ball meets, the ball, the five cameras, the keeper, and the set-up that turns the level into
+// a situation before the first frame (InitScene, PutPlayer).
+
+namespace brv {
+
+class Engine;
+class GameObject;
+
+class KickSceneBuilder {
+public:
+    // The scene's root; the set-up runs with the engine's next start.
+    static GameObject* build(Engine& engine);
+};
+
+}  // namespace brv
