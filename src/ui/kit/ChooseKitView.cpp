@@ -46,6 +46,7 @@ ChooseKitView* ChooseKitView::create(ChooseKitViewType type) {
     if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<ChooseKitView>();
     view->_type = type;
+    view->_below.cover(*root);
     return view;
 }
 
@@ -116,6 +117,7 @@ Routine ChooseKitView::appear() {
 
 void ChooseKitView::onDestroy() {
     if (_stage) engine().destroy(&_stage->gameObject());
+    _below.uncover();
     if (auto action = std::move(onClose)) action();
 }
 
@@ -132,6 +134,18 @@ void ChooseKitView::refreshView() {
     markSide(kFriendPath, _chooseFriend);
     markSide(kEnemyPath, !_chooseFriend);
     if (_stage) _stage->setLit(_chooseFriend ? KitStage::Side::Friend : KitStage::Side::Enemy);
+    markKits();
+}
+
+int ChooseKitView::dressedKit() const {
+    if (_type == ChooseKitViewType::CUSTOME_LEAGUE) return _myKit;
+    return _chooseFriend ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
+}
+
+void ChooseKitView::markKits() {
+    int dressed = dressedKit();
+    for (KitRender* tile : gameObject().getComponentsInChildren<KitRender>())
+        tile->markDressed(tile->kitId() == dressed);
 }
 
 void ChooseKitView::showKit(const std::string& side, int kit) {
@@ -144,6 +158,7 @@ void ChooseKitView::refreshAvatar() {
     int mine = custom ? _myKit : LeagueClothesSession::myKit;
     showKit(kFriendPath, mine);
     if (_stage) _stage->dress(KitStage::Side::Friend, mine);
+    markKits();
     if (custom) return;
     showKit(kEnemyPath, LeagueClothesSession::enemeyKit);
     if (_stage) _stage->dress(KitStage::Side::Enemy, LeagueClothesSession::enemeyKit);
