@@ -1,5 +1,8 @@
 #include "ui/kit/ChooseKitView.hpp"
 
+#include <algorithm>
+#include <variant>
+
 #include "base/log/Log.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "data/save/CookieForLeague.hpp"
@@ -113,6 +116,26 @@ Routine ChooseKitView::appear() {
     co_await nextFrame();
     co_await nextFrame();
     refreshAvatar();  // over the dressing the figures gave themselves when they started
+    showDressedKit();
+}
+
+void ChooseKitView::showDressedKit() {
+    auto* list = UiPath::get<UiElement>(gameObject(), "Panel/tab/list");
+    if (!list) return;
+    for (KitRender* tile : gameObject().getComponentsInChildren<KitRender>()) {
+        if (tile->kitId() != dressedKit()) continue;
+        auto* e = tile->gameObject().getComponent<UiElement>();
+        glm::vec4 at = e ? e->item().rect() : glm::vec4(0.0f);  // x, y, width, height
+        float view = list->size().y;
+        float bottom = at.y + at.w * 1.6f;  // clear of the arrow that says there is more
+        UiValue content = list->get("contentHeight");
+        const double* height = std::get_if<double>(&content);
+        float most = (height ? static_cast<float>(*height) : bottom) - view;
+        // Scrolled only as far as it takes to see the whole tile.
+        if (bottom > view)
+            list->set("contentY", static_cast<double>(std::min(bottom - view, most)));
+        return;
+    }
 }
 
 void ChooseKitView::onDestroy() {

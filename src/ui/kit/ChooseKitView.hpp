@@ -74,6 +74,8 @@ private:
     void markSide(const std::string& side, bool chosen);
     void showKit(const std::string& side, int kit);
     void markKits();
+    // Scrolls the grid, when the tile of the kit being worn lies below its lower edge.
+    void showDressedKit();
 
     ChooseKitViewType _type = ChooseKitViewType::NEXT_MATCH_LEAGUE;
     Handle<SimpleVList> _list;
