@@ -130,6 +130,7 @@ Item {
                       left: parent.left; right: parent.right
                       leftMargin: Theme.margin; rightMargin: Theme.margin }
             Flickable {
+                id: list
                 objectName: "list"
                 anchors.fill: parent
                 anchors.margins: Theme.gap
@@ -141,10 +142,14 @@ Item {
                     id: grid
                     objectName: "content"
                     width: parent.width
-                    columns: 4
+                    // Smaller tiles where the grid is short, so that more than two rows show.
+                    readonly property real wide: (width - 3 * spacing) / 4
+                    columns: list.height < 2.4 * wide ? 6 : (list.height < 3.2 * wide ? 5 : 4)
                     spacing: 12
                 }
             }
+            // More kits below.
+            MoreBelow { flickable: list }
         }
 
         Row {

@@ -71,8 +71,9 @@ Item {
 
             Icon {
                 source: Qt.resolvedUrl("../icons/ball.svg")
-                width: 176
-                height: 176
+                // Smaller on a wide screen, so the name keeps clear of the buttons.
+                width: panel.height < 1100 ? 124 : 176
+                height: width
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             Title {

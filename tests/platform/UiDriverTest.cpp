@@ -34,9 +34,9 @@ TEST_F(UiDriverTest, TapsAButtonAndTheToggle) {
         engine.find("Sample/Panel/tabs/tableTab")->getComponent<UiElement>()->get("checked")));
 }
 
-// Taps of a finger that follow each other quickly reach the window as double taps; each is
-// still a tap of its own, on a button as on a toggle.
-TEST_F(UiDriverTest, QuickTouchTapsInARowAllCount) {
+// Taps that follow each other quickly at one place reach the window as double taps of a finger
+// or double clicks of the mouse; each is still a tap of its own, on a button as on a toggle.
+TEST_F(UiDriverTest, QuickTapsInARowAllCount) {
     ASSERT_NE(open("ui/test/Sample"), nullptr);
     int clicks = 0;
     engine.find("Sample/Panel/btns/okBtn")->getComponent<UiButton>()->onClick.connect([&] {
@@ -46,13 +46,16 @@ TEST_F(UiDriverTest, QuickTouchTapsInARowAllCount) {
     engine.find("Sample/Panel/stats/music")
         ->getComponent<UiToggle>()
         ->onToggled.connect([&](bool on) { toggled.push_back(on); });
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(driver->tap("Sample/Panel/btns/okBtn", Pointer::Touch));
-        EXPECT_TRUE(driver->tap("Sample/Panel/stats/music", Pointer::Touch));
+    for (Pointer pointer : {Pointer::Touch, Pointer::Mouse}) {
+        SCOPED_TRACE(pointer == Pointer::Touch ? "touch" : "mouse");
+        clicks = 0;
+        toggled.clear();
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(driver->tap("Sample/Panel/btns/okBtn", pointer));
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(driver->tap("Sample/Panel/stats/music", pointer));
+        EXPECT_EQ(clicks, 3);
+        EXPECT_EQ(toggled, (std::vector<bool>{false, true, false}));
+        driver->tap("Sample/Panel/stats/music", pointer);  // back to where it started
     }
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(driver->tap("Sample/Panel/btns/okBtn", Pointer::Touch));
-    EXPECT_EQ(clicks, 6);
-    EXPECT_EQ(toggled, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(UiDriverTest, RefusesHiddenDisabledAndCoveredElements) {

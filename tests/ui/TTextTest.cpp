@@ -51,7 +51,7 @@ TEST_F(TTextTest, BoundLabelsFillAtOnceAndKeepTheirTextUntilTheScreenIsBuiltAgai
     GameObject* alert = UiElement::instantiate("ui/Alert");
     EXPECT_EQ(TText::bindAll(*alert), 2) << "only labels with a key";
     EXPECT_EQ(textOf(alert, "Panel/okLabel"), "OK");
-    EXPECT_EQ(textOf(alert, "Panel/quit"), "Quit the game?");
+    EXPECT_EQ(textOf(alert, "Panel/quit"), "Time to go?");
     EXPECT_EQ(textOf(alert, "Panel/caption"), "as drawn");
     auto* okElement = alert->find("Panel/okLabel")->getComponent<UiElement>();
     EXPECT_EQ(std::get<double>(okElement->get("lineHeight")), 1.35f);
@@ -61,7 +61,7 @@ TEST_F(TTextTest, BoundLabelsFillAtOnceAndKeepTheirTextUntilTheScreenIsBuiltAgai
     GameObject* again = UiElement::instantiate("ui/Alert");
     TText::bindAll(*again);
     EXPECT_EQ(textOf(again, "Panel/okLabel"), "Aceptar");
-    EXPECT_EQ(textOf(again, "Panel/quit"), "¿Salir del juego?");
+    EXPECT_EQ(textOf(again, "Panel/quit"), "¿Ya te vas?");
 }
 
 TEST_F(TTextTest, FillsA3DLabelWhenThereIsNoUiText) {

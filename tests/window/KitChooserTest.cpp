@@ -221,9 +221,8 @@ TEST_F(KitChooserTest, CustomTeamKeepsTypedNamesThroughTheKitChooserAndStoresThe
     EXPECT_EQ(career->customTeamVO->name, "");
     EXPECT_TRUE(driver->screenshot("custom_team_empty_field"));
     input("Panel/f1")->setText("Zé #1");
-    driver->frames(30);  // past the double-tap interval: a second tap, not a double tap
-    // A second touch on the same button is not delivered by the driver yet; the mouse is.
-    ASSERT_TRUE(driver->tap("CustomTeamView/Panel/btns/okBtn", Pointer::Mouse));
+    driver->frames(30);
+    ASSERT_TRUE(driver->tap("CustomTeamView/Panel/btns/okBtn", Pointer::Touch));
     EXPECT_EQ(career->customTeamVO->name, kept);
     EXPECT_EQ(career->customTeamVO->attackPlayers.at(0), "Zé #1");
     EXPECT_EQ(career->customTeamVO->kit, 9);

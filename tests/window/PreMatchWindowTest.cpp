@@ -5,9 +5,6 @@
 // the chooser; back returns to the hub once.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QStyleHints>
-#include <QThread>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -73,9 +70,6 @@ protected:
         ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
         ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
         ASSERT_TRUE(takesTaps());
-        // Kick-off sits where the hub's button was: a finger coming back to it within the
-        // double-tap interval would be a double tap, which a player's hand never is here.
-        QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     }
     // The screen's zoom, slide and fade have ended and it takes taps; false after five seconds.
     bool takesTaps() {

@@ -17,7 +17,9 @@
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/services/Settings.hpp"
+#include "engine/ui/UiElement.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
@@ -25,6 +27,7 @@
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/SkillRender.hpp"
 
 namespace brv {
 namespace {
@@ -82,6 +85,30 @@ TEST_F(SkillsAndOffersWindowTest, WaitingPointsOpenTheLevelUpAndTheHubFollows) {
     EXPECT_EQ(StatisticsUtil::enableSkills(), 0);
     ASSERT_TRUE(driver->waitFor("LeagueMainView/Panel", 6.0f));
     EXPECT_EQ(AssignSkillView::instance(), nullptr);
+}
+
+// A finger tapping "+5" twice in quick succession spends two points: the window takes the
+// second tap for a double tap, and it must count all the same.
+TEST_F(SkillsAndOffersWindowTest, TwoQuickTapsOnAddSpendTwoPoints) {
+    open(QSize(540, 960), 1);
+    vo().exp = ExpUtil::getExp(3);
+    ASSERT_EQ(StatisticsUtil::enableSkills(), 2);
+    int before = vo().skill->total();
+    engine->loadScene("LeagueScene");
+    ASSERT_TRUE(driver->waitFor("AssignSkillView/Panel"));
+    ASSERT_TRUE(driver->waitForFullScale("AssignSkillView/Panel"));
+    driver->frames(60);
+    GameObject* add = nullptr;
+    for (SkillRender* row : engine->findObjectsOfType<SkillRender>())
+        if (GameObject* btn = row->gameObject().find("Panel/addBtn"); btn && !add)
+            add = driver->tapBlocker(btn).empty() ? btn : nullptr;
+    ASSERT_NE(add, nullptr);
+    glm::vec2 at = add->getComponent<UiElement>()->screenCentre();
+    ASSERT_TRUE(driver->tap(*add, Pointer::Touch));
+    driver->tapAt(at, Pointer::Touch);
+    driver->frames(2);
+    EXPECT_EQ(vo().skill->total(), before + 10);
+    EXPECT_EQ(StatisticsUtil::enableSkills(), 0);
 }
 
 TEST_F(SkillsAndOffersWindowTest, OffersOpenFromTheHubAtTheSeasonsEnd) {

@@ -15,6 +15,7 @@ Item {
     property alias panel: panel
     default property alias content: extra.data
     anchors.fill: parent
+    z: 70  // over the screens and the top bar, whose taps wait while a dialog asks
 
     Rectangle {
         objectName: "viewBG"

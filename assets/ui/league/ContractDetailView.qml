@@ -1,4 +1,4 @@
-// The contract card: the club on top (crest, name, stars, league and flag), the state of the
+// The contract card: its title, the club (crest, name, stars, league and flag), the state of the
 // talks, the money with the final award, the targets of the season, and in a new career the
 // field for the player's name above the signing button. `bottomSpace` keeps room for the
 // pager of the season's offers.
@@ -19,196 +19,227 @@ Item {
         anchors.fill: parent
         property real bottomSpace: 0
 
-        Flickable {
-            anchors { fill: parent; topMargin: 136; bottomMargin: Theme.margin + parent.bottomSpace }
-            contentWidth: width
-            contentHeight: scaler.height
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
+        // What the card is: an offer, or the contract the player is under.
+        Title {
+            objectName: "title"
+            textKey: "contractOfferTitle"
+            textFormat: Text.PlainText
+            anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin + Theme.minTarget
+                      rightMargin: Theme.margin + Theme.minTarget }
+            y: 40
+            height: Theme.minTarget
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: Theme.sizeTitle - 6
+            minimumPixelSize: 24
+        }
+
+        // The terms scroll where the screen is short; the name field and the buttons stay
+        // below them, within reach.
+        Item {
+            id: scaler
+            objectName: "Scaler"
+            anchors { fill: parent; topMargin: 136; bottomMargin: Theme.margin + parent.bottomSpace
+                      leftMargin: Theme.margin; rightMargin: Theme.margin }
+
+            Flickable {
+                id: terms
+                anchors { left: parent.left; right: parent.right; top: parent.top
+                          bottom: pinned.top; bottomMargin: Theme.gap }
+                contentWidth: width
+                contentHeight: cards.height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Column {
+                    id: cards
+                    width: parent.width
+                    spacing: Theme.gap
+
+                    Card {
+                        objectName: "club"
+                        raised: true
+                        width: parent.width
+                        height: 200
+                        Icon {
+                            objectName: "crest"
+                            x: 28
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 140
+                            height: 140
+                        }
+                        Column {
+                            anchors { left: parent.left; leftMargin: 196; right: parent.right
+                                      rightMargin: 24; verticalCenter: parent.verticalCenter }
+                            spacing: 10
+                            Title {
+                                objectName: "name"
+                                textFormat: Text.PlainText
+                                width: parent.width
+                                font.pixelSize: Theme.sizeHeading
+                                minimumPixelSize: 22
+                            }
+                            Row {
+                                objectName: "stars"
+                                spacing: 4
+                                Repeater {
+                                    model: 5
+                                    Icon {
+                                        objectName: "s" + index
+                                        width: 34
+                                        height: 34
+                                    }
+                                }
+                            }
+                            Row {
+                                spacing: 10
+                                Rectangle {
+                                    width: 44
+                                    height: 33
+                                    radius: 4
+                                    color: Qt.rgba(1, 1, 1, 0.18)
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Icon {
+                                        objectName: "flag"
+                                        anchors.fill: parent
+                                        anchors.margins: 2
+                                        fillMode: Image.Stretch
+                                    }
+                                }
+                                Label {
+                                    objectName: "league"
+                                    textFormat: Text.PlainText
+                                    width: scaler.width - 196 - 24 - 54
+                                    height: 36
+                                    color: Theme.textQuiet
+                                    font.pixelSize: Theme.sizeSmall
+                                }
+                            }
+                        }
+                    }
+
+                    // The state of the talks: accepted, closed or signed.
+                    Item {
+                        objectName: "status"
+                        width: parent.width
+                        height: 72
+                        Rectangle {
+                            objectName: "bg"
+                            property string uiKind: "Image"
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: Theme.cardRaised
+                            border.width: 2
+                            border.color: Qt.rgba(1, 1, 1, 0.2)
+                        }
+                        Label {
+                            objectName: "Text"
+                            textFormat: Text.PlainText
+                            anchors.fill: parent
+                            anchors.leftMargin: 24
+                            anchors.rightMargin: 24
+                            horizontalAlignment: Text.AlignHCenter
+                            font.weight: Font.Black
+                            font.capitalization: Font.AllUppercase
+                            font.letterSpacing: 2
+                        }
+                    }
+
+                    Card {
+                        objectName: "fee"
+                        width: parent.width
+                        height: money.height + 2 * Theme.margin
+                        Grid {
+                            id: money
+                            x: Theme.margin
+                            y: Theme.margin
+                            columns: 2
+                            rowSpacing: 14
+                            columnSpacing: Theme.gap
+                            property real cell: (parent.width - 2 * Theme.margin - Theme.gap) / 2
+                            FeeLine { objectName: "salary"; width: money.cell }
+                            FeeLine { objectName: "transterFee"; width: money.cell }
+                            Label { objectName: "goalFee"; width: money.cell; height: 40
+                                    color: Theme.textQuiet; font.pixelSize: Theme.sizeSmall }
+                            Label { objectName: "assitFee"; width: money.cell; height: 40
+                                    color: Theme.textQuiet; font.pixelSize: Theme.sizeSmall }
+                        }
+                    }
+
+                    Card {
+                        objectName: "expection"
+                        width: parent.width
+                        height: targets.height + 2 * Theme.margin
+                        Column {
+                            id: targets
+                            x: Theme.margin
+                            y: Theme.margin
+                            width: parent.width - 2 * Theme.margin
+                            spacing: 8
+                            Label { objectName: "seasonTargetsTxt"; textKey: "seasonTargets"; width: parent.width; height: 44
+                                    font.weight: Font.Black; font.capitalization: Font.AllUppercase }
+                            Target { objectName: "teamOrder" }
+                            Label { objectName: "goalNum"; width: parent.width; height: 40 }
+                            Label { objectName: "assistNum"; width: parent.width; height: 40 }
+                            Label { objectName: "goalRatio"; width: parent.width; height: 40 }
+                            Label { objectName: "passRatio"; width: parent.width; height: 40 }
+                            Target { objectName: "cupOrder" }
+                            // The award for meeting the targets.
+                            Item {
+                                objectName: "award"
+                                width: parent.width
+                                height: 64
+                                Rectangle {
+                                    objectName: "Image"
+                                    property string uiKind: "Item"
+                                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                                    width: parent.width
+                                    height: 60
+                                    radius: 30
+                                    color: Qt.rgba(1, 0.77, 0.19, 0.14)
+                                    border.width: 2
+                                    border.color: Qt.rgba(1, 0.77, 0.19, 0.6)
+                                    Label {
+                                        objectName: "awardTxt"
+                                        textKey: "finalAward"
+                                        anchors { left: parent.left; leftMargin: 24; right: coinIcon.left
+                                                  rightMargin: 12; verticalCenter: parent.verticalCenter }
+                                        height: 44
+                                        color: Theme.coins
+                                        font.pixelSize: Theme.sizeSmall
+                                        font.weight: Font.Bold
+                                        font.capitalization: Font.AllUppercase
+                                    }
+                                    Icon {
+                                        id: coinIcon
+                                        source: "../../icons/coin.svg"
+                                        anchors { right: coinTxt.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                                        width: 36
+                                        height: 36
+                                    }
+                                    Label {
+                                        id: coinTxt
+                                        objectName: "coinTxt"
+                                        anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                                        width: 140
+                                        height: 44
+                                        horizontalAlignment: Text.AlignRight
+                                        color: Theme.coins
+                                        font.pixelSize: Theme.sizeBody
+                                        font.weight: Font.Black
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            MoreBelow { flickable: terms; ground: Theme.backgroundTop }
 
             Column {
-                id: scaler
-                objectName: "Scaler"
-                x: Theme.margin
-                width: parent.width - 2 * Theme.margin
+                id: pinned
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 spacing: Theme.gap
-
-                Card {
-                    objectName: "club"
-                    raised: true
-                    width: parent.width
-                    height: 200
-                    Icon {
-                        objectName: "crest"
-                        x: 28
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 140
-                        height: 140
-                    }
-                    Column {
-                        anchors { left: parent.left; leftMargin: 196; right: parent.right
-                                  rightMargin: 24; verticalCenter: parent.verticalCenter }
-                        spacing: 10
-                        Title {
-                            objectName: "name"
-                            textFormat: Text.PlainText
-                            width: parent.width
-                            font.pixelSize: Theme.sizeHeading
-                            minimumPixelSize: 22
-                        }
-                        Row {
-                            objectName: "stars"
-                            spacing: 4
-                            Repeater {
-                                model: 5
-                                Icon {
-                                    objectName: "s" + index
-                                    width: 34
-                                    height: 34
-                                }
-                            }
-                        }
-                        Row {
-                            spacing: 10
-                            Rectangle {
-                                width: 44
-                                height: 33
-                                radius: 4
-                                color: Qt.rgba(1, 1, 1, 0.18)
-                                anchors.verticalCenter: parent.verticalCenter
-                                Icon {
-                                    objectName: "flag"
-                                    anchors.fill: parent
-                                    anchors.margins: 2
-                                    fillMode: Image.Stretch
-                                }
-                            }
-                            Label {
-                                objectName: "league"
-                                textFormat: Text.PlainText
-                                width: scaler.width - 196 - 24 - 54
-                                height: 36
-                                color: Theme.textQuiet
-                                font.pixelSize: Theme.sizeSmall
-                            }
-                        }
-                    }
-                }
-
-                // The state of the talks: accepted, closed or signed.
-                Item {
-                    objectName: "status"
-                    width: parent.width
-                    height: 72
-                    Rectangle {
-                        objectName: "bg"
-                        property string uiKind: "Image"
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: Theme.cardRaised
-                        border.width: 2
-                        border.color: Qt.rgba(1, 1, 1, 0.2)
-                    }
-                    Label {
-                        objectName: "Text"
-                        textFormat: Text.PlainText
-                        anchors.fill: parent
-                        anchors.leftMargin: 24
-                        anchors.rightMargin: 24
-                        horizontalAlignment: Text.AlignHCenter
-                        font.weight: Font.Black
-                        font.capitalization: Font.AllUppercase
-                        font.letterSpacing: 2
-                    }
-                }
-
-                Card {
-                    objectName: "fee"
-                    width: parent.width
-                    height: money.height + 2 * Theme.margin
-                    Grid {
-                        id: money
-                        x: Theme.margin
-                        y: Theme.margin
-                        columns: 2
-                        rowSpacing: 14
-                        columnSpacing: Theme.gap
-                        property real cell: (parent.width - 2 * Theme.margin - Theme.gap) / 2
-                        FeeLine { objectName: "salary"; width: money.cell }
-                        FeeLine { objectName: "transterFee"; width: money.cell }
-                        Label { objectName: "goalFee"; width: money.cell; height: 40
-                                color: Theme.textQuiet; font.pixelSize: Theme.sizeSmall }
-                        Label { objectName: "assitFee"; width: money.cell; height: 40
-                                color: Theme.textQuiet; font.pixelSize: Theme.sizeSmall }
-                    }
-                }
-
-                Card {
-                    objectName: "expection"
-                    width: parent.width
-                    height: targets.height + 2 * Theme.margin
-                    Column {
-                        id: targets
-                        x: Theme.margin
-                        y: Theme.margin
-                        width: parent.width - 2 * Theme.margin
-                        spacing: 8
-                        Label { objectName: "seasonTargetsTxt"; textKey: "seasonTargets"; width: parent.width; height: 44
-                                font.weight: Font.Black; font.capitalization: Font.AllUppercase }
-                        Target { objectName: "teamOrder" }
-                        Label { objectName: "goalNum"; width: parent.width; height: 40 }
-                        Label { objectName: "assistNum"; width: parent.width; height: 40 }
-                        Label { objectName: "goalRatio"; width: parent.width; height: 40 }
-                        Label { objectName: "passRatio"; width: parent.width; height: 40 }
-                        Target { objectName: "cupOrder" }
-                        // The award for meeting the targets.
-                        Item {
-                            objectName: "award"
-                            width: parent.width
-                            height: 64
-                            Rectangle {
-                                objectName: "Image"
-                                property string uiKind: "Item"
-                                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                                width: parent.width
-                                height: 60
-                                radius: 30
-                                color: Qt.rgba(1, 0.77, 0.19, 0.14)
-                                border.width: 2
-                                border.color: Qt.rgba(1, 0.77, 0.19, 0.6)
-                                Label {
-                                    objectName: "awardTxt"
-                                    textKey: "finalAward"
-                                    anchors { left: parent.left; leftMargin: 24; right: coinIcon.left
-                                              rightMargin: 12; verticalCenter: parent.verticalCenter }
-                                    height: 44
-                                    color: Theme.coins
-                                    font.pixelSize: Theme.sizeSmall
-                                    font.weight: Font.Bold
-                                    font.capitalization: Font.AllUppercase
-                                }
-                                Icon {
-                                    id: coinIcon
-                                    source: "../../icons/coin.svg"
-                                    anchors { right: coinTxt.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                                    width: 36
-                                    height: 36
-                                }
-                                Label {
-                                    id: coinTxt
-                                    objectName: "coinTxt"
-                                    anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
-                                    width: 140
-                                    height: 44
-                                    horizontalAlignment: Text.AlignRight
-                                    color: Theme.coins
-                                    font.pixelSize: Theme.sizeBody
-                                    font.weight: Font.Black
-                                }
-                            }
-                        }
-                    }
-                }
 
                 Column {
                     objectName: "sign"

@@ -1,13 +1,12 @@
 #include "platform/driver/UiDriver.hpp"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQuickItem>
-#include <QStyleHints>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -29,7 +28,6 @@ namespace {
 // Frames a finger rests between touching down and lifting in a tap.
 constexpr int kTapHoldFrames = 2;
 constexpr int kTouchId = 0;
-constexpr int kDoubleTapMarginMs = 20;
 
 // The touch screen the driver's fingers touch; registered once with the toolkit.
 QPointingDevice* touchScreen() {
@@ -122,6 +120,7 @@ bool UiDriver::tap(const GameObject& object, Pointer pointer) {
 }
 
 bool UiDriver::tapAt(glm::vec2 point, Pointer pointer) {
+    host_.window().view().grabWindow();  // what lies there now, laid out as the player sees it
     pressAndRelease(toWindow(point), pointer);
     return true;
 }
@@ -255,45 +254,30 @@ void UiDriver::touch(QEventPoint::State state, QPointF p) {
     }
 }
 
-// The window turns a touch that follows the last one closely in time and place into a double
-// click, which the buttons' areas refuse, so that the tap is lost.
-void UiDriver::waitOutDoubleTap(QPointF p) {
-    const QStyleHints* hints = QGuiApplication::styleHints();
-    QPointF apart = p - lastTouchAt_;
-    double near = hints->touchDoubleTapDistance();
-    bool close = std::abs(apart.x()) <= near && std::abs(apart.y()) <= near;
-    qint64 wait = hints->mouseDoubleClickInterval() + kDoubleTapMarginMs;
-    if (lastTouchTime_.isValid() && close && lastTouchTime_.elapsed() < wait)
-        QThread::msleep(static_cast<unsigned long>(wait - lastTouchTime_.elapsed()));
-    lastTouchAt_ = p;
-    lastTouchTime_.start();
+// The mouse goes through the toolkit's input queue as a real mouse's events do, with the real
+// time, so that a press soon after the last one at the same place becomes a double click there.
+void UiDriver::mouse(QEvent::Type type, QPointF p, Qt::MouseButtons buttons) {
+    static QElapsedTimer clock;  // one clock for every driver: the toolkit's stamps never go back
+    if (!clock.isValid()) clock.start();
+    QWindow* window = &host_.window().view();
+    Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    qt_handleMouseEvent(window, p, window->mapToGlobal(p), buttons, changed, type, Qt::NoModifier,
+                        int(clock.elapsed()));
 }
 
 void UiDriver::press(QPointF p, Pointer pointer) {
-    if (pointer == Pointer::Touch) {
-        waitOutDoubleTap(p);
-        return touch(QEventPoint::Pressed, p);
-    }
-    QWindow* window = &host_.window().view();
-    QMouseEvent e(QEvent::MouseButtonPress, p, p, window->mapToGlobal(p), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &e);
+    if (pointer == Pointer::Touch) return touch(QEventPoint::Pressed, p);
+    mouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
 }
 
 void UiDriver::move(QPointF p, Pointer pointer) {
     if (pointer == Pointer::Touch) return touch(QEventPoint::Updated, p);
-    QWindow* window = &host_.window().view();
-    QMouseEvent e(QEvent::MouseMove, p, p, window->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &e);
+    mouse(QEvent::MouseMove, p, Qt::LeftButton);
 }
 
 void UiDriver::release(QPointF p, Pointer pointer) {
     if (pointer == Pointer::Touch) return touch(QEventPoint::Released, p);
-    QWindow* window = &host_.window().view();
-    QMouseEvent e(QEvent::MouseButtonRelease, p, p, window->mapToGlobal(p), Qt::LeftButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &e);
+    mouse(QEvent::MouseButtonRelease, p, Qt::NoButton);
 }
 
 }  // namespace brv

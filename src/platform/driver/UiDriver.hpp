@@ -6,12 +6,12 @@
 //
 // Elements are named by their object path ("Alert/Panel/btns/okBtn"). A tap on an element that
 // is missing, hidden, disabled, off screen or covered by another element that takes input does
-// not happen: it returns false and logs why. A finger that taps where it tapped a moment ago
-// waits until the window would no longer take the two for one double tap, so every tap counts. Drag
+// not happen: it returns false and logs why. Taps follow each other as fast as the frames go,
+// so two on one place reach the window as a double tap or double click, as a player's would. Drag
 // points are stage points from the bottom-left corner, y up, as the engine's Input reports
 // pointers.
 
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QEventPoint>
 #include <QPointF>
 #include <QQuickItem>
@@ -69,15 +69,12 @@ private:
     void move(QPointF windowPixels, Pointer pointer);
     void release(QPointF windowPixels, Pointer pointer);
     void touch(QEventPoint::State state, QPointF windowPixels);
-    void waitOutDoubleTap(QPointF windowPixels);
+    void mouse(QEvent::Type type, QPointF windowPixels, Qt::MouseButtons buttons);
     QPointF toWindow(glm::vec2 inputPoint) const;
 
     GameHost& host_;
     std::filesystem::path screenshotDir_;
     bool wasManual_ = false;
-    // Where and when (ms of the toolkit's clock) the last finger touched down.
-    QPointF lastTouchAt_;
-    QElapsedTimer lastTouchTime_;
 };
 
 }  // namespace brv

@@ -1,6 +1,7 @@
 #include "platform/ui/QtUiBackend.hpp"
 
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <algorithm>
 
 #include "base/log/Log.hpp"
@@ -44,7 +45,10 @@ QQuickItem* topmostAt(QQuickItem* item, QPointF scenePoint) {
 }  // namespace
 
 QtUiBackend::QtUiBackend(QQmlEngine& qml, QQuickItem* uiLayer, QtAssets assets)
-    : qml_(&qml), uiLayer_(uiLayer), assets_(std::make_shared<const QtAssets>(std::move(assets))) {
+    : qml_(&qml),
+      uiLayer_(uiLayer),
+      assets_(std::make_shared<const QtAssets>(std::move(assets))),
+      secondTaps_(std::make_unique<SecondTapFilter>(uiLayer ? uiLayer->window() : nullptr)) {
     // The engine owns the provider; a second backend on the same engine shares it.
     if (!qml.imageProvider(QLatin1String(PictureCache::kProviderId)))
         qml.addImageProvider(QLatin1String(PictureCache::kProviderId), new PictureCache);

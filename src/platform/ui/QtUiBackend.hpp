@@ -2,6 +2,7 @@
 // The engine's UI toolkit: QML templates instantiated into the window's UI layer. A template
 // "ui/Alert" is the file ui/Alert.qml among the asset roots; every item in it with an objectName
 // becomes a node, under its nearest named ancestor. Components are compiled once and cached.
+// A quick second tap on a control is a tap of its own (SecondTapFilter).
 
 #include <QHash>
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 #include "engine/ui/UiBackend.hpp"
 #include "platform/app/QtAssets.hpp"
+#include "platform/ui/SecondTapFilter.hpp"
 
 namespace brv {
 
@@ -40,6 +42,7 @@ private:
     QPointer<QQuickItem> uiLayer_;
     std::shared_ptr<const QtAssets> assets_;
     QHash<QString, QQmlComponent*> components_;  // owned; null entries for failed loads
+    std::unique_ptr<SecondTapFilter> secondTaps_;
 };
 
 }  // namespace brv

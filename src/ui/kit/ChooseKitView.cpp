@@ -1,5 +1,8 @@
 #include "ui/kit/ChooseKitView.hpp"
 
+#include <algorithm>
+#include <variant>
+
 #include "base/log/Log.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "data/save/CookieForLeague.hpp"
@@ -46,6 +49,7 @@ ChooseKitView* ChooseKitView::create(ChooseKitViewType type) {
     if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<ChooseKitView>();
     view->_type = type;
+    view->_below.cover(*root);
     return view;
 }
 
@@ -112,10 +116,31 @@ Routine ChooseKitView::appear() {
     co_await nextFrame();
     co_await nextFrame();
     refreshAvatar();  // over the dressing the figures gave themselves when they started
+    showDressedKit();
+}
+
+void ChooseKitView::showDressedKit() {
+    auto* list = UiPath::get<UiElement>(gameObject(), "Panel/tab/list");
+    if (!list) return;
+    for (KitRender* tile : gameObject().getComponentsInChildren<KitRender>()) {
+        if (tile->kitId() != dressedKit()) continue;
+        auto* e = tile->gameObject().getComponent<UiElement>();
+        glm::vec4 at = e ? e->item().rect() : glm::vec4(0.0f);  // x, y, width, height
+        float view = list->size().y;
+        float bottom = at.y + at.w * 1.6f;  // clear of the arrow that says there is more
+        UiValue content = list->get("contentHeight");
+        const double* height = std::get_if<double>(&content);
+        float most = (height ? static_cast<float>(*height) : bottom) - view;
+        // Scrolled only as far as it takes to see the whole tile.
+        if (bottom > view)
+            list->set("contentY", static_cast<double>(std::min(bottom - view, most)));
+        return;
+    }
 }
 
 void ChooseKitView::onDestroy() {
     if (_stage) engine().destroy(&_stage->gameObject());
+    _below.uncover();
     if (auto action = std::move(onClose)) action();
 }
 
@@ -132,6 +157,18 @@ void ChooseKitView::refreshView() {
     markSide(kFriendPath, _chooseFriend);
     markSide(kEnemyPath, !_chooseFriend);
     if (_stage) _stage->setLit(_chooseFriend ? KitStage::Side::Friend : KitStage::Side::Enemy);
+    markKits();
+}
+
+int ChooseKitView::dressedKit() const {
+    if (_type == ChooseKitViewType::CUSTOME_LEAGUE) return _myKit;
+    return _chooseFriend ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
+}
+
+void ChooseKitView::markKits() {
+    int dressed = dressedKit();
+    for (KitRender* tile : gameObject().getComponentsInChildren<KitRender>())
+        tile->markDressed(tile->kitId() == dressed);
 }
 
 void ChooseKitView::showKit(const std::string& side, int kit) {
@@ -144,6 +181,7 @@ void ChooseKitView::refreshAvatar() {
     int mine = custom ? _myKit : LeagueClothesSession::myKit;
     showKit(kFriendPath, mine);
     if (_stage) _stage->dress(KitStage::Side::Friend, mine);
+    markKits();
     if (custom) return;
     showKit(kEnemyPath, LeagueClothesSession::enemeyKit);
     if (_stage) _stage->dress(KitStage::Side::Enemy, LeagueClothesSession::enemeyKit);

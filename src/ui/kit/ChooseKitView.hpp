@@ -4,6 +4,8 @@
 // side stands in the light); a tap on a kit dresses it. Confirming refuses two sides in the same
 // kit; for the custom team only the own side stands there and confirming writes its kit into
 // the career. The figures walk in from the sides when the screen opens and out when it leaves.
+// The figures stand in the 3D layer, under every screen: while the chooser is open the screens
+// and bars below it are made transparent, so that only its own backdrop shows around them.
 
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/common/ScreensBelow.hpp"
 
 namespace brv {
 
@@ -46,6 +49,8 @@ public:
     ChooseKitViewType type() const { return _type; }
     bool choosingFriend() const { return _chooseFriend; }
     int myKit() const { return _myKit; }
+    // The kit of the side being dressed now, which its tile in the grid marks.
+    int dressedKit() const;
     // The two figures; null until the screen has started.
     KitStage* stage() const { return _stage.get(); }
 
@@ -68,6 +73,9 @@ private:
     Routine appear();
     void markSide(const std::string& side, bool chosen);
     void showKit(const std::string& side, int kit);
+    void markKits();
+    // Scrolls the grid, when the tile of the kit being worn lies below its lower edge.
+    void showDressedKit();
 
     ChooseKitViewType _type = ChooseKitViewType::NEXT_MATCH_LEAGUE;
     Handle<SimpleVList> _list;
@@ -75,6 +83,7 @@ private:
     bool _chooseFriend = true;
     int _myKit = 0;
     bool _leaving = false;
+    ScreensBelow _below;
 };
 
 }  // namespace brv

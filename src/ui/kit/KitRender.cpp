@@ -2,6 +2,7 @@
 
 #include "base/log/Log.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -18,6 +19,12 @@ void KitRender::refreshView() {
     ARender::refreshView();
     if (auto* icon = UiPath::get<UiImage>(gameObject(), "Panel/icon"))
         icon->setSource("kits/" + std::to_string(kitId()));
+    auto* view = gameObject().getComponentInParent<ChooseKitView>();
+    markDressed(view && view->dressedKit() == kitId());
+}
+
+void KitRender::markDressed(bool dressed) {
+    if (auto* e = gameObject().getComponent<UiElement>()) e->set("dressed", dressed);
 }
 
 void KitRender::onClickRender() {

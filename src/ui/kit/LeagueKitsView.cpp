@@ -92,12 +92,10 @@ void LeagueKitsView::onChangeKit() {
         ChooseKitView::create(isNational(evo->team1) ? ChooseKitViewType::NEXT_MATCH_CUP
                                                      : ChooseKitViewType::NEXT_MATCH_LEAGUE);
     if (!chooser) return;
+    // The chooser hides this screen at once (it would show through around its figures); the
+    // screen takes no input meanwhile and fades back in when the chooser closes.
     UiCanvas::setInput(UiCanvas::of(gameObject()), false);
-    // The screen makes way for the chooser and fades back in when it closes.
-    if (UiElement* group = UiCanvas::elementOf(gameObject())) {
-        _fade.kill();
-        _fade = UiTweens::fade(*this, *group, 0.0f, kFadeOut);
-    }
+    _fade.kill();
     Handle<LeagueKitsView> self(this);
     chooser->onClose = [self, evo = *evo] {
         if (self && !self->_destroyed) self->backFromChooser(evo);

@@ -15,8 +15,7 @@ namespace brv {
 
 class LeagueKitsView : public Component {
 public:
-    static constexpr float kFadeOut = 0.3f;  // s, the screen making way for the chooser
-    static constexpr float kFadeIn = 0.5f;   // s, the screen coming back from the chooser
+    static constexpr float kFadeIn = 0.5f;  // s, the screen coming back from the chooser
 
     // True: the encounter about to be played (LeagueSession). False: this week's fixture of the
     // player's club, drawn when the owner calls setKit.
@@ -44,7 +43,7 @@ private:
 
     bool _destroyed = false;
     bool _drawn = false;
-    Tween _fade;  // the screen's fade out for the chooser and back in
+    Tween _fade;  // the screen coming back in after the chooser
 };
 
 }  // namespace brv

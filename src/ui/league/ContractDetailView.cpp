@@ -164,6 +164,8 @@ void ContractDetailView::setShown(std::string_view path, bool on) {
 }
 
 void ContractDetailView::drawHeader() {
+    setLine("Panel/title",
+            LM::getText(pvo.isCurrentSeaonContract ? "contractNowTitle" : "contractOfferTitle"));
     auto club = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
     if (!club) {
         log::error("contract card: no club {}", pvo.team);
