@@ -49,6 +49,36 @@ TEST(PictureCache, SizesLikeTheToolkitAndKeepsWhatItDrew) {
     EXPECT_EQ(kept.pixelColor(30, 15), QColor(0x2E, 0xD5, 0x73));
 }
 
+// A tint multiplies each channel of the premultiplied pixels, so a half-covered edge keeps its
+// alpha and is tinted like the inside; the tinted picture is kept apart from the plain one.
+TEST(PictureCache, TintMultipliesPremultipliedChannelsAndIsKeptPerColour) {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("half.svg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+        R"(<rect width="10" height="10" fill="#FFFFFF"/>)"
+        R"(<rect x="10" width="10" height="10" fill="#80C0FF" fill-opacity="0.5"/></svg>)");
+    file.close();
+    PictureCache cache;
+    QSize size;
+    auto pixel = [&](const QString& mode, int x) {
+        QImage image = cache.requestImage(mode + path, &size, {20, 10});
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied).pixel(x, 5);
+    };
+    QRgb plainHalf = pixel(QStringLiteral("stretch"), 15);
+    EXPECT_EQ(pixel(QStringLiteral("stretch+ffc040"), 5), qRgba(0xFF, 0xC0, 0x40, 0xFF));
+    QRgb tintedHalf = pixel(QStringLiteral("stretch+ffc040"), 15);
+    EXPECT_EQ(qAlpha(tintedHalf), qAlpha(plainHalf));
+    EXPECT_EQ(qRed(tintedHalf), qRed(plainHalf));
+    EXPECT_EQ(qGreen(tintedHalf), (qGreen(plainHalf) * 0xC0 + 127) / 255);
+    EXPECT_EQ(qBlue(tintedHalf), (qBlue(plainHalf) * 0x40 + 127) / 255);
+    // Another colour, and the plain picture again, are not served the first tint.
+    EXPECT_EQ(pixel(QStringLiteral("stretch+808080"), 5), qRgba(0x80, 0x80, 0x80, 0xFF));
+    EXPECT_EQ(pixel(QStringLiteral("stretch"), 5), qRgba(0xFF, 0xFF, 0xFF, 0xFF));
+}
+
 TEST(PictureCache, MissingPictureIsAnErrorAndAnEmptyImage) {
     LogCapture log;
     PictureCache cache;

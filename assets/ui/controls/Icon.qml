@@ -1,7 +1,9 @@
 // A picture (an icon, a flag, a kit) by resource path. color tints it as a multiply (white keeps
 // it as drawn, and its alpha fades it), grey gives the disabled look, and fillAmount below 1
 // shows only a clockwise sweep from the top (timers, cooldowns). The effects only come in when
-// asked for, so plain pictures cost nothing extra.
+// asked for, so plain pictures cost nothing extra. A vector picture's tint is drawn by the
+// picture cache, once per colour; liveTint keeps a tint that animates on the blend effect, which
+// follows every frame without keeping a picture per colour.
 import QtQuick
 import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
@@ -15,7 +17,14 @@ Item {
     property color color: "white"
     property bool grey: false
     property real fillAmount: 1
+    property bool liveTint: false
     readonly property bool tinted: color.r < 0.999 || color.g < 0.999 || color.b < 0.999
+    readonly property bool vector: {
+        var s = String(Qt.resolvedUrl(source))
+        return s.startsWith("file:///") && s.endsWith(".svg")
+    }
+    // Tinted through the blend effect rather than by the picture cache.
+    readonly property bool blended: tinted && (liveTint || !vector)
     implicitWidth: 48
     implicitHeight: 48
     width: implicitWidth
@@ -43,24 +52,27 @@ Item {
                 // Vector files come through the picture cache, drawn once per size, as a fitted
                 // (or cropped) picture or stretched to the size asked for.
                 source: {
+                    if (!root.vector) return root.source
                     var s = String(Qt.resolvedUrl(root.source))
-                    if (!s.startsWith("file:///") || !s.endsWith(".svg")) return root.source
                     var fits = fillMode === Image.PreserveAspectFit || fillMode === Image.PreserveAspectCrop
-                    return "image://pictures/" + (fits ? "fit" : "stretch") + s.substring(7)
+                    var mode = fits ? "fit" : "stretch"
+                    if (root.tinted && !root.liveTint) mode += "+" + String(Qt.rgba(root.color.r,
+                        root.color.g, root.color.b, 1)).substring(1)
+                    return "image://pictures/" + mode + s.substring(7)
                 }
                 anchors.fill: parent
                 sourceSize.width: Math.max(1, width * 2)
                 sourceSize.height: Math.max(1, height * 2)
                 fillMode: Image.PreserveAspectFit
                 smooth: true
-                visible: !root.tinted
+                visible: !root.blended
             }
             // Multiply: the picture's colours times the tint, keeping its shading and outline.
-            // Built only while tinted: most pictures never are, and the effects cost each
-            // screen that shows many pictures a good part of its opening.
+            // Built only for a tint the cache does not draw: the effects' offscreen layers cost
+            // each screen that shows many tinted pictures a good part of its opening.
             Loader {
                 anchors.fill: parent
-                active: root.tinted
+                active: root.blended
                 sourceComponent: Item {
                     ColorOverlay {
                         id: flat

@@ -1,5 +1,6 @@
 #include "platform/ui/PictureCache.hpp"
 
+#include <QColor>
 #include <QImageReader>
 #include <QMutexLocker>
 #include <algorithm>
@@ -13,8 +14,11 @@ PictureCache::PictureCache() : QQuickImageProvider(QQuickImageProvider::Image) {
 }
 
 QImage PictureCache::requestImage(const QString& id, QSize* size, const QSize& requested) {
-    bool fit = id.startsWith(QLatin1String("fit/"));
-    QString path = id.mid(id.indexOf(QLatin1Char('/')));
+    qsizetype slash = id.indexOf(QLatin1Char('/'));
+    QString mode = id.left(slash);
+    QString path = id.mid(slash);
+    bool fit = mode.startsWith(QLatin1String("fit"));
+    QString tintHex = mode.section(QLatin1Char('+'), 1);
     QString key = id + QLatin1Char('@') + QString::number(requested.width()) + QLatin1Char('x') +
                   QString::number(requested.height());
     QMutexLocker lock(&mutex_);
@@ -24,6 +28,8 @@ QImage PictureCache::requestImage(const QString& id, QSize* size, const QSize& r
     } else {
         lock.unlock();
         image = draw(path, requested, fit);
+        if (!tintHex.isEmpty() && !image.isNull())
+            image = tint(image, QColor(QLatin1Char('#') + tintHex).rgb());
         lock.relock();
         if (!image.isNull())
             drawn_.insert(key, new QImage(image),
@@ -54,6 +60,22 @@ QImage PictureCache::draw(const QString& path, const QSize& requested, bool fit)
     if (image.isNull())
         log::error("Picture {} cannot be drawn: {}", path.toStdString(),
                    reader.errorString().toStdString());
+    return image;
+}
+
+QImage PictureCache::tint(const QImage& drawn, QRgb colour) {
+    QImage image = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int red = qRed(colour), green = qGreen(colour), blue = qBlue(colour);
+    // Rounded like the blend: channel * tint / 255 to the nearest step.
+    auto times = [](int channel, int by) { return (channel * by + 127) / 255; };
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb p = line[x];
+            line[x] = qRgba(times(qRed(p), red), times(qGreen(p), green), times(qBlue(p), blue),
+                            qAlpha(p));
+        }
+    }
     return image;
 }
 

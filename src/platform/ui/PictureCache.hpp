@@ -8,6 +8,11 @@
 // The size follows the toolkit's rule for vector pictures: a fitted or cropped one keeps the
 // file's proportions, scaled until both requested sides are covered; any other is drawn at the
 // requested size.
+//
+// A tinted picture ("fit+RRGGBB/<path>") is the drawn one with each colour channel multiplied by
+// the tint's, on premultiplied pixels so that edges keep their alpha; it is kept apart from the
+// plain one, per colour. This is what a multiply blend with an opaque colour computes, done once
+// on the processor instead of through offscreen layers on every opening.
 
 #include <QCache>
 #include <QImage>
@@ -23,11 +28,12 @@ public:
 
     PictureCache();
 
-    // id is "fit" or "stretch" followed by the file's absolute path.
+    // id is "fit" or "stretch", optionally "+RRGGBB" (the tint), then the file's absolute path.
     QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
 
 private:
     static QImage draw(const QString& path, const QSize& requested, bool fit);
+    static QImage tint(const QImage& drawn, QRgb colour);
 
     QMutex mutex_;  // pictures may be asked for from the loader threads
     QCache<QString, QImage> drawn_;
