@@ -55,7 +55,21 @@ void ChooseNationView::awake() {
 }
 
 void ChooseNationView::start() {
-    if (_list) _list->setDataProvider(DataProviderUtil::getDataProvier(sortedNations()));
+    if (!_list) return;
+    _rowsToCome = sortedNations();
+    size_t first = std::min(kRowsPerFrame, _rowsToCome.size());
+    _list->setDataProvider(DataProviderUtil::getDataProvier(
+        std::vector<NationVO>(_rowsToCome.begin(), _rowsToCome.begin() + first)));
+    _nextRow = first;
+}
+
+void ChooseNationView::update() {
+    if (!_list || _nextRow >= _rowsToCome.size() || _list->needRefreshView()) return;
+    size_t end = std::min(_nextRow + kRowsPerFrame, _rowsToCome.size());
+    _list->insertLast(*DataProviderUtil::getDataProvier(
+        std::vector<NationVO>(_rowsToCome.begin() + static_cast<std::ptrdiff_t>(_nextRow),
+                              _rowsToCome.begin() + static_cast<std::ptrdiff_t>(end))));
+    _nextRow = end;
 }
 
 void ChooseNationView::onSelectTeam(const NationVO& nation) {

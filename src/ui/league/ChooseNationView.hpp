@@ -3,6 +3,8 @@
 // nations' own order, with its flag. Choosing one stores it in InitLeagueSession and leads to
 // the first-contract chooser; the close button (and the back key) returns to the start page.
 
+#include <vector>
+
 #include "data/tables/league/NationVO.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
@@ -16,6 +18,9 @@ class ChooseNationView : public Component {
 public:
     static constexpr const char* kTemplate = "ui/league/ChooseNationView";
     static constexpr float kCloseDelay = 0.8f;  // s from the close button to the start page
+    // Rows built in the opening frame (what the first screenful shows); the others follow in
+    // batches of this size, one batch a frame, while the panel slides in.
+    static constexpr size_t kRowsPerFrame = 12;
 
     float hideDuration = 1.0f;  // s from a choice to the next screen
 
@@ -34,9 +39,12 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void update() override;
 
 private:
     Handle<SimpleVList> _list;
+    std::vector<NationVO> _rowsToCome;  // nations whose rows are still to be built, in order
+    size_t _nextRow = 0;
     bool _leaving = false;
 };
 
