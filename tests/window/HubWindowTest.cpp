@@ -6,16 +6,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "CareerWindowFixture.hpp"
 #include "WindowApp.hpp"
-#include "app/GameSetup.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/services/Settings.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/app/QtApp.hpp"
@@ -29,23 +26,11 @@
 namespace brv {
 namespace {
 
-class HubWindowTest : public testing::Test {
+class HubWindowTest : public test::CareerWindowFixture {
 protected:
     void open(QSize size, int lang = 1, std::string player = "Noor Halvik") {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        windowApp();
-        engine = std::make_unique<Engine>();
-        career = std::make_unique<test::HubCareer>(*engine, player);
-        ASSERT_TRUE(career->started());
-        engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
-                                                       "brv-hub-window-settings.json"));
-        QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")});
-        host = std::make_unique<GameHost>(*engine, assets, size);
-        GameSetup::installBackends(*engine, *host, 7);
-        host->window().view().show();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
-        driver->frames(2);
-        LM::CURRENT_LANG(lang);
+        ASSERT_NO_FATAL_FAILURE(openCareer(player));
+        openWindow(size, "brv-hub-window-settings.json", lang, false);
         ASSERT_NE(LeagueMainView::create(), nullptr);
         ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
         driver->frames(40);  // the top bar's slide and the counters settle
@@ -60,23 +45,6 @@ protected:
         }
         return false;
     }
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
-    }
-    void TearDown() override {
-        EnergyControler::destroy();
-        driver.reset();
-        if (engine) engine->quit();
-        host.reset();
-        career.reset();
-        engine.reset();
-    }
-
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<test::HubCareer> career;
-    std::unique_ptr<GameHost> host;
-    std::unique_ptr<UiDriver> driver;
 };
 
 TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {

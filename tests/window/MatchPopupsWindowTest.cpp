@@ -6,17 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "CareerWindowFixture.hpp"
 #include "WindowApp.hpp"
-#include "app/GameSetup.hpp"
 #include "career/league/AllEncounterUtil.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
-#include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "platform/app/GameHost.hpp"
@@ -34,29 +31,12 @@ namespace {
 
 constexpr const char* kName = "<b>欧阳</b>·Maximiliano de la Cruz Fernández #0";
 
-class MatchPopupsWindowTest : public testing::Test {
+class MatchPopupsWindowTest : public test::CareerWindowFixture {
 protected:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        windowApp();
-    }
     // The match of the career's first week, held at kick-off behind the popups.
     void openMatch(QSize size, int lang) {
-        engine = std::make_unique<Engine>();
-        career = std::make_unique<test::HubCareer>(*engine, kName);
-        ASSERT_TRUE(career->started());
-        engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
-                                                       "brv-popups-window-settings.json"));
-        host = std::make_unique<GameHost>(
-            *engine, QtAssets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")}), size);
-        GameSetup::installBackends(*engine, *host, 7);
-        GameSetup::defineScenes(*engine);
-        host->window().view().show();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
-        driver->frames(2);
-        LM::CURRENT_LANG(lang);
+        ASSERT_NO_FATAL_FAILURE(openCareer(kName));
+        openWindow(size, "brv-popups-window-settings.json", lang, true);
         LeagueStatusVO& vo = test::HubCareer::career();
         auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
         ASSERT_TRUE(evo.has_value());
@@ -67,14 +47,6 @@ protected:
         sim = view->simulator();
         sim->paused = true;
         ASSERT_TRUE(driver->waitFor("MatchSimulateView/Panel/top"));
-    }
-    void TearDown() override {
-        EnergyControler::destroy();
-        driver.reset();
-        if (engine) engine->quit();
-        host.reset();
-        career.reset();
-        engine.reset();
     }
     // The user scored twice, a team-mate once, the other side twice.
     void scoreSome() {
@@ -92,10 +64,6 @@ protected:
         EXPECT_TRUE(driver->screenshot("popups_" + shape + "_" + screen)) << screen;
     }
 
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<test::HubCareer> career;
-    std::unique_ptr<GameHost> host;
-    std::unique_ptr<UiDriver> driver;
     MatchSimulator* sim = nullptr;
 };
 

@@ -9,22 +9,19 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
 #include <tuple>
 
+#include "CareerWindowFixture.hpp"
 #include "WindowApp.hpp"
-#include "app/GameSetup.hpp"
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/services/Settings.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -44,30 +41,13 @@ constexpr const char* kContinueBtn = "MatchSimulateView/Panel/bottom/continue/co
 constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at the fastest speed
 constexpr int kReadFrames = 90;        // frames a screen is looked at before pressing on
 
-class MatchWindowTest : public testing::Test {
+class MatchWindowTest : public test::CareerWindowFixture {
 protected:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
-    }
     // A window on a new career with the match of its first week open, as the kick scene or the
     // pre-match screen leave it: the career scene loading under the running match.
     void open(QSize size, int lang = 1, std::string player = "Noor Halvik") {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        windowApp();
-        engine = std::make_unique<Engine>();
-        career = std::make_unique<test::HubCareer>(*engine, player);
-        ASSERT_TRUE(career->started());
-        engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
-                                                       "brv-match-window-settings.json"));
-        host = std::make_unique<GameHost>(
-            *engine, QtAssets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")}), size);
-        GameSetup::installBackends(*engine, *host, 7);
-        GameSetup::defineScenes(*engine);
-        host->window().view().show();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
-        driver->frames(2);
-        LM::CURRENT_LANG(lang);
+        ASSERT_NO_FATAL_FAILURE(openCareer(player));
+        openWindow(size, "brv-match-window-settings.json", lang, true);
         QuickSimulateMatchUtil::initRandom();
         test::ScriptedKickScene::install(kicks);
         LeagueStatusVO& vo = test::HubCareer::career();
@@ -80,14 +60,6 @@ protected:
         driver->frames(2);
         sim = view->simulator();
         ASSERT_TRUE(driver->waitFor("MatchSimulateView/Panel/top"));
-    }
-    void TearDown() override {
-        EnergyControler::destroy();
-        driver.reset();
-        if (engine) engine->quit();
-        host.reset();
-        career.reset();
-        engine.reset();
     }
     bool framesUntil(const std::function<bool()>& done, int limit) {
         for (int frame = 0; frame < limit; ++frame) {
@@ -105,10 +77,6 @@ protected:
         return ended;
     }
 
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<test::HubCareer> career;
-    std::unique_ptr<GameHost> host;
-    std::unique_ptr<UiDriver> driver;
     test::KickScript kicks;
     MatchSimulateView* view = nullptr;
     MatchSimulator* sim = nullptr;

@@ -5,20 +5,17 @@
 // the chooser; back returns to the hub once.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "CareerWindowFixture.hpp"
 #include "WindowApp.hpp"
-#include "app/GameSetup.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
 #include "economy/clock/GMTTimer.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -35,14 +32,10 @@ namespace {
 constexpr const char* kView = "ConfirmNextMatchView/Panel/";
 constexpr int kPicked = 5;
 
-class PreMatchWindowTest : public testing::Test {
+class PreMatchWindowTest : public test::CareerWindowFixture {
 protected:
     void open(QSize size, int lang = 1, std::string clubName = "", std::vector<int> items = {}) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        windowApp();
-        engine = std::make_unique<Engine>();
-        career = std::make_unique<test::HubCareer>(*engine);
-        ASSERT_TRUE(career->started());
+        ASSERT_NO_FATAL_FAILURE(openCareer());
         for (int id : items) {
             test::HubCareer::career().addItem(id);
             test::HubCareer::career().addUsingItem(id);
@@ -52,15 +45,7 @@ protected:
             vo.customTeamVO->teamID = vo.myTeam;
             vo.customTeamVO->name = clubName;
         }
-        engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
-                                                       "brv-prematch-window-settings.json"));
-        QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")});
-        host = std::make_unique<GameHost>(*engine, assets, size);
-        GameSetup::installBackends(*engine, *host, 7);
-        host->window().view().show();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
-        driver->frames(2);
-        LM::CURRENT_LANG(lang);
+        openWindow(size, "brv-prematch-window-settings.json", lang, false);
         LeagueClothesSession::myKit = 0;
         LeagueClothesSession::enemeyKit = 0;
         ASSERT_NE(LeagueMainView::create(), nullptr);
@@ -81,23 +66,6 @@ protected:
         }
         return false;
     }
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
-    }
-    void TearDown() override {
-        EnergyControler::destroy();
-        driver.reset();
-        if (engine) engine->quit();
-        host.reset();
-        career.reset();
-        engine.reset();
-    }
-
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<test::HubCareer> career;
-    std::unique_ptr<GameHost> host;
-    std::unique_ptr<UiDriver> driver;
 };
 
 TEST_F(PreMatchWindowTest, OnAPhoneTheKitButtonAndTheBackKeyWork) {

@@ -6,19 +6,16 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "CareerWindowFixture.hpp"
 #include "WindowApp.hpp"
-#include "app/GameSetup.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/standings/StatisticsUtil.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/services/Settings.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -32,43 +29,13 @@
 namespace brv {
 namespace {
 
-class SkillsAndOffersWindowTest : public testing::Test {
+class SkillsAndOffersWindowTest : public test::CareerWindowFixture {
 protected:
     void open(QSize size, int lang) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        windowApp();
-        engine = std::make_unique<Engine>();
-        career = std::make_unique<test::HubCareer>(*engine);
-        ASSERT_TRUE(career->started());
-        engine->setSettings(std::make_unique<Settings>(std::filesystem::temp_directory_path() /
-                                                       "brv-skills-window-settings.json"));
-        QtAssets assets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")});
-        host = std::make_unique<GameHost>(*engine, assets, size);
-        GameSetup::installBackends(*engine, *host, 7);
-        GameSetup::defineScenes(*engine);
-        host->window().view().show();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
-        driver->frames(2);
-        LM::CURRENT_LANG(lang);
+        ASSERT_NO_FATAL_FAILURE(openCareer());
+        openWindow(size, "brv-skills-window-settings.json", lang, true);
     }
     static LeagueStatusVO& vo() { return test::HubCareer::career(); }
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
-    }
-    void TearDown() override {
-        EnergyControler::destroy();
-        driver.reset();
-        if (engine) engine->quit();
-        host.reset();
-        career.reset();
-        engine.reset();
-    }
-
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<test::HubCareer> career;
-    std::unique_ptr<GameHost> host;
-    std::unique_ptr<UiDriver> driver;
 };
 
 TEST_F(SkillsAndOffersWindowTest, WaitingPointsOpenTheLevelUpAndTheHubFollows) {
