@@ -37,7 +37,7 @@ struct KickWindow {
     std::unique_ptr<GameHost> host;
     std::unique_ptr<UiDriver> driver;
 
-    explicit KickWindow(QSize size) {
+    explicit KickWindow(QSize size, int level = 1) {
         windowApp();
         std::string assets = std::getenv("BRV_ASSETS");
         Resources::install(std::make_unique<FolderResources>(assets));
@@ -46,7 +46,7 @@ struct KickWindow {
         host->loop().setManual(true);
         host->window().view().show();
         GameSession::mode = GameMode::CHALLANGE;
-        GameSession::setLevel(1);
+        GameSession::setLevel(level);
         KickSceneBuilder::build(engine);
         waitForPitch();
         driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
@@ -128,6 +128,45 @@ TEST(KickInputWindow, DragTheBallBackThenTapTheEnlargedBallToShoot) {
     EXPECT_TRUE(w.driver->waitFor("KickUI/goalBanner/panel/title", 1.0f));
     w.driver->frames(40);
     w.driver->screenshot("kick_input_goal");
+}
+
+TEST(KickInputWindow, ADragLetGoAtTheEdgeIsCancelledWithALessonThenAHint) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    KickWindow w(QSize(360, 640));
+    const glm::vec2 ball = w.ballOnScreen();
+    const glm::vec2 edge{700.0f, ball.y - 300.0f};
+    w.driver->hold(ball, edge, 16);
+    EXPECT_TRUE(w.driver->waitFor("KickUI/rightHint", 0.1f)) << "the edge warns";
+    w.driver->screenshot("kick_input_edge");
+    w.driver->letGo(edge);
+    EXPECT_FALSE(w.session().powerAndDirSelected);
+    EXPECT_TRUE(w.driver->waitFor("KickUI/cancelTuto", 0.5f)) << "the first time, a lesson";
+    w.driver->screenshot("kick_input_lesson");
+    w.driver->drag(ball, edge, 16);
+    EXPECT_TRUE(w.driver->waitFor("KickUI/cancelHint", 0.5f)) << "later, a hint";
+    w.driver->frames(10);
+    w.driver->screenshot("kick_input_cancelled");
+    w.driver->drag(ball, ball - glm::vec2(0.0f, 200.0f), 12);
+    EXPECT_TRUE(w.session().powerAndDirSelected) << "a drag away from the edge still counts";
+}
+
+TEST(KickInputWindow, TheEnlargedBallOfAnIncomingBallRollsAcross) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    KickWindow w(QSize(360, 640), 4);
+    const glm::vec2 ball = w.ballOnScreen();
+    w.driver->drag(ball, ball - glm::vec2(30.0f, 200.0f), 12);
+    ASSERT_TRUE(w.session().powerAndDirSelected);
+    w.driver->frames(40);  // rested 0.3 s, then rolling
+    w.driver->screenshot("kick_input_rolling");
+    auto* panel = w.engine.findObjectOfType<TouchBallPanel>();
+    ASSERT_NE(panel, nullptr);
+    BigBall* big = panel->ball();
+    const glm::vec2 centre{big->transform().localPosition()};
+    w.driver->tapAt(panel->camera()->localToScreen(
+        centre + glm::vec2(-0.3f, 0.0f) * big->ballRadius + glm::vec2(big->spd) / 60.0f));
+    w.driver->frames(40);
+    EXPECT_TRUE(w.session().shooted);
+    EXPECT_FALSE(w.session().dontCatchBall) << "met on the move";
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "KickInputScene.hpp"
+#include "data/career/LeagueStatusVO.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/services/Settings.hpp"
 #include "kick/effects/LineRender.hpp"
+#include "kick/level/LeagueLevelManager.hpp"
+#include "match/simulator/MatchSimulator.hpp"
 
 namespace brv::test {
 namespace {
@@ -64,6 +69,64 @@ TEST(DragToKick, TheLineFollowsTheFingerAndRedrawsAsItLengthens) {
     EXPECT_NE(line->startColor(), weak) << "the colour moves toward full power";
     EXPECT_TRUE(s.dragInput->isDragingBall());
     EXPECT_FALSE(s.session().powerAndDirSelected) << "nothing is committed while held";
+}
+
+// A career match's free kick, in shoes that give super power.
+void superPowerMatch(Engine& engine) {
+    constexpr int kSuperPowerShoes = 17;
+    auto career = std::make_shared<LeagueStatusVO>();
+    career->season = 1;
+    career->round = 5;
+    career->myLeagueIndex = LeagueConfProxy::instance().getLeagueVOList().front().index;
+    career->addItem(kSuperPowerShoes);
+    career->addUsingItem(kSuperPowerShoes);
+    CookieForLeague::setCurrentLeagueData(career);
+    engine.createObject("match")->addComponent<MatchSimulator>();
+    LevelDataCondition c;
+    c.kickType = KickType::FREEKICK;
+    LeagueLevelManager::generate(c);
+    GameSession::mode = GameMode::LEAGUE;
+}
+
+TEST(DragToKick, PastOneAndAHalfLengthsTheShoesGiveSuperPower) {
+    KickInputScene s(1, superPowerMatch);
+    ASSERT_TRUE(s.dragInput->superPowerEnable());
+    const glm::vec2 at = s.ballOnScreen();
+    // Points per ground metre straight down the screen from the ball.
+    const float perMetre = 100.0f / groundLength(s, 100.0f);
+    struct Case {
+        float metres, power;
+        bool super;
+    } cases[] = {{9.0f, 1.0f, false}, {11.5f, 1.25f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metres);
+        s.input().pointerDown(0, at);
+        s.engine.step();
+        const glm::vec2 end = at - glm::vec2(0.0f, c.metres * perMetre);
+        ASSERT_GT(end.y, 60.0f);
+        s.input().pointerMove(0, end);
+        s.engine.step();
+        EXPECT_NEAR(s.dragInput->powerPercent, c.power, 1e-3f);
+        EXPECT_EQ(s.dragInput->superPowerEffect->activeSelf(), c.super) << "the glow";
+        const float drawn =
+            glm::length(s.dragInput->lineRender()->to() - s.dragInput->lineRender()->from()) + 0.5f;
+        EXPECT_NEAR(drawn, std::min(c.metres, c.super ? 8.75f : 7.0f), 0.05f);
+        if (c.super) {
+            const glm::vec4 pulse = s.dragInput->lineRender()->startColor();
+            s.engine.runFrames(5);
+            EXPECT_EQ(pulse.r, 1.0f) << "red to white";
+            EXPECT_NE(s.dragInput->lineRender()->startColor(), pulse);
+        }
+        s.input().pointerUp(0, end);
+        s.engine.step();
+        EXPECT_EQ(s.session().superPower, c.super);
+        EXPECT_NEAR(s.session().powerPercent, c.power, 1e-3f);
+        // Back to idle for the next case, as a shot in play would.
+        s.dragInput->reset();
+        s.session().powerAndDirSelected = false;
+        if (TouchBallPanel* p = s.panel()) s.engine.destroy(&p->gameObject());
+        s.engine.step();
+    }
 }
 
 struct TapCase {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.hpp"
@@ -24,9 +25,11 @@ struct KickInputScene {
     DragBallDirtection* dragInput = nullptr;
     GameObject* ball = nullptr;
 
-    explicit KickInputScene(int level = 1) {
+    // A challenge level from the table; `before` may set up another mode first.
+    explicit KickInputScene(int level = 1, const std::function<void(Engine&)>& before = {}) {
         GameSession::mode = GameMode::CHALLANGE;
         GameSession::setLevel(level);
+        if (before) before(engine);
         KickSceneBuilder::build(engine);
         engine.runFrames(20);  // set up, and past the frames in which a press is not taken
         dragInput = engine.findObjectOfType<DragBallDirtection>();
