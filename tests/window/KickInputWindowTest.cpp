@@ -7,7 +7,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
+#include <functional>
 
+#include "data/career/LeagueStatusVO.hpp"
+#include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -37,7 +40,7 @@ struct KickWindow {
     std::unique_ptr<GameHost> host;
     std::unique_ptr<UiDriver> driver;
 
-    explicit KickWindow(QSize size, int level = 1) {
+    explicit KickWindow(QSize size, int level = 1, const std::function<void()>& before = {}) {
         windowApp();
         std::string assets = std::getenv("BRV_ASSETS");
         Resources::install(std::make_unique<FolderResources>(assets));
@@ -47,6 +50,7 @@ struct KickWindow {
         host->window().view().show();
         GameSession::mode = GameMode::CHALLANGE;
         GameSession::setLevel(level);
+        if (before) before();
         KickSceneBuilder::build(engine);
         waitForPitch();
         driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
@@ -167,6 +171,24 @@ TEST(KickInputWindow, TheEnlargedBallOfAnIncomingBallRollsAcross) {
     w.driver->frames(40);
     EXPECT_TRUE(w.session().shooted);
     EXPECT_FALSE(w.session().dontCatchBall) << "met on the move";
+}
+
+TEST(KickInputWindow, AimingShoesShowTheDashedLineWhileDragging) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    KickWindow w(QSize(360, 640), 2, [] {
+        constexpr int kAimingShoes = 6;
+        auto career = std::make_shared<LeagueStatusVO>();
+        career->addItem(kAimingShoes);
+        career->addUsingItem(kAimingShoes);
+        CookieForLeague::setCurrentLeagueData(career);
+    });
+    const glm::vec2 ball = w.ballOnScreen();
+    w.driver->hold(ball, ball + glm::vec2(50.0f, -110.0f), 12);
+    w.driver->frames(20);
+    w.driver->screenshot("kick_input_aim");
+    w.driver->letGo(ball + glm::vec2(50.0f, -110.0f));
+    EXPECT_TRUE(w.session().powerAndDirSelected);
+    CookieForLeague::clearCurrentLeagueData();
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ Item {
     // ---- how far the ball lies from the goal
     Label {
         objectName: "disTxt"
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Beside the goal, clear of the keeper and of the aiming line.
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
         y: parent.height * 0.2
         font.pixelSize: Theme.sizeTitle
         font.weight: Font.Black

@@ -9,8 +9,11 @@
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/services/Settings.hpp"
+#include "kick/effects/DashLine.hpp"
 #include "kick/effects/LineRender.hpp"
+#include "kick/input/ShootDirection.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
+#include "kick/scene/KickPitch.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 
 namespace brv::test {
@@ -129,6 +132,35 @@ TEST(DragToKick, PastOneAndAHalfLengthsTheShoesGiveSuperPower) {
     }
 }
 
+TEST(DragToKick, AimingShoesDrawADashedLineToTheEndOfThePitch) {
+    KickInputScene s(1, [](Engine&) {
+        constexpr int kAimingShoes = 6;
+        auto career = std::make_shared<LeagueStatusVO>();
+        career->addItem(kAimingShoes);
+        career->addUsingItem(kAimingShoes);
+        CookieForLeague::setCurrentLeagueData(career);
+    });
+    auto* aim = s.engine.findObjectOfType<ShootDirection>();
+    ASSERT_NE(aim->dashLine(), nullptr);
+    LineRender* dashes = aim->dashLine()->line();
+    EXPECT_FALSE(dashes->shown());
+    const glm::vec2 at = s.ballOnScreen();
+    s.input().pointerDown(0, at);
+    s.engine.step();
+    s.input().pointerMove(0, at - glm::vec2(0.0f, 100.0f));  // about 5 m: power 5/7
+    s.engine.step();
+    ASSERT_TRUE(dashes->shown());
+    const float power = s.session().powerPercent;
+    const glm::vec3 ball = s.ball->transform().position();
+    EXPECT_NEAR(dashes->from().z, ball.z + power * 8.0f, 0.05f) << "beyond the power line";
+    EXPECT_GT(dashes->to().z, KickPitch::kGoalLineZ) << "as far as the boundary behind the goal";
+    EXPECT_NEAR(dashes->from().y, ball.y, 1e-4f);
+    EXPECT_NEAR(aim->dashLine()->scrollSpeed, 7.0f * power, 1e-4f);
+    s.input().pointerUp(0, at - glm::vec2(0.0f, 100.0f));
+    s.engine.runFrames(2);
+    EXPECT_FALSE(dashes->shown()) << "only while dragging";
+}
+
 struct TapCase {
     const char* name;
     glm::vec2 share;  // of the enlarged ball's radius, right and up
@@ -193,6 +225,23 @@ TEST(DragToKick, AnEnlargedBallThatLeavesTheScreenIsAMiss) {
     EXPECT_TRUE(s.session().shooted) << "the kick happens, with no power";
     EXPECT_EQ(s.session().playerControlTime, 0);
     EXPECT_EQ(s.panel(), nullptr);
+}
+
+TEST(DragToKick, AHeadersEnlargedBallIsSmallerAndTopsOutInTheMiddle) {
+    KickInputScene s(4);
+    s.session().usingHead = true;
+    s.dragBack();
+    BigBall* big = s.panel()->ball();
+    EXPECT_NEAR(big->ballRadius, 0.5f * KickInputTuning::kBigBallSpriteSize * 0.7f, 1e-5f);
+    EXPECT_GE(big->spd.y, 3.2f);
+    EXPECT_LE(big->spd.y, 4.0f);
+    float topX = 0.0f, topY = -1e9f;
+    for (int i = 0; i < 240 && !big->isOut; ++i) {
+        s.engine.step();
+        const glm::vec3 p = big->transform().localPosition();
+        if (p.y > topY) topY = p.y, topX = p.x;
+    }
+    EXPECT_NEAR(topX, 0.0f, 0.2f) << "the arc's top is over the middle";
 }
 
 // ---- inputs that must leave the attempt playable
