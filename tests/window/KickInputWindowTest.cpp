@@ -146,7 +146,8 @@ TEST(KickInputWindow, ADragLetGoAtTheEdgeIsCancelledWithALessonThenAHint) {
     EXPECT_FALSE(w.session().powerAndDirSelected);
     EXPECT_TRUE(w.driver->waitFor("KickUI/cancelTuto", 0.5f)) << "the first time, a lesson";
     w.driver->screenshot("kick_input_lesson");
-    w.driver->drag(ball, edge, 16);
+    // Out of the window altogether, past its right side.
+    w.driver->drag(ball, {780.0f, ball.y - 200.0f}, 16);
     EXPECT_TRUE(w.driver->waitFor("KickUI/cancelHint", 0.5f)) << "later, a hint";
     w.driver->frames(10);
     w.driver->screenshot("kick_input_cancelled");
