@@ -174,6 +174,14 @@ TEST(KickInputWindow, TheEnlargedBallOfAnIncomingBallRollsAcross) {
     EXPECT_FALSE(w.session().dontCatchBall) << "met on the move";
 }
 
+TEST(KickInputWindow, AWindyLevelShowsTheWindsArrowAndFan) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    KickWindow w(QSize(360, 640), 8);  // a free kick in a wind of 0.4
+    EXPECT_TRUE(w.driver->waitFor("KickUI/windPanel/fan", 0.5f));
+    w.driver->frames(30);
+    w.driver->screenshot("kick_input_wind");
+}
+
 TEST(KickInputWindow, AimingShoesShowTheDashedLineWhileDragging) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     KickWindow w(QSize(360, 640), 2, [] {

@@ -1,6 +1,6 @@
 """The kick scene's own pictures: the enlarged ball of the contact overlay with its shadow and
 tap ring, the dashed aiming line and the super-power glow (both laid on the pitch), the four
-result ribbons, confetti pieces and the cheering stand."""
+result ribbons, confetti pieces, the cheering stand and the wind's arrow and fan."""
 
 import math
 
@@ -142,10 +142,35 @@ def crowd():
     return svg.text()
 
 
+def wind_arrow():
+    """The wind's heading: a broad arrow pointing right, turned by the game."""
+    svg = Svg(128, 128)
+    pts = [(14, 52), (78, 52), (78, 30), (118, 64), (78, 98), (78, 76), (14, 76)]
+    svg.poly(pts, svg.gloss(ENERGY), INK, 5)
+    return svg.text()
+
+
+def wind_fan():
+    """A three-bladed fan that spins with the wind's strength."""
+    svg = Svg(128, 128)
+    for i in range(3):
+        a = 2 * math.pi * i / 3
+        tip = (64 + 50 * math.sin(a), 64 - 50 * math.cos(a))
+        side = (64 + 34 * math.sin(a + 0.9), 64 - 34 * math.cos(a + 0.9))
+        svg.path("M64 64 L%s %s Q%s %s %s %s Z" % (num(tip[0]), num(tip[1]),
+                                                   num(side[0] + 8 * math.sin(a)),
+                                                   num(side[1] - 8 * math.cos(a)),
+                                                   num(side[0]), num(side[1])),
+                 svg.gloss(WHITE), INK, 4)
+    svg.circle(64, 64, 11, COIN, INK, 4)
+    return svg.text()
+
+
 def all_pictures():
     out = {"kick/bigBall": big_ball(), "kick/bigBallShadow": ball_shadow(),
            "kick/hitPoint": hit_point(), "kick/dashLine": dash_line(),
-           "kick/superPowerRing": super_power_ring(), "kick/crowd": crowd()}
+           "kick/superPowerRing": super_power_ring(), "kick/crowd": crowd(),
+           "kick/windArrow": wind_arrow(), "kick/windFan": wind_fan()}
     for kind in BANNERS:
         out["kick/banner_" + kind] = banner(kind)
     for i in range(4):

@@ -44,6 +44,34 @@ Item {
         text: ""
     }
 
+    // ---- the wind: an arrow turned to its heading round a fan that spins with its strength
+    Rectangle {
+        objectName: "windPanel"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: parent.height * 0.16
+        width: 132
+        height: 132
+        radius: 66
+        color: Qt.rgba(0.04, 0.09, 0.17, 0.7)
+        border.width: 2
+        border.color: Qt.rgba(1, 1, 1, 0.2)
+        Icon {
+            objectName: "arrow"
+            anchors.centerIn: parent
+            width: 120
+            height: 120
+            source: Qt.resolvedUrl("../../kick/windArrow.svg")
+        }
+        Icon {
+            objectName: "fan"
+            anchors.centerIn: parent
+            width: 64
+            height: 64
+            source: Qt.resolvedUrl("../../kick/windFan.svg")
+        }
+    }
+
     // ---- after a cancelled drag
     Rectangle {
         objectName: "cancelHint"

@@ -5,6 +5,8 @@
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "engine/ui/NullUi.hpp"
 #include "engine/ui/UiElement.hpp"
+#include "kick/ball/WindPanel.hpp"
+#include "kick/effects/BallTrail.hpp"
 #include "kick/effects/CheerWhenGoal.hpp"
 #include "kick/effects/DisTxt.hpp"
 #include "kick/effects/Door.hpp"
@@ -12,6 +14,7 @@
 #include "kick/effects/KickMeshes.hpp"
 #include "kick/effects/LineRender.hpp"
 #include "kick/effects/RestartPaticle.hpp"
+#include "kick/effects/UiFollowsTurn.hpp"
 #include "kick/effects/WinParticle.hpp"
 #include "kick/input/DragBallDirtection.hpp"
 #include "kick/input/ShootDirection.hpp"
@@ -70,6 +73,13 @@ void wireEffects(GameObject& ui, GameObject* ball, GameObject* door) {
         if (GameObject* p = confetti->find("particle")) p->addComponent<RestartPaticle>();
     }
     if (GameObject* crowd = ui.find("cheer")) crowd->addComponent<CheerWhenGoal>();
+    if (GameObject* wind = ui.find("windPanel")) {
+        auto* panel = wind->addComponent<WindPanel>();
+        panel->arrow = wind->find("arrow");
+        panel->fan = wind->find("fan");
+        for (GameObject* turning : {panel->arrow.get(), panel->fan.get()})
+            if (turning) turning->addComponent<UiFollowsTurn>();
+    }
     if (GameObject* label = ui.find("disTxt")) {
         auto* dis = label->addComponent<DisTxt>();
         dis->ball = ball;
@@ -101,6 +111,7 @@ GameObject* KickSceneAids::buildUi() {
 GameObject* KickSceneAids::build(GameObject* root, GameObject* ball, GameObject* door) {
     KickMeshes::registerAll(Engine::current().render());
     if (door) door->addComponent<Door>();
+    if (ball) BallTrail::attach(*ball);
     GameObject* object = GameObject::create("DragBallDirection", root);
     LineRender* line = LineRender::create("lineRender", object);
     line->setWidth(T::kLineWidth);

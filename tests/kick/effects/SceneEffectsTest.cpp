@@ -11,6 +11,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/MemoryUi.hpp"
 #include "engine/ui/UiElement.hpp"
+#include "kick/ball/KickField.hpp"
+#include "kick/effects/BallTrail.hpp"
 #include "kick/effects/BuffEffectHint.hpp"
 #include "kick/effects/CheerWhenGoal.hpp"
 #include "kick/effects/DashLine.hpp"
@@ -181,6 +183,20 @@ TEST(SceneEffects, AShoeEffectIconPicksItsPictureAndGoesAfterASecond) {
     EXPECT_NEAR(glm::distance(spill->transform().position(), glm::vec3(1, 2, 49)), 0.0f, 1e-4f);
     engine.runFor(BuffEffectHint::kLife + 0.1f);
     EXPECT_TRUE(engine.findObjectsOfType<BuffEffectHint>().empty());
+}
+
+TEST(SceneEffects, AShotDrawsATrailThatRunsOutAsTheBallSlows) {
+    test::KickField f;
+    BallTrail* trail = BallTrail::attach(*f.ballObject);
+    f.engine.step();
+    EXPECT_FALSE(trail->gameObject().activeSelf()) << "off until the shot";
+    f.kick(f.aimAt({0, 0.5f, 50.5f}), 0.8f, {0, -0.2f});
+    f.engine.runFrames(6);
+    EXPECT_TRUE(trail->gameObject().activeSelf());
+    EXPECT_GT(trail->shownSegments(), 3);
+    f.place(f.pos());  // stopped dead
+    f.engine.runFrames(20);
+    EXPECT_EQ(trail->shownSegments(), 0);
 }
 
 }  // namespace
