@@ -11,18 +11,22 @@
 
 #include "data/career/LeagueStatusVO.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "engine/services/Resources.hpp"
+#include "kick/effects/BuffEffectHint.hpp"
 #include "kick/input/BigBall.hpp"
 #include "kick/input/DragBallDirtection.hpp"
 #include "kick/input/OverlayCamera.hpp"
 #include "kick/input/TouchBallPanel.hpp"
+#include "kick/level/LeagueLevelManager.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/setup/InitScene.hpp"
 #include "kick/setup/KickSceneBuilder.hpp"
+#include "match/simulator/MatchSimulator.hpp"
 #include "platform/app/FrameLoop.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -40,7 +44,9 @@ struct KickWindow {
     std::unique_ptr<GameHost> host;
     std::unique_ptr<UiDriver> driver;
 
-    explicit KickWindow(QSize size, int level = 1, const std::function<void()>& before = {}) {
+    // before runs ahead of the scene; withEngine once the window's engine is set up.
+    KickWindow(QSize size, int level = 1, const std::function<void()>& before = {},
+               const std::function<void(Engine&)>& withEngine = {}) {
         windowApp();
         std::string assets = std::getenv("BRV_ASSETS");
         Resources::install(std::make_unique<FolderResources>(assets));
@@ -51,6 +57,7 @@ struct KickWindow {
         GameSession::mode = GameMode::CHALLANGE;
         GameSession::setLevel(level);
         if (before) before();
+        if (withEngine) withEngine(engine);
         KickSceneBuilder::build(engine);
         waitForPitch();
         driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
@@ -172,6 +179,39 @@ TEST(KickInputWindow, TheEnlargedBallOfAnIncomingBallRollsAcross) {
     w.driver->frames(40);
     EXPECT_TRUE(w.session().shooted);
     EXPECT_FALSE(w.session().dontCatchBall) << "met on the move";
+}
+
+TEST(KickInputWindow, ASuperPowerDragGlowsAndAShoeEffectIconFloats) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    KickWindow w(
+        QSize(360, 640), 1,
+        [] {
+            constexpr int kSuperPowerShoes = 17;
+            auto career = std::make_shared<LeagueStatusVO>();
+            career->season = 1;
+            career->round = 5;
+            career->myLeagueIndex = LeagueConfProxy::instance().getLeagueVOList().front().index;
+            career->addItem(kSuperPowerShoes);
+            career->addUsingItem(kSuperPowerShoes);
+            CookieForLeague::setCurrentLeagueData(career);
+            LevelDataCondition c;
+            c.kickType = KickType::FREEKICK;
+            LeagueLevelManager::generate(c);
+            GameSession::mode = GameMode::LEAGUE;
+        },
+        [](Engine& e) { e.createObject("match")->addComponent<MatchSimulator>(); });
+    auto* drag = w.engine.findObjectOfType<DragBallDirtection>();
+    ASSERT_TRUE(drag->superPowerEnable());
+    if (GameObject* keeper = InitScene::instance->keeper.get()) BuffEffectHint::create(keeper, 7);
+    const glm::vec2 ball = w.ballOnScreen();
+    const glm::vec2 far = ball - glm::vec2(0.0f, std::min(ball.y - 80.0f, 300.0f));
+    w.driver->hold(ball, far, 16);
+    w.driver->frames(4);
+    EXPECT_TRUE(drag->dragTooLong());
+    w.driver->screenshot("kick_input_super");
+    w.driver->letGo(far);
+    EXPECT_TRUE(w.session().superPower);
+    CookieForLeague::clearCurrentLeagueData();
 }
 
 TEST(KickInputWindow, AWindyLevelShowsTheWindsArrowAndFan) {
