@@ -9,9 +9,7 @@
 #include <QThread>
 #include <functional>
 
-#include "data/career/LeagueStatusVO.hpp"
 #include "data/save/CookieForLeague.hpp"
-#include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -22,7 +20,6 @@
 #include "kick/input/DragBallDirtection.hpp"
 #include "kick/input/OverlayCamera.hpp"
 #include "kick/input/TouchBallPanel.hpp"
-#include "kick/level/LeagueLevelManager.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/setup/InitScene.hpp"
 #include "kick/setup/KickSceneBuilder.hpp"
@@ -32,6 +29,7 @@
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
 #include "platform/render/QtRenderBackend.hpp"
+#include "support/KickShoes.hpp"
 #include "window/WindowApp.hpp"
 
 namespace brv {
@@ -186,18 +184,8 @@ TEST(KickInputWindow, ASuperPowerDragGlowsAndAShoeEffectIconFloats) {
     KickWindow w(
         QSize(360, 640), 1,
         [] {
-            constexpr int kSuperPowerShoes = 17;
-            auto career = std::make_shared<LeagueStatusVO>();
-            career->season = 1;
-            career->round = 5;
-            career->myLeagueIndex = LeagueConfProxy::instance().getLeagueVOList().front().index;
-            career->addItem(kSuperPowerShoes);
-            career->addUsingItem(kSuperPowerShoes);
-            CookieForLeague::setCurrentLeagueData(career);
-            LevelDataCondition c;
-            c.kickType = KickType::FREEKICK;
-            LeagueLevelManager::generate(c);
-            GameSession::mode = GameMode::LEAGUE;
+            test::wearShoes(test::kSuperPowerShoes);
+            test::leagueFreeKick();
         },
         [](Engine& e) { e.createObject("match")->addComponent<MatchSimulator>(); });
     auto* drag = w.engine.findObjectOfType<DragBallDirtection>();
@@ -224,13 +212,7 @@ TEST(KickInputWindow, AWindyLevelShowsTheWindsArrowAndFan) {
 
 TEST(KickInputWindow, AimingShoesShowTheDashedLineWhileDragging) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    KickWindow w(QSize(360, 640), 2, [] {
-        constexpr int kAimingShoes = 6;
-        auto career = std::make_shared<LeagueStatusVO>();
-        career->addItem(kAimingShoes);
-        career->addUsingItem(kAimingShoes);
-        CookieForLeague::setCurrentLeagueData(career);
-    });
+    KickWindow w(QSize(360, 640), 2, [] { test::wearShoes(test::kAimingShoes); });
     const glm::vec2 ball = w.ballOnScreen();
     w.driver->hold(ball, ball + glm::vec2(50.0f, -110.0f), 12);
     w.driver->frames(20);

@@ -4,17 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "KickInputScene.hpp"
-#include "data/career/LeagueStatusVO.hpp"
-#include "data/save/CookieForLeague.hpp"
-#include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/services/Settings.hpp"
 #include "kick/effects/DashLine.hpp"
 #include "kick/effects/LineRender.hpp"
 #include "kick/input/ShootDirection.hpp"
-#include "kick/level/LeagueLevelManager.hpp"
 #include "kick/scene/KickPitch.hpp"
 #include "match/simulator/MatchSimulator.hpp"
+#include "support/KickShoes.hpp"
 
 namespace brv::test {
 namespace {
@@ -76,19 +73,9 @@ TEST(DragToKick, TheLineFollowsTheFingerAndRedrawsAsItLengthens) {
 
 // A career match's free kick, in shoes that give super power.
 void superPowerMatch(Engine& engine) {
-    constexpr int kSuperPowerShoes = 17;
-    auto career = std::make_shared<LeagueStatusVO>();
-    career->season = 1;
-    career->round = 5;
-    career->myLeagueIndex = LeagueConfProxy::instance().getLeagueVOList().front().index;
-    career->addItem(kSuperPowerShoes);
-    career->addUsingItem(kSuperPowerShoes);
-    CookieForLeague::setCurrentLeagueData(career);
+    wearShoes(kSuperPowerShoes);
     engine.createObject("match")->addComponent<MatchSimulator>();
-    LevelDataCondition c;
-    c.kickType = KickType::FREEKICK;
-    LeagueLevelManager::generate(c);
-    GameSession::mode = GameMode::LEAGUE;
+    leagueFreeKick();
 }
 
 TEST(DragToKick, PastOneAndAHalfLengthsTheShoesGiveSuperPower) {
@@ -133,13 +120,7 @@ TEST(DragToKick, PastOneAndAHalfLengthsTheShoesGiveSuperPower) {
 }
 
 TEST(DragToKick, AimingShoesDrawADashedLineToTheEndOfThePitch) {
-    KickInputScene s(1, [](Engine&) {
-        constexpr int kAimingShoes = 6;
-        auto career = std::make_shared<LeagueStatusVO>();
-        career->addItem(kAimingShoes);
-        career->addUsingItem(kAimingShoes);
-        CookieForLeague::setCurrentLeagueData(career);
-    });
+    KickInputScene s(1, [](Engine&) { wearShoes(kAimingShoes); });
     auto* aim = s.engine.findObjectOfType<ShootDirection>();
     ASSERT_NE(aim->dashLine(), nullptr);
     LineRender* dashes = aim->dashLine()->line();
