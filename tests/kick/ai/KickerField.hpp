@@ -9,6 +9,8 @@
 #include "../ball/KickField.hpp"
 #include "career/player/SKillDataUtil.hpp"
 #include "kick/figure/KickFigure.hpp"
+#include "kick/visual/PoseFrame.hpp"
+#include "kick/visual/PoseLibrary.hpp"
 #include "kick/visual/SimpleAni.hpp"
 
 namespace brv::test {
@@ -19,6 +21,8 @@ struct Release {
     std::string animation;
     int frame = -1;  // the animation's frame on show
     glm::vec3 velocity{0.0f};
+    // Where the feet and the head were as the ball left, in the world.
+    glm::vec3 footL{0.0f}, footR{0.0f}, head{0.0f};
 };
 
 struct KickerField : KickField {
@@ -34,10 +38,21 @@ struct KickerField : KickField {
         kicker->transform().setPosition(at);
         ani = kicker->find("body")->getComponent<SimpleAni>();
         place(at + glm::vec3(0.0f, ballHeight, 0.8f));
-        shot->launched.connect([this] {
-            release = Release{static_cast<float>(engine.clock().time - shotAt),
-                              ani->currentAniName(), ani->currentFrame(), body->velocity()};
-        });
+        shot->launched.connect([this] { release = seen(); });
+    }
+    Release seen() const {
+        Release r{static_cast<float>(engine.clock().time - shotAt), ani->currentAniName(),
+                  ani->currentFrame(), body->velocity()};
+        GameObject* frame = ani->getCurrentAniObj();
+        const auto* pose = frame ? frame->getComponent<PoseFrame>() : nullptr;
+        if (!pose) return r;
+        const bool mirror = frame->transform().lossyScale().x < 0.0f;
+        const PosedRig& rig = PoseLibrary::frame(pose->animation, pose->frame, mirror).rig;
+        const Transform& t = kicker->transform();
+        r.footL = t.transformPoint(rig.footCentre(true));
+        r.footR = t.transformPoint(rig.footCentre(false));
+        r.head = t.transformPoint(rig.headCentre());
+        return r;
     }
     template <class State>
     State* hold() {

@@ -38,6 +38,7 @@ struct ShotCase {
     float release;  // seconds after the shot
     SHOOT_TYPE type;
     std::set<int> contact;  // the animation's frames with foot or head on the ball
+    bool touches;           // that frame puts a foot or the head on the ball where he holds it
 };
 
 TEST(ShootAI, HoldsTheBallAtThePoseOfItsTouchPointUntilTheDrag) {
@@ -72,103 +73,35 @@ TEST(ShootAI, HoldsTheBallAtThePoseOfItsTouchPointUntilTheDrag) {
 }
 
 TEST(ShootAI, ReleasesTheBallAtContactWithTheKindOfKickItsAnimationMakes) {
+    // clang-format off
     const ShotCase cases[] = {
-        {"overhead kick back over his head",
-         TouchPoint::TOP,
-         2.2f,
-         heading(180),
-         0.8f,
-         {0, 0},
-         "shoot_daogua",
-         0.1f,
-         SHOOT_TYPE::BICYCLE,
-         {2, 3}},
-        {"header",
-         TouchPoint::TOP,
-         2.2f,
-         heading(0),
-         0.8f,
-         {0, 0},
-         "shoot_top",
-         0.1f,
-         SHOOT_TYPE::HEAD,
-         {2, 3}},
-        {"chest-high volley",
-         TouchPoint::HIGH,
-         1.5f,
-         heading(10),
-         0.8f,
-         {0, 0},
-         "shoot_tall",
-         0.1f,
-         SHOOT_TYPE::NORMAL,
-         {2, 3}},
-        {"thigh-high drive",
-         TouchPoint::MIDDLE,
-         0.8f,
-         heading(-15),
-         0.8f,
-         {0, 0},
-         "shoot_middle",
-         0.1f,
-         SHOOT_TYPE::NORMAL,
-         {2}},
-        {"heel flick 160 degrees round",
-         TouchPoint::MIDDLE,
-         0.5f,
-         heading(160),
-         0.8f,
-         {0, 0},
-         "shoot_heel",
-         0.1f,
-         SHOOT_TYPE::HEEL,
-         {2, 3}},
-        {"curled low shot",
-         TouchPoint::LOW,
-         0.22f,
-         heading(5),
-         0.8f,
-         {0.5f, -0.2f},
-         "shoot_free",
-         0.15f,
-         SHOOT_TYPE::NORMAL,
-         {3}},
-        {"light low shot",
-         TouchPoint::LOW,
-         0.22f,
-         heading(5),
-         0.6f,
-         {0.3f, 0},
-         "shoot_light",
-         0.1f,
-         SHOOT_TYPE::NORMAL,
-         {2}},
-        {"low drive",
-         TouchPoint::LOW,
-         0.22f,
-         heading(5),
-         0.7f,
-         {0.3f, 0},
-         "shoot_low",
-         0.18f,
-         SHOOT_TYPE::NORMAL,
-         {3}},
-        {"curled heel flick",
-         TouchPoint::LOW,
-         0.22f,
-         heading(180),
-         0.8f,
-         {0.5f, 0},
-         "shoot_heel",
-         0.15f,
-         SHOOT_TYPE::HEEL,
-         {2, 3}},
+        // name, touch, ball height, drag, power, tap; animation, release, kind, contact frames
+        {"overhead kick back over his head", TouchPoint::TOP, 2.2f, heading(180), 0.8f, {0, 0},
+         "shoot_daogua", 0.1f, SHOOT_TYPE::BICYCLE, {2, 3}, false},
+        {"header", TouchPoint::TOP, 2.2f, heading(0), 0.8f, {0, 0},
+         "shoot_top", 0.1f, SHOOT_TYPE::HEAD, {2, 3}, true},
+        {"chest-high volley", TouchPoint::HIGH, 1.5f, heading(10), 0.8f, {0, 0},
+         "shoot_tall", 0.1f, SHOOT_TYPE::NORMAL, {2, 3}, false},
+        {"thigh-high drive", TouchPoint::MIDDLE, 0.8f, heading(-15), 0.8f, {0, 0},
+         "shoot_middle", 0.1f, SHOOT_TYPE::NORMAL, {2}, false},
+        {"heel flick 160 degrees round", TouchPoint::MIDDLE, 0.5f, heading(160), 0.8f, {0, 0},
+         "shoot_heel", 0.1f, SHOOT_TYPE::HEEL, {2, 3}, false},
+        {"curled low shot", TouchPoint::LOW, 0.22f, heading(5), 0.8f, {0.5f, -0.2f},
+         "shoot_free", 0.15f, SHOOT_TYPE::NORMAL, {3}, true},
+        {"light low shot", TouchPoint::LOW, 0.22f, heading(5), 0.6f, {0.3f, 0},
+         "shoot_light", 0.1f, SHOOT_TYPE::NORMAL, {2}, true},
+        {"low drive", TouchPoint::LOW, 0.22f, heading(5), 0.7f, {0.3f, 0},
+         "shoot_low", 0.18f, SHOOT_TYPE::NORMAL, {3}, true},
+        {"curled heel flick", TouchPoint::LOW, 0.22f, heading(180), 0.8f, {0.5f, 0},
+         "shoot_heel", 0.15f, SHOOT_TYPE::HEEL, {2, 3}, false},
     };
+    // clang-format on
     for (const ShotCase& c : cases) {
         SCOPED_TRACE(c.name);
         KickerField f(c.ballHeight);
         f.kicker->addComponent<ShootAI>()->touchPoint = c.touch;
         f.engine.runFrames(2);
+        const glm::vec3 held = f.pos();
         f.drag(c.dir, c.power, c.tap);
         EXPECT_TRUE(f.session->shooting);
         EXPECT_TRUE(f.body->isKinematic()) << "held until the contact";
@@ -178,6 +111,14 @@ TEST(ShootAI, ReleasesTheBallAtContactWithTheKindOfKickItsAnimationMakes) {
         EXPECT_GE(f.release->after, c.release - 1e-4f);
         EXPECT_LT(f.release->after, c.release + kFrame);
         EXPECT_TRUE(c.contact.count(f.release->frame)) << "frame " << f.release->frame;
+        if (c.touches) {
+            // The foot (or the head) is on the ball where he held it.
+            const Release& r = *f.release;
+            const float gap = std::min({glm::distance(r.footL, held), glm::distance(r.footR, held),
+                                        glm::distance(r.head, held)}) -
+                              KickPhysics::kBallRadius;
+            EXPECT_LT(gap, 0.05f);
+        }
         EXPECT_NEAR(glm::length(f.release->velocity - f.launchVelocity(c.type)), 0.0f, 1e-3f);
         EXPECT_FALSE(f.session->shooting);
         EXPECT_FALSE(f.session->isPlayerNotShooted);
