@@ -4,16 +4,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "../setup/BuiltKickScene.hpp"
 #include "KickerField.hpp"
-#include "data/career/LeagueStatusVO.hpp"
-#include "data/save/CookieForLeague.hpp"
-#include "data/tables/league/LeagueConfProxy.hpp"
-#include "engine/render/NullRender.hpp"
 #include "kick/ai/kicker/FreeKickAI.hpp"
 #include "kick/figure/BasePlayer.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/setup/InitScene.hpp"
-#include "kick/setup/KickSceneBuilder.hpp"
 
 namespace brv::test {
 namespace {
@@ -96,21 +92,13 @@ TEST(FreeKickAI, RunsUpAndStrikesTheBallFromAMetre) {
 }
 
 TEST(FreeKickAI, NearTheSideLineHeStaysInsideTheCamerasView) {
-    auto career = std::make_shared<LeagueStatusVO>();
-    career->season = 1;
-    career->round = 5;
-    career->myLeagueIndex = LeagueConfProxy::instance().getLeagueVOList().front().index;
-    CookieForLeague::setCurrentLeagueData(career);
+    leagueCareer();
     LevelDataCondition c;
     c.kickType = KickType::FREEKICK;
     LeagueLevelManager::generate(c);
     GameSession::mode = GameMode::LEAGUE;
-    Engine engine;
-    auto render = std::make_unique<NullRenderBackend>();
-    render->setViewSize({540.0f, 960.0f});
-    engine.setRender(std::move(render));
-    KickSceneBuilder::build(engine);
-    engine.runFrames(3);
+    BuiltKickScene scene;
+    scene.engine.runFrames(3);
     ACam* cam = InitScene::instance->enableCam();
     GameObject* kicker = GameSession::instance->teamMates.front().get();
     GameObject* ball = InitScene::instance->ball.get();
@@ -122,7 +110,7 @@ TEST(FreeKickAI, NearTheSideLineHeStaysInsideTheCamerasView) {
     ball->transform().setPosition(b);
     GameSession::instance->shootDir = glm::normalize(glm::vec3(1, 0, 0.3f));
     GameSession::instance->powerPercent = 0.5f;
-    engine.runFrames(2);
+    scene.engine.runFrames(2);
     const glm::vec3 p = kicker->transform().position();
     EXPECT_NEAR(p.x, cam->getMinX(p.z) + FreeKickAI::kViewMargin, 1e-3f);
 }

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <set>
 
+#include "BuiltKickScene.hpp"
 #include "data/career/LeagueStatusVO.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
@@ -31,6 +32,8 @@
 namespace brv {
 namespace {
 
+using test::leagueCareer;
+
 constexpr KickType kAllKinds[] = {KickType::NORMAL,   KickType::CORNOR,  KickType::SLIDELINE,
                                   KickType::FREEKICK, KickType::PENALTY, KickType::PASS,
                                   KickType::DRIBBLE};
@@ -50,14 +53,6 @@ struct SetUpScene {
         engine.runFrames(3);
     }
 };
-
-void leagueCareer() {
-    auto career = std::make_shared<LeagueStatusVO>();
-    career->season = 1;
-    career->round = 5;
-    career->myLeagueIndex = LeagueConfProxy::instance().getLeagueVOList().front().index;
-    CookieForLeague::setCurrentLeagueData(career);
-}
 
 const LevelData& leagueLevel(KickType kind) {
     LevelDataCondition c;
