@@ -249,6 +249,19 @@ TEST(ShootAI, GetsUpWithAHalfTurnAfterTheOverheadKick) {
     EXPECT_NE(h.f.state<FriendPlayerAI>(), nullptr);
 }
 
+TEST(ShootAI, ASecondShotWhileHeStrikesIsIgnored) {
+    HandOver h(KickType::NORMAL);
+    h.shoot();
+    h.f.engine.runFrames(2);
+    int launches = 0;
+    h.f.shot->launched.connect([&] { ++launches; });
+    h.shoot();
+    h.f.engine.runFor(0.5f);
+    EXPECT_EQ(launches, 1);
+    EXPECT_NEAR(glm::length(h.f.release->velocity - h.f.launchVelocity(SHOOT_TYPE::NORMAL)), 0.0f,
+                1e-3f);
+}
+
 TEST(ShootAI, AStateReplacedBeforeContactReleasesNothing) {
     HandOver h(KickType::NORMAL);
     h.shoot();

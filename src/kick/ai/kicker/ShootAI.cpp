@@ -148,7 +148,8 @@ void ShootAI::shoot(Shoot& shot) {
 }
 
 void ShootAI::shoot() {
-    if (gone() || !GameSession::instance) return;
+    // One kick a touch: a second shot while this one plays would launch the ball twice.
+    if (gone() || !GameSession::instance || !_shootAniName.empty()) return;
     if (Rigidbody* r = rig()) r->setIsKinematic(false);
     session().lastHitBallPlayer = &gameObject();
     showShootAni();
