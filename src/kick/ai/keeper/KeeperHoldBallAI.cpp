@@ -40,7 +40,18 @@ void KeeperHoldBallAI::awake() {
     BaseAI::awake();
     _startTime = now();
     if (auto* body = gameObject().getComponent<BaseKeeper>()) body->disableAni = true;
-    if (Rigidbody* ball = rigOf(_ball)) _ballSpd = glm::length(ball->velocity());
+    _ballSpd = glm::length(arriving());
+}
+
+glm::vec3 KeeperHoldBallAI::arriving() const {
+    Rigidbody* rig = rigOf(_ball);
+    if (!rig) return glm::vec3(0.0f);
+    // The ball meets his zone and his body in the same step when it is fast: judge the catch
+    // by what came at him, not by what is left after the bounce.
+    const Ball* ball = _ball->getComponent<Ball>();
+    const glm::vec3 now = rig->velocity();
+    if (!ball || glm::length(ball->flightVel()) <= glm::length(now)) return now;
+    return ball->flightVel();
 }
 
 const char* KeeperHoldBallAI::poseOf(TouchPoint p) {
@@ -84,7 +95,7 @@ void KeeperHoldBallAI::decide() {
         _canHold = false;
         return;
     }
-    const glm::vec3 v = ball->velocity();
+    const glm::vec3 v = arriving();
     if (glm::length(v) > 1e-5f && glm::dot(glm::normalize(v), glm::vec3(0, -1, 0)) > kSteepFall)
         _ballSpd = 0.0f;
     // Side spin makes the ball harder to hold, by at most a fifth.

@@ -7,6 +7,8 @@
 // kicker (GameSession::isLose and holded, Ball::isHolded, which the referee reads); after a
 // spill he returns to his main state once he has settled.
 
+#include <glm/vec3.hpp>
+
 #include "kick/ai/BaseAI.hpp"
 #include "kick/ai/keeper/KeeperBody.hpp"
 
@@ -37,6 +39,7 @@ protected:
 
 private:
     float now() const;
+    glm::vec3 arriving() const;
     void decide();
     bool shoeSpills() const;
     void spill();
