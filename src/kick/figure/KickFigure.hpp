@@ -37,7 +37,8 @@ public:
     static constexpr float kPoseTrunkRadius = 0.17f;
 
     // The animations whose frames carry pose colliders.
-    static constexpr const char* kKeeperPoseColliders[] = {"jumpBack", "saveBack", "save_low"};
+    static constexpr const char* kKeeperPoseColliders[] = {"jumpBack", "saveBack", "jumpBack_end",
+                                                           "save_low"};
     // The catching poses: each holds a "holdPoint" of its own, where its last frame shows the
     // ball, so that a caught ball stays put while the pose's frames come and go.
     static constexpr const char* kKeeperHoldPoses[] = {"pick_top", "pick_high", "pick_middle",

@@ -43,6 +43,15 @@ void KeeperJumpBackAI::tipOver() {
     _rig->setAngularVelocity(axis * -Random::range(1.65f, 2.0f));
 }
 
+void KeeperJumpBackAI::onFixedUpdate() {
+    if (!_takingOff || !_rig || !started()) return;
+    if (now() - _startTime > kTakeOff) {
+        _takingOff = false;
+        return;
+    }
+    _rig->setVelocity(startVel);
+}
+
 void KeeperJumpBackAI::flyUpdate() {
     KeeperFlyAI::flyUpdate();
     if (replaced()) return;

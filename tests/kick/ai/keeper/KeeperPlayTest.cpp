@@ -5,6 +5,7 @@
 #include "KeeperField.hpp"
 #include "data/config/GlobalSetting.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
 #include "kick/ai/keeper/KeeperBody.hpp"
 #include "kick/ai/keeper/KeeperFlyHighAI.hpp"
 #include "kick/ai/keeper/KeeperFlyMiddleAI.hpp"
@@ -122,6 +123,24 @@ TEST(KeeperPlay, AHighReflexSaveLeapsTowardWhereTheBallCrossesHisPlane) {
             << k.trail();
         EXPECT_FLOAT_EQ(k.stateAs<KeeperSaveBackAI>()->startVel.x, side);
     }
+}
+
+TEST(KeeperPlay, UnderABallGoingOverHimHeLeapsBackOnThePosesOwnCollidersAndGetsUp) {
+    Random::seed(3);
+    GlobalSetting::keeperReactMultiper = 0.3f;
+    KeeperField k;
+    k.shoot({0, 0.3f, 45}, {0.2f, 2.5f, 50.5f}, 0.5f);
+    ASSERT_TRUE(k.run(0.6f, [&] { return k.stateAs<KeeperJumpBackAI>() != nullptr; })) << k.trail();
+    float lowest = 0.0f, highest = 0.0f;
+    EXPECT_TRUE(k.run(4.0f, [&] {
+        lowest = std::min(lowest, k.at().y);
+        highest = std::max(highest, k.at().y);
+        return k.stateAs<KeeperAI>() != nullptr;
+    })) << k.trail();
+    EXPECT_GT(highest, 0.5f) << "he leaves the ground with his capsule off";
+    EXPECT_GT(lowest, -0.5f) << "and the pose's colliders hold him up";
+    EXPECT_NE(k.keeper->getComponent<CapsuleCollider>(), nullptr);
+    EXPECT_TRUE(k.keeper->getComponent<CapsuleCollider>()->enabled()) << "back on";
 }
 
 // A leap whose keeper comes to rest without lying down: upright on his feet after a high or
