@@ -356,8 +356,8 @@ void KeeperAI::moveTo(glm::vec3 target, float speed, float keepDis) {
         moveComp->moveUpdate(target, speed, keepDis, ArriveMoveEnum::IMMDIATELY_STOP, false);
 }
 
-float KeeperAI::capLeap(float up, bool atSix) {
-    return (atSix ? up >= 6.0f : up > 6.0f) ? Random::range(5.0f, 6.0f) : up;
+float KeeperAI::capLeap(float up, bool sixToo) {
+    return (sixToo ? up >= 6.0f : up > 6.0f) ? Random::range(5.0f, 6.0f) : up;
 }
 
 // ---- leaps

@@ -97,8 +97,8 @@ private:
     bool isNearestToBall() const;
     void decelarate();
     void moveTo(glm::vec3 target, float speed, float keepDis);
-    // A uniform draw in 5..6 for a leap that would be faster than 6 m/s.
-    static float capLeap(float up, bool atSix);
+    // A uniform draw in 5..6 in place of a leap faster than 6 m/s (or of 6 itself, sixToo).
+    static float capLeap(float up, bool sixToo);
 
     Transform* _myTrans = nullptr;
     Transform* _ballTrans = nullptr;

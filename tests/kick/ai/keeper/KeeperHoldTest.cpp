@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "KeeperField.hpp"
+#include "data/career/LeagueStatusVO.hpp"
+#include "data/match/MatchSession.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "economy/shoes/ShoesBuff.hpp"
 #include "engine/core/Random.hpp"
 #include "kick/ai/keeper/KeeperHoldBallAI.hpp"
 
@@ -66,6 +70,30 @@ TEST(KeeperHold, SideSpinLowersWhatHeCanHoldByAtMostAFifth) {
     }
     EXPECT_NEAR(limit[1] / limit[0], 0.9f, 1e-4f);
     EXPECT_NEAR(limit[2] / limit[0], 0.8f, 1e-4f);
+}
+
+TEST(KeeperHold, TheKeeperLosesBallShoesSpillTheFirstFastBallOfTheMatchOnly) {
+    const bool held[] = {false, true, true};
+    const float speed[] = {9.0f, 9.0f, 12.0f};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Random::seed(2);
+        KeeperField k;
+        if (i == 0) {  // the match and the shoes, once the clock runs
+            auto career = std::make_shared<LeagueStatusVO>();
+            constexpr int kLoseBallShoes = 7;
+            career->addItem(kLoseBallShoes);
+            career->addUsingItem(kLoseBallShoes);
+            CookieForLeague::setCurrentLeagueData(career);
+            MatchSession::init();
+        }
+        EXPECT_TRUE(ShoesBuff::keeperLoseBall());
+        const Touch c{"", TouchPoint::MIDDLE, {0, 0, speed[i]}, 0, true, held[i]};
+        EXPECT_EQ(touch(k, c)->canHold(), held[i]);
+        EXPECT_TRUE(MatchSession::instance()->keeperLoseBuffWorked);
+    }
+    MatchSession::destroy();
+    CookieForLeague::clearCurrentLeagueData();
 }
 
 TEST(KeeperHold, AfterASpillHeSettlesAndReturnsWithHisFullReactionDelay) {
