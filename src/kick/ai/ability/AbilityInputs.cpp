@@ -25,7 +25,7 @@ void readMatch(AbilityInputs& in) {
     if (!sim) return;
     auto team = TeamsConfigProxy::instance().getTeamVOByID(sim->enemeyTeam());
     if (!team) {
-        log::error("abilities: no team {} for the running match's opponent", sim->enemeyTeam());
+        log::warn("abilities: no team {} for the running match's opponent", sim->enemeyTeam());
         return;
     }
     in.matchRunning = true;

@@ -14,7 +14,7 @@
 #include "kick/ai/ability/InitKeeperAbility.hpp"
 #include "kick/ai/keeper/KeeperAI.hpp"
 #include "kick/ball/Ball.hpp"
-#include "kick/effect/BuffEffectHint.hpp"
+#include "kick/effects/BuffEffectHint.hpp"
 #include "kick/figure/BaseKeeper.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/session/GameSession.hpp"
@@ -109,7 +109,7 @@ void KeeperHoldBallAI::decide() {
     if (shoeSpills()) {
         _canHold = false;
         MatchSession::instance()->keeperLoseBuffWorked = true;
-        BuffEffectHint::create(transform(), kLoseBallHint);
+        BuffEffectHint::create(&gameObject(), kLoseBallHint);
     }
     if (!shooted()) _canHold = false;
 }
