@@ -38,9 +38,21 @@ namespace {
 bool greenish(QColor c) { return c.green() > c.red() + 30 && c.green() > c.blue() + 20; }
 
 struct KickWindow {
-    Engine engine;
+    std::unique_ptr<Engine> owned = std::make_unique<Engine>();
+    Engine& engine = *owned;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<UiDriver> driver;
+
+    // Drawing stops before the 3D nodes go, and the engine goes while its window still stands,
+    // so the render thread never meets a half-deleted scene.
+    ~KickWindow() {
+        driver.reset();
+        engine.quit();
+        host->window().view().hide();
+        QCoreApplication::processEvents();
+        owned.reset();
+        host.reset();
+    }
 
     // before runs ahead of the scene; withEngine once the window's engine is set up.
     KickWindow(QSize size, int level = 1, const std::function<void()>& before = {},
