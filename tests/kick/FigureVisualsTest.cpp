@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "engine/services/Resources.hpp"
+#include "kick/session/GameSession.hpp"
 #include "kick/stadium/BallBuilder.hpp"
 #include "kick/stadium/PitchGround.hpp"
 #include "kick/stadium/StadiumBuilder.hpp"
 #include "kick/visual/ClothManager.hpp"
 #include "kick/visual/FigureBuilder.hpp"
+#include "kick/visual/FigureMeshes.hpp"
 #include "kick/visual/KitBook.hpp"
 #include "kick/visual/PoseLibrary.hpp"
 #include "kick/visual/SimpleAni.hpp"
@@ -90,6 +94,61 @@ TEST(KitBook, EveryKitDressesAllTenParts) {
     EXPECT_FALSE(book.kit(0)->shirt == book.kit(1)->shirt);
 }
 
+TEST(ClothManager, EachSideWearsItsChosenKitKeepersKitZeroAndReplaysTheirRecordedKits) {
+    struct Case {
+        int myKit, enemyKit;
+        bool replay, isFriend, isKeeper;
+        int wears;
+    };
+    const Case cases[] = {
+        {7, 12, false, true, false, 7}, {7, 12, false, false, false, 12},
+        {7, 12, false, false, true, 0}, {7, 12, true, true, false, 3},
+        {7, 12, true, false, false, 4}, {7, 12, true, true, true, 0},
+        {0, 0, false, true, false, 1},  // not chosen yet: the defaults, not the keeper's
+        {0, 0, false, false, false, 2},
+    };
+    ReplayKits::current() = {3, 4};
+    for (const Case& c : cases) {
+        LeagueClothesSession::myKit = c.myKit;
+        LeagueClothesSession::enemeyKit = c.enemyKit;
+        GameSession::isReplay = c.replay;
+        EXPECT_EQ(ClothManager::kitFor(c.isFriend, c.isKeeper), c.wears)
+            << c.myKit << " " << c.replay << c.isFriend << c.isKeeper;
+    }
+    GameSession::isReplay = false;
+}
+
+// Keeps the meshes registered with it.
+struct MeshRecorder : RenderBackend {
+    std::map<std::string, MeshData> meshes;
+    std::unique_ptr<RenderModel> createModel() override {
+        return std::make_unique<NullRenderBackend::Model>();
+    }
+    std::unique_ptr<RenderCamera> createCamera() override {
+        return std::make_unique<NullRenderBackend::Camera>();
+    }
+    std::unique_ptr<RenderLight> createLight() override {
+        return std::make_unique<NullRenderBackend::Light>();
+    }
+    void registerMesh(const std::string& name, const MeshData& mesh) override {
+        meshes[name] = mesh;
+    }
+    glm::vec2 viewSize() const override { return {720, 1280}; }
+};
+
+TEST(FigureMeshes, OneShirtPictureRunsFromHemToCollarOverTheWholeTorso) {
+    MeshRecorder render;
+    FigureMeshes::registerWith(render);
+    const MeshData& torso = render.meshes.at("fig/torso");
+    float low = 1e9f, high = -1e9f;
+    for (const auto& p : torso.positions) low = std::min(low, p.y), high = std::max(high, p.y);
+    for (size_t i = 0; i < torso.positions.size(); ++i) {
+        if (std::abs(torso.normals[i].z) < 0.7f) continue;  // front and back faces
+        float share = (high - torso.positions[i].y) / (high - low);
+        EXPECT_NEAR(torso.uvs[i].y, share, 1e-4f) << torso.positions[i].y;
+    }
+}
+
 struct SceneFixture : testing::Test {
     void SetUp() override {
         Resources::install(std::make_unique<FolderResources>(std::getenv("BRV_ASSETS")));
@@ -99,8 +158,7 @@ struct SceneFixture : testing::Test {
 };
 
 TEST_F(SceneFixture, AFigureHasItsBodyAnimationsAndDressedParts) {
-    KitChoice::current() = {};
-    KitChoice::current().enemyKit = 6;
+    LeagueClothesSession::enemeyKit = 6;
     GameObject* f = FigureBuilder::build({"defender", false, false, 3});
     GameObject* keeper = FigureBuilder::build({"keeper", false, true, 4});
     engine.step();

@@ -9,6 +9,7 @@
 #include <QQuickView>
 #include <QThread>
 
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "engine/scene3d/Light.hpp"
@@ -51,7 +52,7 @@ TEST(KickSceneLook, PitchIsGreenAndAFigureStandsOnIt) {
     engine.setRender(std::make_unique<QtRenderBackend>(host.window().layer3d()));
     host.loop().setManual(true);
     host.window().view().show();
-    KitChoice::current() = {};  // friends in kit 1, plain red
+    LeagueClothesSession::myKit = 1;  // plain red
     StadiumBuilder::build(1);
     GameObject* f = FigureBuilder::build({"kicker", true, false, 5});
     f->transform().setPosition({0, 0, 30});

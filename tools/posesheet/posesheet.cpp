@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "engine/scene3d/Light.hpp"
@@ -141,8 +142,8 @@ GameObject* figureAt(const FigureTraits& traits, glm::vec3 at, float yaw, const 
 }
 
 QImage stadium(GameHost& host) {
-    KitChoice::current().myKit = 6;
-    KitChoice::current().enemyKit = 3;
+    LeagueClothesSession::myKit = 6;
+    LeagueClothesSession::enemeyKit = 3;
     StadiumBuilder::build(1);
     GameObject* ball = BallBuilder::build();
     ball->transform().setPosition({-2.0f, BallBuilder::kRadius, 27.0f});

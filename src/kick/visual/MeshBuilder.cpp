@@ -33,7 +33,7 @@ void MeshBuilder::taperedBox(float y0, glm::vec2 h0, float y1, glm::vec2 h1, glm
     // Corners: bottom ring then top ring, counter-clockwise seen from above.
     glm::vec3 lo[4] = {{-h0.x, y0, -h0.y}, {h0.x, y0, -h0.y}, {h0.x, y0, h0.y}, {-h0.x, y0, h0.y}};
     glm::vec3 hi[4] = {{-h1.x, y1, -h1.y}, {h1.x, y1, -h1.y}, {h1.x, y1, h1.y}, {-h1.x, y1, h1.y}};
-    float vLo = y0 < y1 ? 1.0f : 0.0f, vHi = 1.0f - vLo;
+    float vLo = y0 < y1 ? rows_.x : rows_.y, vHi = y0 < y1 ? rows_.y : rows_.x;
     for (int i = 0; i < 4; ++i) {
         int j = (i + 1) % 4;
         glm::vec3 a = lo[i] + o, b = lo[j] + o, c = hi[j] + o, d = hi[i] + o;

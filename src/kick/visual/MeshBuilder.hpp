@@ -16,6 +16,12 @@ public:
         color_ = c;
         return *this;
     }
+    // The texture rows that the next boxes span, bottom to top (a whole picture by default), so
+    // boxes stacked into one piece share one picture instead of each showing all of it.
+    MeshBuilder& rows(float bottom, float top) {
+        rows_ = {bottom, top};
+        return *this;
+    }
     // Everything added from now on is placed by this matrix.
     MeshBuilder& place(const glm::mat4& m) {
         place_ = m;
@@ -41,6 +47,7 @@ private:
     MeshData mesh_;
     glm::vec4 color_;
     glm::mat4 place_{1.0f};
+    glm::vec2 rows_{1.0f, 0.0f};  // v at a box's bottom and at its top
 };
 
 }  // namespace brv
