@@ -25,8 +25,26 @@ void MeshBuilder::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 norm
 }
 
 void MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
-    triangle(a, b, c, normal, {0, 0}, {1, 0}, {1, 1});
-    triangle(a, c, d, normal, {0, 0}, {1, 1}, {0, 1});
+    face({a, b, c, d}, normal, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+}
+
+void MeshBuilder::face(std::array<glm::vec3, 4> p, glm::vec3 normal, std::array<glm::vec2, 4> uv) {
+    for (auto& v : p) v = at(v);
+    normal = glm::normalize(glm::vec3(place_ * glm::vec4(normal, 0.0f)));
+    auto base = static_cast<uint32_t>(mesh_.positions.size());
+    for (int i = 0; i < 4; ++i) {
+        mesh_.positions.push_back(p[i]);
+        mesh_.normals.push_back(normal);
+        mesh_.uvs.push_back(uv[i]);
+        mesh_.colors.push_back(color_);
+    }
+    bool clockwise = glm::dot(glm::cross(p[1] - p[0], p[2] - p[0]), normal) >= 0;
+    if (clockwise)
+        mesh_.indices.insert(mesh_.indices.end(),
+                             {base, base + 1, base + 2, base, base + 2, base + 3});
+    else
+        mesh_.indices.insert(mesh_.indices.end(),
+                             {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
 void MeshBuilder::taperedBox(float y0, glm::vec2 h0, float y1, glm::vec2 h1, glm::vec3 o) {
@@ -44,16 +62,14 @@ void MeshBuilder::taperedBox(float y0, glm::vec2 h0, float y1, glm::vec2 h1, glm
             float half = std::max(h0.x, h1.x);
             return std::abs(n.x) > 0.7f ? (n.x > 0 ? 0.98f : 0.02f) : 0.5f + 0.5f * p.x / half;
         };
-        glm::vec2 ua{u(a - o), vLo}, ub{u(b - o), vLo}, uc{u(c - o), vHi}, ud{u(d - o), vHi};
-        triangle(a, b, c, n, ua, ub, uc);
-        triangle(a, c, d, n, ua, uc, ud);
+        face({a, b, c, d}, n,
+             {{{u(a - o), vLo}, {u(b - o), vLo}, {u(c - o), vHi}, {u(d - o), vHi}}});
     }
-    glm::vec2 mid{0.5f, vHi};
-    triangle(hi[0] + o, hi[1] + o, hi[2] + o, {0, y1 > y0 ? 1.f : -1.f, 0}, mid, mid, mid);
-    triangle(hi[0] + o, hi[2] + o, hi[3] + o, {0, y1 > y0 ? 1.f : -1.f, 0}, mid, mid, mid);
-    mid.y = vLo;
-    triangle(lo[0] + o, lo[1] + o, lo[2] + o, {0, y1 > y0 ? -1.f : 1.f, 0}, mid, mid, mid);
-    triangle(lo[0] + o, lo[2] + o, lo[3] + o, {0, y1 > y0 ? -1.f : 1.f, 0}, mid, mid, mid);
+    const float up = y1 > y0 ? 1.0f : -1.0f;
+    glm::vec2 top{0.5f, vHi}, bottom{0.5f, vLo};
+    face({hi[0] + o, hi[1] + o, hi[2] + o, hi[3] + o}, {0, up, 0}, {top, top, top, top});
+    face({lo[0] + o, lo[1] + o, lo[2] + o, lo[3] + o}, {0, -up, 0},
+         {bottom, bottom, bottom, bottom});
 }
 
 void MeshBuilder::box(glm::vec3 c, glm::vec3 h) {

@@ -1,7 +1,9 @@
 #pragma once
 // Appends flat-shaded low-poly shapes to a mesh: boxes, tapered limbs, spheres, quads.
-// Every face gets its own vertices, so each facet reads as one flat colour.
+// Every face gets its own vertices, so each facet reads as one flat colour; a four-cornered
+// face shares its corners between its two triangles.
 
+#include <array>
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/RenderBackend.hpp"
@@ -43,6 +45,8 @@ public:
 
 private:
     glm::vec3 at(glm::vec3 p) const { return glm::vec3(place_ * glm::vec4(p, 1.0f)); }
+    // A flat four-cornered face (corners in order round it), wound to face along normal.
+    void face(std::array<glm::vec3, 4> corners, glm::vec3 normal, std::array<glm::vec2, 4> uvs);
 
     MeshData mesh_;
     glm::vec4 color_;
