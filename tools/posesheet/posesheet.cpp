@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QQuickView>
 #include <QThread>
+#include <cstdio>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,9 +32,10 @@
 namespace brv {
 namespace {
 
+constexpr int kNoDisplay = 77;       // the test counts it as skipped
 constexpr int kRows = 8, kCols = 8;  // animations and frames drawn at once
 constexpr float kCellW = 2.0f, kCellH = 2.5f;
-constexpr int kCellPx = 96, kRowPx = 120, kLabelPx = 150, kColumns = 3;
+constexpr int kCellPx = 128, kRowPx = 160, kLabelPx = 170, kColumns = 2;
 
 QImage grab(GameHost& host, int settleFrames) {
     Engine& engine = host.engine();
@@ -81,8 +83,8 @@ QImage poseSheet(GameHost& host) {
             f->getComponent<SimpleShadow>()->setEnabled(false);
             // Looking along -z, +x is on the picture's left: frames run toward -x.
             f->transform().setPosition({-c * kCellW, -r * kCellH, 0});
-            // Three-quarter view: turned 35 degrees from facing the camera.
-            f->transform().setEulerAngles({0, 180 - 35, 0});
+            // Three-quarter view: facing the camera (along +z), turned 35 degrees to its right.
+            f->transform().setEulerAngles({0, 35, 0});
             cells.push_back(f->find("body")->getComponent<SimpleAni>());
         }
     const auto& all = PoseLibrary::animations();
@@ -177,13 +179,18 @@ QImage stadium(GameHost& host) {
 
 int main(int argc, char** argv) {
     using namespace brv;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "posesheet: needs an X display (run it under xvfb-run)\n");
+        return kNoDisplay;
+    }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     std::filesystem::path out = argc > 1 ? argv[1] : BRV_SHEET_DIR;
     std::filesystem::create_directories(out);
     Resources::install(std::make_unique<FolderResources>(BRV_ASSET_DIR));
     Engine engine;
-    GameHost host(engine, QtAssets({QString(BRV_ASSET_DIR)}), QSize(kCols * 110, kRows * 138));
+    GameHost host(engine, QtAssets({QString(BRV_ASSET_DIR)}),
+                  QSize(kCols * kCellPx, kRows * kRowPx));
     engine.setRender(std::make_unique<QtRenderBackend>(host.window().layer3d()));
     host.loop().setManual(true);
     host.window().view().show();

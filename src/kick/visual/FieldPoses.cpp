@@ -8,10 +8,13 @@ namespace {
 using namespace posekit;
 
 std::vector<AnimationDef> standingAndMoving() {
-    Pose hipsHands = with(standing(), [](Pose& p) {
-        p.armL = {-15, 38, 105};
-        p.armR = p.armL;
+    // Loose: elbows soft, arms a little off the body, the weight on both feet.
+    Pose easy = with(standing(), [](Pose& p) {
+        p.armL = p.armR = {4, 11, 20};
+        p.legL.spread = p.legR.spread = 5;
+        p.nod = 4;
     });
+    Pose hipsHands = with(standing(), [](Pose& p) { p.armL = p.armR = kHandOnHip; });
     Pose weightOnLeft = with(standing(), [](Pose& p) {
         p.offset.x = -0.05f;
         p.tilt = -4;
@@ -19,8 +22,8 @@ std::vector<AnimationDef> standingAndMoving() {
         p.look = 12;
     });
     Pose armsFolded = with(standing(), [](Pose& p) {
-        p.armL = {55, -38, 120};
-        p.armR = {50, -34, 125};
+        p.armL = kFoldedLeft;
+        p.armR = kFoldedRight;
         p.nod = -4;
     });
     Pose bounce = with(ready(0.5f), [](Pose& p) { p.offset.y = 0.03f; });
@@ -64,15 +67,21 @@ std::vector<AnimationDef> standingAndMoving() {
     Pose alertB = with(alertA, [](Pose& p) { p.offset.y = 0.025f; });
     auto goalRun = [](float a) {
         Pose p = stride(a, 40, 85, 0, 6, 0.06f);
-        p.armL = {160, 25 + 10 * std::sin(a), 20};
-        p.armR = {160, 25 - 10 * std::sin(a), 20};
+        p.armL = {160, -28 - 8 * std::sin(a), 20};
+        p.armR = {160, -28 + 8 * std::sin(a), 20};
         p.nod = -15;
         return p;
     };
     AnimationDef invisible = anim("invisible", 0.2f, {standing()});
     invisible.hidden = true;
     return {
-        anim("stand", 0.5f, {standing(), with(standing(), [](Pose& p) { p.bend = 2; })}),
+        anim("stand", 0.5f,
+             {easy, with(easy,
+                         [](Pose& p) {
+                             p.bend = 3;
+                             p.offset.x = 0.015f;
+                             p.armL.elbow = p.armR.elbow = 24;
+                         })}),
         anim("stand1", 0.5f, {hipsHands, with(hipsHands, [](Pose& p) { p.look = 15; })}),
         anim("stand2", 0.5f, {weightOnLeft, with(weightOnLeft, [](Pose& p) { p.look = -5; })}),
         anim("stand3", 0.5f, {armsFolded, with(armsFolded, [](Pose& p) { p.nod = 4; })}),
@@ -440,13 +449,14 @@ std::vector<AnimationDef> reactions() {
     Pose cheer = with(standing(), [](Pose& p) {
         p.grounded = false;
         p.offset.y = 0.3f;
-        p.armL = {165, 30, 10};
-        p.armR = {165, 30, 10};
+        // Past straight up, spreading swings an arm in: negative spread opens a V.
+        p.armL = {160, -32, 10};
+        p.armR = {160, -32, 10};
         p.legL = {25, 6, 60, 20};
         p.nod = -20;
     });
-    Pose clapOpen = with(standing(), [](Pose& p) { p.armL = p.armR = {70, 20, 70}; });
-    Pose clapShut = with(standing(), [](Pose& p) { p.armL = p.armR = {70, -8, 75}; });
+    Pose clapOpen = with(standing(), [](Pose& p) { p.armL = p.armR = {55, 18, 70, 35}; });
+    Pose clapShut = with(standing(), [](Pose& p) { p.armL = p.armR = {55, 8, 70, 62}; });
     auto plane = [](float a) {
         Pose p = stride(a, 34, 80, 0, 8, 0.05f);
         p.armL = p.armR = {10, 88, 0};
@@ -471,7 +481,7 @@ std::vector<AnimationDef> reactions() {
     });
     Pose headDown = with(standing(), [](Pose& p) {
         p.nod = 35;
-        p.armL = p.armR = {-15, 38, 105};
+        p.armL = p.armR = kHandOnHip;
     });
     Pose handsOnHead = with(standing(), [](Pose& p) {
         p.armL = p.armR = {150, 45, 135};
