@@ -80,6 +80,29 @@ TEST(PoseLibrary, DivesEndLyingPast88DegreesAndStandingPosesStayOnTheGround) {
     EXPECT_NEAR(stand.headCentre().y, 1.72f, 0.08f);
 }
 
+TEST(PoseLibrary, ShotsMeetTheBallWhenTheKickerReleasesIt) {
+    // The kicker's states release the ball this long after the shot's clip starts.
+    struct Release {
+        const char* clip;
+        float seconds;
+    };
+    for (Release r : {Release{"shoot_middle", 0.1f}, Release{"shoot_light", 0.1f},
+                      Release{"shoot_free", 0.15f}, Release{"shoot_low", 0.18f}}) {
+        SCOPED_TRACE(r.clip);
+        int a = *PoseLibrary::indexOf(r.clip);
+        int shown = static_cast<int>(r.seconds / PoseLibrary::animations()[a].interval + 1e-3f);
+        const PosedRig& hit = PoseLibrary::frame(a, shown).rig;
+        const PosedRig& before = PoseLibrary::frame(a, shown - 1).rig;
+        // Swung back behind the standing foot, then through to beside it (where the ball
+        // lies) at the ball's height.
+        float back = before.footCentre(false).z - before.footCentre(true).z;
+        float at = hit.footCentre(false).z - hit.footCentre(true).z;
+        EXPECT_LT(back, -0.1f);
+        EXPECT_GT(at, -0.1f);
+        EXPECT_LT(hit.footCentre(false).y, 0.35f);
+    }
+}
+
 TEST(KitBook, EveryKitDressesAllTenParts) {
     Resources::install(std::make_unique<FolderResources>(std::getenv("BRV_ASSETS")));
     const KitBook& book = KitBook::shared();

@@ -63,6 +63,13 @@ void addLight(glm::vec3 euler, float intensity, bool shadow) {
     l->setCastsShadows(shadow);
 }
 
+// The goalkeeper's own animations, from the dives to his reactions.
+bool isKeeperClip(int a) {
+    const std::string& name = PoseLibrary::names()[static_cast<size_t>(a)];
+    return (a >= *PoseLibrary::indexOf("fly1") && a <= *PoseLibrary::indexOf("beatPost")) ||
+           name.rfind("disappoint", 0) == 0;
+}
+
 QImage poseSheet(GameHost& host) {
     Engine& engine = host.engine();
     GameObject* cam = GameObject::create("sheetCamera");
@@ -75,18 +82,21 @@ QImage poseSheet(GameHost& host) {
     cam->transform().lookAt(cam->transform().position() + glm::vec3(0, 0, -1));
     addLight({40, 150, 0}, 1.1f, false);
     addLight({20, -30, 0}, 0.5f, false);
-    std::vector<SimpleAni*> cells;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c) {
-            FigureTraits traits{"cell", r % 2 == 0, false, unsigned(r * kCols + c + 3)};
-            GameObject* f = FigureBuilder::build(traits);
-            f->getComponent<SimpleShadow>()->setEnabled(false);
-            // Looking along -z, +x is on the picture's left: frames run toward -x.
-            f->transform().setPosition({-c * kCellW, -r * kCellH, 0});
-            // Three-quarter view: facing the camera (along +z), turned 35 degrees to its right.
-            f->transform().setEulerAngles({0, 35, 0});
-            cells.push_back(f->find("body")->getComponent<SimpleAni>());
-        }
+    // Two figures a cell, a field player and a keeper (gloves, kit 0); a row shows the one
+    // whose animation it draws, the other plays nothing.
+    std::vector<SimpleAni*> cells[2];
+    for (int keeper = 0; keeper < 2; ++keeper)
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c) {
+                FigureTraits traits{"cell", r % 2 == 0, keeper == 1, unsigned(r * kCols + c + 3)};
+                GameObject* f = FigureBuilder::build(traits);
+                f->getComponent<SimpleShadow>()->setEnabled(false);
+                // Looking along -z, +x is on the picture's left: frames run toward -x.
+                f->transform().setPosition({-c * kCellW, -r * kCellH, 0});
+                // Three-quarter view: facing the camera (along +z), turned 35 degrees to its right.
+                f->transform().setEulerAngles({0, 35, 0});
+                cells[keeper].push_back(f->find("body")->getComponent<SimpleAni>());
+            }
     const auto& all = PoseLibrary::animations();
     int hidden = *PoseLibrary::indexOf("invisible");
     int batches = (static_cast<int>(all.size()) + kRows - 1) / kRows;
@@ -102,7 +112,9 @@ QImage poseSheet(GameHost& host) {
             for (int c = 0; c < kCols; ++c) {
                 bool has = a < static_cast<int>(all.size()) &&
                            c < static_cast<int>(all[a].frames.size()) && !all[a].hidden;
-                cells[r * kCols + c]->forceSetAni(has ? a : hidden, has ? c : 0);
+                bool keeper = has && isKeeperClip(a);
+                cells[keeper ? 1 : 0][r * kCols + c]->forceSetAni(has ? a : hidden, has ? c : 0);
+                cells[keeper ? 0 : 1][r * kCols + c]->forceSetAni(hidden, 0);
             }
         }
         QImage shot = grab(host, 3).scaled(kCols * kCellPx, kRows * kRowPx, Qt::IgnoreAspectRatio,
