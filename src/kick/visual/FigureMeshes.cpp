@@ -46,9 +46,12 @@ MeshData hair(int style) {
     return b.data();
 }
 
+// Sides of a limb: enough for it to read as round under flat shading.
+constexpr int kLimbSides = 7;
+
 MeshData limb(float y0, glm::vec2 h0, float y1, glm::vec2 h1) {
     MeshBuilder b(kWhite);
-    b.taperedBox(y0, h0, y1, h1);
+    b.prism(y0, h0 * 1.12f, y1, h1 * 1.12f, kLimbSides);  // radii that match the boxes' bulk
     return b.data();
 }
 

@@ -76,6 +76,28 @@ void MeshBuilder::box(glm::vec3 c, glm::vec3 h) {
     taperedBox(-h.y, {h.x, h.z}, h.y, {h.x, h.z}, c);
 }
 
+void MeshBuilder::prism(float y0, glm::vec2 r0, float y1, glm::vec2 r1, int sides) {
+    const float pi = std::numbers::pi_v<float>;
+    auto ring = [&](float y, glm::vec2 r, int i) {
+        float a = 2 * pi * static_cast<float>(i) / static_cast<float>(sides);
+        return glm::vec3(r.x * std::cos(a), y, r.y * std::sin(a));
+    };
+    const float up = y1 > y0 ? 1.0f : -1.0f;
+    const glm::vec3 top{0, y1, 0}, bottom{0, y0, 0};
+    for (int i = 0; i < sides; ++i) {
+        glm::vec3 a = ring(y0, r0, i), b = ring(y0, r0, i + 1);
+        glm::vec3 c = ring(y1, r1, i + 1), d = ring(y1, r1, i);
+        glm::vec3 out = (a + b + c + d) * 0.25f;
+        out.y = 0.0f;
+        float u0 = static_cast<float>(i) / static_cast<float>(sides);
+        float u1 = static_cast<float>(i + 1) / static_cast<float>(sides);
+        face({a, b, c, d}, glm::normalize(out),
+             {{{u0, rows_.x}, {u1, rows_.x}, {u1, rows_.y}, {u0, rows_.y}}});
+        triangle(top, d, c, {0, up, 0});
+        triangle(bottom, b, a, {0, -up, 0});
+    }
+}
+
 void MeshBuilder::sphere(glm::vec3 c, glm::vec3 r, int segments, int rings) {
     const float pi = std::numbers::pi_v<float>;
     auto point = [&](int s, int q) {

@@ -38,6 +38,9 @@ public:
     // across x, v down y, so a shirt picture wraps front and back alike.
     void taperedBox(float y0, glm::vec2 half0, float y1, glm::vec2 half1, glm::vec3 centre = {});
     void box(glm::vec3 centre, glm::vec3 half);
+    // A limb: a prism of that many sides whose oval cross-section runs from radii (x, z) at y0
+    // to others at y1, capped at both ends; rounder than a box for a few more faces.
+    void prism(float y0, glm::vec2 radii0, float y1, glm::vec2 radii1, int sides);
     void sphere(glm::vec3 centre, glm::vec3 radii, int segments, int rings);
     void cylinder(glm::vec3 from, glm::vec3 to, float radius, int segments);
 
