@@ -210,6 +210,32 @@ TEST_F(SceneFixture, AFigureHasItsBodyAnimationsAndDressedParts) {
     EXPECT_EQ(ani->getCurrentAniParentObj(), f->find("body/land"));
 }
 
+TEST_F(SceneFixture, AFigureDrawsNothingUntilItShowsAPoseThenDrawsItDressed) {
+    LeagueClothesSession::myKit = 4;
+    GameObject* f = FigureBuilder::build({"mate", true, false, 3});
+    auto parts = [&] {
+        std::vector<MeshRenderer*> out;
+        for (const auto& piece : FigureMeshes::pieces())
+            if (GameObject* o = f->find(std::string("model/") + piece.name))
+                out.push_back(o->getComponent<MeshRenderer>());
+        return out;
+    };
+    auto shown = [&] {
+        int n = 0;
+        for (MeshRenderer* m : parts()) n += m->enabled();
+        return n;
+    };
+    EXPECT_EQ(shown(), 0) << "before the figure's first frame";
+    engine.step();
+    EXPECT_EQ(shown(), 0) << "no animation yet";
+    f->find("body")->getComponent<SimpleAni>()->playAni("stand");
+    engine.step();
+    EXPECT_GE(shown(), FigureMeshes::kDressedParts);
+    EXPECT_EQ(f->find("model/body")->getComponent<MeshRenderer>()->material().texture,
+              "clothes/4/body");
+    EXPECT_GT(f->find("model/head")->transform().localPosition().y, 1.4f);
+}
+
 TEST_F(SceneFixture, TheStadiumBuildsWithTheChosenSurfaceAndTheThirdAsFallback) {
     GameObject* s = StadiumBuilder::build(9);
     BallBuilder::build();

@@ -30,7 +30,7 @@ private:
 
     Handle<SimpleAni> ani_;
     std::array<Handle<MeshRenderer>, 15> pieces_{};
-    bool visible_ = true;
+    bool visible_ = false;  // the builder makes the parts hidden
 };
 
 }  // namespace brv
