@@ -360,18 +360,20 @@ std::vector<AnimationDef> challenges() {
         p.legR = {60, 15, 15, 20};
         p.lean = -8;
     });
+    // Leaning back, a leg's lift adds to the lean: 90 in all lays it along the ground.
     Pose slide = with(standing(), [](Pose& p) {
-        p.lean = -62;
-        p.legR = {75, 4, 0, 40};
-        p.legL = {30, 8, 100, 20};
-        p.armL = {-30, 40, 20};
-        p.armR = {60, 60, 20};
-        p.nod = 30;
+        p.lean = -58;
+        p.legR = {30, 4, 5, 10};   // the leading leg along the turf, at the ball
+        p.legL = {12, 10, 95, 0};  // the other folded under
+        p.armL = {-50, 35, 10};    // a hand behind, taking the weight
+        p.armR = {-5, 55, 25};
+        p.nod = 28;
     });
     Pose sitting = with(slide, [](Pose& p) {
-        p.lean = -40;
-        p.legR = {80, 4, 30, 10};
-        p.armL = p.armR = {-30, 25, 10};
+        p.lean = -38;
+        p.legR = {48, 4, 30, 10};
+        p.legL = {40, 10, 110, 20};
+        p.armL = p.armR = {-35, 25, 10};
     });
     Pose fly = with(standing(), [](Pose& p) {
         p.grounded = false;
