@@ -413,8 +413,9 @@ std::vector<AnimationDef> challenges() {
         p.legR.lift = 80;
     });
     Pose wall = with(standing(), [](Pose& p) {
-        p.armL = {25, -24, 35};
-        p.armR = {25, -24, 40};
+        // Hands crossed low in front, shoulders braced.
+        p.armL = {16, 8, 58, 72};
+        p.armR = {20, 8, 52, 72};
         p.legL.spread = p.legR.spread = 2;
         p.nod = -5;
     });
