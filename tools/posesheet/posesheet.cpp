@@ -32,9 +32,9 @@
 namespace brv {
 namespace {
 
-constexpr int kNoDisplay = 77;       // the test counts it as skipped
-constexpr int kRows = 8, kCols = 8;  // animations and frames drawn at once
-constexpr float kCellW = 2.0f, kCellH = 2.5f;
+constexpr int kNoDisplay = 77;                 // the test counts it as skipped
+constexpr int kRows = 8, kCols = 8;            // animations and frames drawn at once
+constexpr float kCellW = 2.4f, kCellH = 3.0f;  // metres: room for a jump with arms up
 constexpr int kCellPx = 128, kRowPx = 160, kLabelPx = 170, kColumns = 2;
 
 QImage grab(GameHost& host, int settleFrames) {
@@ -78,7 +78,7 @@ QImage poseSheet(GameHost& host) {
     camera->setOrthographicSize(kRows * kCellH / 2);
     camera->setBackgroundColor({0.93f, 0.95f, 0.97f, 1});
     cam->transform().setPosition(
-        {-(kCols * kCellW / 2 - kCellW / 2), -kRows * kCellH / 2 + 2.0f, 30});
+        {-(kCols * kCellW / 2 - kCellW / 2), -kRows * kCellH / 2 + 2.55f, 30});
     cam->transform().lookAt(cam->transform().position() + glm::vec3(0, 0, -1));
     addLight({40, 150, 0}, 1.1f, false);
     addLight({20, -30, 0}, 0.5f, false);

@@ -91,7 +91,7 @@ std::vector<AnimationDef> standingAndMoving() {
         anim("alert", 0.3f, {alertA, alertB}),
         anim("run", 0.1f, cycle(6, [](float a) { return stride(a, 42, 95, 38, 12, 0.06f); })),
         anim("slow_run", 0.12f, cycle(6, [](float a) { return stride(a, 30, 70, 26, 7, 0.04f); })),
-        anim("walk", 0.15f, cycle(6, [](float a) { return stride(a, 20, 35, 16, 2, 0.01f); })),
+        anim("walk", 0.15f, cycle(6, [](float a) { return stride(a, 25, 42, 24, 3, 0.015f); })),
         anim("goal", 0.1f, cycle(6, goalRun)),
         anim("jump", 0.15f, {ready(1.2f), jumpUp}),
         anim("land", 0.12f, {landed, ready(0.8f), standing()}),
