@@ -14,10 +14,12 @@
 #include "kick/stadium/StadiumBuilder.hpp"
 #include "kick/visual/ClothManager.hpp"
 #include "kick/visual/FigureBuilder.hpp"
+#include "kick/visual/FigureLook.hpp"
 #include "kick/visual/FigureMeshes.hpp"
 #include "kick/visual/KitBook.hpp"
 #include "kick/visual/PoseLibrary.hpp"
 #include "kick/visual/SimpleAni.hpp"
+#include "support/ExpectLog.hpp"
 
 namespace brv {
 namespace {
@@ -234,6 +236,21 @@ TEST_F(SceneFixture, AFigureDrawsNothingUntilItShowsAPoseThenDrawsItDressed) {
     EXPECT_EQ(f->find("model/body")->getComponent<MeshRenderer>()->material().texture,
               "clothes/4/body");
     EXPECT_GT(f->find("model/head")->transform().localPosition().y, 1.4f);
+}
+
+TEST_F(SceneFixture, AnUnknownKitIsReportedAndDressesEveryPartInTheWearersSkin) {
+    GameObject* f = FigureBuilder::build({"mate", true, false, 3});
+    auto* cloth = f->find("model")->getComponent<ClothManager>();
+    test::LogCapture log;
+    cloth->forceSetclothID(999);
+    EXPECT_TRUE(log.hasError("no kit 999"));
+    const glm::vec4 skin = f->getComponent<FigureLook>()->skin;
+    for (const char* part : ClothManager::parts) {
+        Material m =
+            f->find(std::string("model/") + part)->getComponent<MeshRenderer>()->material();
+        EXPECT_EQ(m.color, skin) << part;
+        EXPECT_TRUE(m.texture.empty()) << part;
+    }
 }
 
 TEST_F(SceneFixture, TheStadiumBuildsWithTheChosenSurfaceAndTheThirdAsFallback) {

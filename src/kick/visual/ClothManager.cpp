@@ -1,5 +1,6 @@
 #include "kick/visual/ClothManager.hpp"
 
+#include "base/log/Log.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/GlobalState.hpp"
@@ -52,6 +53,8 @@ void ClothManager::forceSetclothID(int id) {
 
 void ClothManager::wearClothes() {
     const KitBook& book = KitBook::shared();
+    if (!book.kit(clothID))
+        log::error("kits: no kit {}; the figure wears the default skin", clothID);
     const FigureLook* look = gameObject().getComponentInParent<FigureLook>();
     for (const char* part : parts) {
         GameObject* child = gameObject().childByName(part);
