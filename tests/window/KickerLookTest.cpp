@@ -9,6 +9,7 @@
 #include <QThread>
 #include <functional>
 
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene3d/Camera.hpp"
@@ -55,7 +56,7 @@ TEST(KickerLook, TheKickerHoldsTheBallThenStrikesIt) {
     KickWindow window;
     Engine& engine = window.engine;
     GameHost& host = window.host;
-    KitChoice::current() = {};  // friends in kit 1, plain red
+    LeagueClothesSession::myKit = 1;  // plain red
 
     GameObject* scene = engine.createObject("kickScene");
     scene->addComponent<KickSceneObjects>();
