@@ -7,14 +7,12 @@
 #include <glm/geometric.hpp>
 #include <set>
 
-#include "data/career/LeagueStatusVO.hpp"
-#include "data/save/CookieForLeague.hpp"
-#include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "kick/camera/SideCam.hpp"
+#include "kick/level/LeagueCareer.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/scene/KickPhysics.hpp"
 #include "kick/session/GameSession.hpp"
@@ -27,6 +25,8 @@
 
 namespace brv {
 namespace {
+
+using test::leagueCareer;
 
 constexpr KickType kAllKinds[] = {KickType::NORMAL,   KickType::CORNOR,  KickType::SLIDELINE,
                                   KickType::FREEKICK, KickType::PENALTY, KickType::PASS,
@@ -47,14 +47,6 @@ struct SetUpScene {
         engine.runFrames(3);
     }
 };
-
-void leagueCareer() {
-    auto career = std::make_shared<LeagueStatusVO>();
-    career->season = 1;
-    career->round = 5;
-    career->myLeagueIndex = LeagueConfProxy::instance().getLeagueVOList().front().index;
-    CookieForLeague::setCurrentLeagueData(career);
-}
 
 const LevelData& leagueLevel(KickType kind) {
     LevelDataCondition c;
