@@ -15,7 +15,7 @@
 #include "kick/referee/RefereeScene.hpp"
 #include "kick/referee/TouchToContinue.hpp"
 #include "kick/session/LeagueKickLink.hpp"
-#include "kick/session/StartLeagueKickCommand.hpp"
+#include "kick/setup/TargetPlayerFlag.hpp"
 #include "kick/shot/Shoot.hpp"
 #include "match/MatchFixture.hpp"
 #include "match/kick/WonMomentLink.hpp"
@@ -68,7 +68,9 @@ protected:
     bool untilKickScene() {
         engine.runUntil([this] { return test::kickSceneReady(engine) || !sim->isRunning(); },
                         600.0f);
-        return test::kickSceneReady(engine);
+        if (!test::kickSceneReady(engine)) return false;
+        engine.runFrames(3);  // the set-up flags the target teammate a moment later
+        return true;
     }
     bool untilCareerScene() {
         return engine.runUntil([this] { return engine.activeScene() == "LeagueScene"; }, 30.0f);
@@ -126,14 +128,17 @@ TEST_F(LeagueAttempt, GoalsScoredInTheKickSceneCountInTheMatchWhichGoesOn) {
 }
 
 // How one attempt ends, and what the match's moment holds afterwards.
+struct Record {
+    bool win, goal, assist, fault;
+};
+
 struct Outcome {
     const char* name;
     KickType kind;
     void (*play)();
-    bool isWin, isGoal, isMyFault;
-    bool replayKept;  // shot levels only
-    std::vector<Moment> moments;
-    std::vector<std::string> screens;
+    Record record;
+    std::vector<Moment> moments;  // celebrations opened: goal, pass, dribble
+    bool rewindOffered;
 };
 
 void keeperCatches() {
@@ -147,8 +152,19 @@ void outOfView() {
     test::ballInPlay({cam->getMaxX(40.0f) + 2.0f, KickPhysics::kBallRadius, 40.0f});
 }
 
-void passReceived() {
+// The career player, first in the list, set the goal up: another teammate holds the ball.
+void assisted() {
+    GameObject* scorer = GameObject::create("scorer");
+    test::session().teamMates.push_back(scorer);
+    test::session().setHoldingBallTeamMate(scorer);
+    LeagueAttempt::scoreIntoEmptyGoal();
+}
+
+// The flagged teammate has the ball, as the receiver of a pass takes it.
+void received() {
     test::ballInPlay(test::inView(40.0f));
+    for (const auto& mate : test::session().teamMates)
+        if (mate->getComponent<TargetPlayerFlag>()) test::session().setHoldingBallTeamMate(mate);
     test::session().passNum = 2;  // passes count only for shots
     test::session().setIsWin(true);
 }
@@ -164,75 +180,55 @@ TEST_P(LeagueOutcome, TheResultReachesTheMatchsMoment) {
     ASSERT_TRUE(untilCareerScene());
     const MatchEventVO* vo = sim->currentMatchEvent();
     ASSERT_NE(vo, nullptr);
-    EXPECT_EQ(vo->isWin, o.isWin);
-    EXPECT_EQ(vo->isMyPlayerGoal, o.isGoal);
-    EXPECT_FALSE(vo->isMyPlayerAssist);
-    EXPECT_EQ(vo->isMyFault, o.isMyFault);
+    EXPECT_EQ(vo->isWin, o.record.win);
+    EXPECT_EQ(vo->isMyPlayerGoal, o.record.goal);
+    EXPECT_EQ(vo->isMyPlayerAssist, o.record.assist);
+    EXPECT_EQ(vo->isMyFault, o.record.fault);
     EXPECT_EQ(vo->passNum, 0);
-    EXPECT_EQ(sim->replays.size(), o.replayKept ? 1u : 0u);
-    if (o.replayKept) {
-        EXPECT_EQ(sim->replays[0].status,
-                  o.isWin ? LeagueReplayData::kGoal : LeagueReplayData::kMiss);
+    if (isShot(o.kind)) {
+        ASSERT_EQ(sim->replays.size(), 1u);
+        const int status = !o.record.win   ? LeagueReplayData::kMiss
+                           : o.record.goal ? LeagueReplayData::kGoal
+                                           : LeagueReplayData::kAssist;
+        EXPECT_EQ(sim->replays[0].status, status);
+    } else {
+        EXPECT_TRUE(sim->replays.empty()) << "no highlight of a pass or a dribble";
     }
     EXPECT_EQ(moments, o.moments);
-    EXPECT_EQ(screens, o.screens);
+    const std::vector<std::string> offers = o.rewindOffered
+                                                ? std::vector<std::string>{"loading", "rewind"}
+                                                : std::vector<std::string>{"loading"};
+    EXPECT_EQ(screens, offers);
 }
 
 const Outcome kOutcomes[] = {
     {"goal",
      KickType::PENALTY,
      LeagueAttempt::scoreIntoEmptyGoal,
-     true,
-     true,
-     false,
-     true,
+     {true, true, false, false},
      {{true, false, false}},
-     {"loading"}},
-    {"wide",
+     false},
+    {"assist",
      KickType::PENALTY,
-     LeagueAttempt::shootWide,
-     false,
-     false,
-     true,
-     true,
-     {},
-     {"loading", "rewind"}},
-    {"keeper's catch",
-     KickType::PENALTY,
-     keeperCatches,
-     false,
-     false,
-     true,
-     true,
-     {},
-     {"loading", "rewind"}},
-    {"out of view",
-     KickType::PENALTY,
-     outOfView,
-     false,
-     false,
-     true,
-     true,
-     {},
-     {"loading", "rewind"}},
+     assisted,
+     {true, false, true, false},
+     {{false, false, false}},
+     false},
+    {"wide", KickType::PENALTY, LeagueAttempt::shootWide, {false, false, false, true}, {}, true},
+    {"keeper's catch", KickType::PENALTY, keeperCatches, {false, false, false, true}, {}, true},
+    {"out of view", KickType::PENALTY, outOfView, {false, false, false, true}, {}, true},
     {"pass received",
      KickType::PASS,
-     passReceived,
-     true,
-     false,
-     false,
-     false,
+     received,
+     {true, true, false, false},
      {{false, true, false}},
-     {"loading"}},
+     false},
     {"dribble won",
      KickType::DRIBBLE,
-     passReceived,
-     true,
-     false,
-     false,
-     false,
+     received,
+     {true, false, false, false},
      {{false, false, true}},
-     {"loading"}},
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Referee, LeagueOutcome, testing::ValuesIn(kOutcomes),
