@@ -66,6 +66,23 @@ TEST(Referee, FlagsSetElsewhereEndTheAttemptAtTheNextCheckOnceTheBallIsInPlay) {
     }
 }
 
+TEST(Referee, APausedGameFreezesTheChecksAndTheBackgroundStopsTheClockOfPlay) {
+    plainLevels();
+    RefereeScene s(GameMode::CHALLANGE, kCustomLevel);
+    ballInPlay(test::ballStart());
+    s.engine.runFrames(30);
+    s.engine.setPaused(true);  // sent to the background: frames go on, play time does not
+    const float before = referee().passedTime;
+    s.engine.runFrames(60);
+    EXPECT_FLOAT_EQ(referee().passedTime, before);
+    s.engine.setPaused(false);
+    s.engine.setTimeScale(0.0f);  // the pause screen: nothing is checked
+    session().setIsWin(true);
+    EXPECT_EQ(test::framesUntilEnd(s.engine, 30), -1);
+    s.engine.setTimeScale(1.0f);
+    EXPECT_GT(test::framesUntilEnd(s.engine, CheckIsGameOver::kCheckEvery), 0);
+}
+
 TEST(Referee, ABallThatComesToNothingInFrontOfTheGoalIsLostFromTwoSeconds) {
     // Standing still: at the fourth standstill check from 2 s. Back off the post and more than
     // 6 m out: at the first check from 2 s.
