@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's 2D pictures: kits, crests, currency, item, shoe, boost, pack and buff
-icons, trophies and medals, bull's-eye targets and floating effect icons, all as small SVG
+icons, trophies and medals, bull's-eye targets, floating effect icons and the kick scene's
+pictures (the enlarged ball, the aiming line, result ribbons, confetti, the crowd), all as SVG
 files under assets/. Same bytes on every run.
 
     python3 tools/artgen/artgen.py            write every picture
@@ -20,13 +21,15 @@ sys.path.insert(0, HERE)
 
 import crestart  # noqa: E402
 import iconart  # noqa: E402
+import kickart  # noqa: E402
 import kitart  # noqa: E402
 import tables  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 # Folders this generator owns entirely: a file in them that it does not make is stale.
-OWNED = ("kits", "crests", "items", "buffs", "shop", "trophies", "bulleye", "effects", "rewards")
+OWNED = ("kits", "crests", "items", "buffs", "shop", "trophies", "bulleye", "effects", "rewards",
+         "kick")
 # Single files it owns in shared folders.
 CURRENCY = {"icons/coin": iconart.coin_icon, "icons/gem": iconart.gem_icon,
             "icons/energy": iconart.energy_icon, "icons/goal": iconart.goal_icon,
@@ -89,6 +92,7 @@ def build(t, assets):
     for name in REWARDS:
         out["rewards/" + name] = iconart.reward_icon(name)
     out["rewards/video"] = iconart.video_icon()
+    out.update(kickart.all_pictures())
     return out
 
 

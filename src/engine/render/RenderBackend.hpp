@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,13 @@ public:
     virtual void registerMesh(const std::string& name, const MeshData& mesh) = 0;
     // Window size in pixels, for camera rays.
     virtual glm::vec2 viewSize() const = 0;
+
+    // True only the first time key is asked of this renderer: code that registers a set of
+    // meshes does so once per renderer, and a renderer made where a dead one stood is new.
+    bool firstUse(const std::string& key) { return used_.insert(key).second; }
+
+private:
+    std::set<std::string> used_;
 };
 
 }  // namespace brv

@@ -30,12 +30,8 @@ MeshData arrowMesh() {
 }  // namespace
 
 GameObject* BallTargetMarker::build(const std::string& name) {
-    static const RenderBackend* registered = nullptr;
     RenderBackend& render = Engine::current().render();
-    if (registered != &render) {
-        render.registerMesh(kMesh, arrowMesh());
-        registered = &render;
-    }
+    if (render.firstUse("targetMarker")) render.registerMesh(kMesh, arrowMesh());
     GameObject* marker = GameObject::create(name);
     auto* mesh = marker->addComponent<MeshRenderer>();
     mesh->setMesh(kMesh);

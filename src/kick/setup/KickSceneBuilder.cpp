@@ -9,6 +9,7 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneObjects.hpp"
 #include "kick/setup/InitScene.hpp"
+#include "kick/setup/KickSceneAids.hpp"
 #include "kick/setup/PutPlayer.hpp"
 #include "kick/stadium/PitchColliders.hpp"
 #include "kick/stadium/StadiumBuilder.hpp"
@@ -53,6 +54,7 @@ GameObject* KickSceneBuilder::build(Engine& engine) {
     init->ball = ball;
     init->keeper = keeper;
     init->putPlayer = put;
+    KickSceneAids::build(root, ball, door);
 
     // The referee starts after the set-up, from where it has placed the ball.
     auto* referee = root->addComponent<CheckIsGameOver>();

@@ -53,12 +53,8 @@ MeshData ballMesh() {
 }  // namespace
 
 GameObject* BallBuilder::build(GameObject* parent) {
-    static const RenderBackend* registered = nullptr;
     RenderBackend& render = Engine::current().render();
-    if (registered != &render) {
-        render.registerMesh(kMesh, ballMesh());
-        registered = &render;
-    }
+    if (render.firstUse("ball")) render.registerMesh(kMesh, ballMesh());
     GameObject* ball = GameObject::create("ball", parent);
     ball->setTag("ball");
     auto* mesh = ball->addComponent<MeshRenderer>();

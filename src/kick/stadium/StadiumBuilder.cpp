@@ -319,12 +319,8 @@ std::vector<PitchGround::Template> StadiumBuilder::surfaces() {
 }
 
 GameObject* StadiumBuilder::build(int groundID, GameObject* parent) {
-    static const RenderBackend* registered = nullptr;
     RenderBackend& render = Engine::current().render();
-    if (registered != &render) {
-        registerMeshes(render);
-        registered = &render;
-    }
+    if (render.firstUse("stadium")) registerMeshes(render);
     GameObject* root = GameObject::create("stadium", parent);
     GameObject* pitch = GameObject::create("pitch", root);
     auto* ground = pitch->addComponent<PitchGround>();

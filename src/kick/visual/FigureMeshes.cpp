@@ -92,8 +92,6 @@ MeshData shadowDisc() {
     return m;
 }
 
-const RenderBackend* registeredWith = nullptr;
-
 }  // namespace
 
 const std::array<FigurePiece, 15>& FigureMeshes::pieces() {
@@ -120,8 +118,7 @@ const std::array<FigurePiece, 15>& FigureMeshes::pieces() {
 std::string FigureMeshes::hairMesh(int style) { return "fig/hair" + std::to_string(style); }
 
 void FigureMeshes::registerWith(RenderBackend& render) {
-    if (registeredWith == &render) return;
-    registeredWith = &render;
+    if (!render.firstUse("figures")) return;
     render.registerMesh("fig/head", head());
     for (int s = 0; s < kHairStyles - 1; ++s) render.registerMesh(hairMesh(s), hair(s));
     render.registerMesh("fig/torso", torso());

@@ -138,6 +138,12 @@ QPointF UiDriver::toWindow(glm::vec2 p) const {
 }
 
 bool UiDriver::drag(glm::vec2 from, glm::vec2 to, int steps, Pointer pointer) {
+    hold(from, to, steps, pointer);
+    letGo(to, pointer);
+    return true;
+}
+
+void UiDriver::hold(glm::vec2 from, glm::vec2 to, int steps, Pointer pointer) {
     steps = std::max(1, steps);
     press(toWindow(from), pointer);
     frames(1);
@@ -146,9 +152,11 @@ bool UiDriver::drag(glm::vec2 from, glm::vec2 to, int steps, Pointer pointer) {
         move(toWindow(from + (to - from) * t), pointer);
         frames(1);
     }
-    release(toWindow(to), pointer);
+}
+
+void UiDriver::letGo(glm::vec2 at, Pointer pointer) {
+    release(toWindow(at), pointer);
     frames(1);
-    return true;
 }
 
 void UiDriver::back() {

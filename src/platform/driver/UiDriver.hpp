@@ -41,6 +41,10 @@ public:
     // has started to leave; always true.
     bool tapAt(glm::vec2 point, Pointer pointer = Pointer::Mouse);
     bool drag(glm::vec2 from, glm::vec2 to, int frames = 12, Pointer pointer = Pointer::Mouse);
+    // The two halves of a drag, to look at the screen while the finger is still down: press at
+    // from and move to `to` over the frames, then lift the finger where it is.
+    void hold(glm::vec2 from, glm::vec2 to, int frames = 12, Pointer pointer = Pointer::Mouse);
+    void letGo(glm::vec2 at, Pointer pointer = Pointer::Mouse);
     // Presses the back key (Escape) for one frame.
     void back();
     // Steps until the element exists and shows, or the game seconds pass; false (logged) then.

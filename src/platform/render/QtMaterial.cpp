@@ -23,7 +23,7 @@ void QtMaterial::apply(QtScene& scene, QObject* model, const Material& m) {
     if (!model) return;
     if (material_ && vertexColors_ != m.vertexColors) {
         QQmlListReference(model, "materials").clear();
-        delete material_.data();
+        release();
     }
     if (!material_) {
         vertexColors_ = m.vertexColors;
@@ -62,10 +62,21 @@ void QtMaterial::applyDefault(const Material& m) {
     setProp(material_, "lighting", lighting(m));
 }
 
+void QtMaterial::release() {
+    dropTexture();
+    delete material_.data();
+}
+
+void QtMaterial::dropTexture() {
+    if (!texture_) return;
+    setObjectProp(texture_, "textureData", nullptr);
+    delete texture_.data();
+}
+
 QObject* QtMaterial::textureFor(QtScene& scene, const Material& m) {
     QQuick3DTextureData* data = m.texture.empty() ? nullptr : scene.textures().get(m.texture);
     if (!data) {
-        delete texture_.data();
+        dropTexture();
         return nullptr;
     }
     if (!texture_) {

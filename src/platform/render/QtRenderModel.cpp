@@ -40,6 +40,9 @@ QtRenderModel::QtRenderModel(std::shared_ptr<QtScene> scene) : scene_(std::move(
 
 QtRenderModel::~QtRenderModel() {
     if (shadow_) shadow_->remove(&caster_);
+    // Shared meshes and images are let go first (see QtMaterial.hpp).
+    material_.release();
+    setObjectProp(node_, "geometry", nullptr);
     delete node_.data();
 }
 

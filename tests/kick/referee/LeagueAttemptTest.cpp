@@ -15,6 +15,7 @@
 #include "kick/referee/RefereeScene.hpp"
 #include "kick/referee/TouchToContinue.hpp"
 #include "kick/session/LeagueKickLink.hpp"
+#include "kick/setup/KickSceneAids.hpp"
 #include "kick/setup/TargetPlayerFlag.hpp"
 #include "kick/shot/Shoot.hpp"
 #include "match/MatchFixture.hpp"
@@ -253,6 +254,7 @@ protected:
                            {},
                            true,
                            {MemoryTemplate{"Panel", {UiKind::Item}, {}, true, {loading, button}}}});
+        ui->addTemplate(KickSceneAids::kUiTemplate, MemoryTemplate{"KickUI"});  // the controls
         engine.setUi(std::move(ui));
         auto recording = std::make_unique<Recording>(TouchToContinue::kReplayFrames + 10);
         recorded = recording.get();

@@ -1,0 +1,229 @@
+// The kick scene's controls over the 3D view. Nothing here takes a tap: the drag and the tap
+// on the enlarged ball are read from the pointer itself. Edge warnings glow while a drag is
+// near an edge; a hint or a short lesson follows a cancelled drag; the distance label stands
+// over a long shot; the result banners, the confetti and the crowd come with the result.
+import QtQuick
+import "../controls"
+import "../theme"
+
+Item {
+    id: root
+    objectName: "KickUI"
+    anchors.fill: parent
+    z: 10
+
+    // ---- edge warnings: a red glow along the edge the finger is too close to
+    component EdgeGlow: Rectangle {
+        property bool vertical: true
+        property bool flip: false
+        visible: false
+        width: vertical ? 56 : root.width
+        height: vertical ? root.height : 56
+        gradient: Gradient {
+            orientation: vertical ? Gradient.Horizontal : Gradient.Vertical
+            GradientStop { position: 0.0; color: flip ? "#00FF5A5F" : "#CCFF5A5F" }
+            GradientStop { position: 1.0; color: flip ? "#CCFF5A5F" : "#00FF5A5F" }
+        }
+    }
+    EdgeGlow { objectName: "leftHint"; anchors.left: parent.left }
+    EdgeGlow { objectName: "rightHint"; anchors.right: parent.right; flip: true }
+    EdgeGlow { objectName: "topHint"; anchors.top: parent.top; vertical: false }
+    EdgeGlow { objectName: "downHint"; anchors.bottom: parent.bottom; vertical: false; flip: true }
+
+    // ---- how far the ball lies from the goal
+    Label {
+        objectName: "disTxt"
+        // Beside the goal, clear of the keeper and of the aiming line.
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        y: parent.height * 0.2
+        font.pixelSize: Theme.sizeTitle
+        font.weight: Font.Black
+        style: Text.Outline
+        styleColor: "#990B1B33"
+        text: ""
+    }
+
+    // ---- the wind: an arrow turned to its heading round a fan that spins with its strength
+    Rectangle {
+        objectName: "windPanel"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: parent.height * 0.16
+        width: 132
+        height: 132
+        radius: 66
+        color: Qt.rgba(0.04, 0.09, 0.17, 0.7)
+        border.width: 2
+        border.color: Qt.rgba(1, 1, 1, 0.2)
+        Icon {
+            objectName: "arrow"
+            anchors.centerIn: parent
+            width: 120
+            height: 120
+            source: Qt.resolvedUrl("../../kick/windArrow.svg")
+        }
+        Icon {
+            objectName: "fan"
+            anchors.centerIn: parent
+            width: 64
+            height: 64
+            source: Qt.resolvedUrl("../../kick/windFan.svg")
+        }
+    }
+
+    // ---- after a cancelled drag
+    Rectangle {
+        objectName: "cancelHint"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -parent.height * 0.12
+        width: hintText.implicitWidth + 80
+        height: 88
+        radius: 44
+        color: Qt.rgba(0.04, 0.09, 0.17, 0.9)
+        border.width: 2
+        border.color: Qt.rgba(1, 0.35, 0.37, 0.6)
+        Label {
+            id: hintText
+            objectName: "text"
+            anchors.centerIn: parent
+            font.pixelSize: Theme.sizeHeading
+            font.weight: Font.Bold
+            color: Theme.lost
+        }
+    }
+    Card {
+        objectName: "cancelTuto"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -parent.height * 0.1
+        width: Math.min(parent.width - 2 * Theme.margin, 620)
+        height: tutoColumn.implicitHeight + 2 * Theme.margin
+        Column {
+            id: tutoColumn
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+            // A drag drawn from the ball away from the goal, stopping short of the edge.
+            Item {
+                width: parent.width
+                height: 150
+                Rectangle {
+                    x: parent.width * 0.5 - 14; y: 12; width: 28; height: 28; radius: 14
+                    color: "white"
+                }
+                Rectangle {
+                    x: parent.width * 0.5 - 4; y: 40; width: 8; height: 70; radius: 4
+                    color: Theme.won
+                }
+                Rectangle {
+                    x: parent.width * 0.5 - 22; y: 104; width: 44; height: 44; radius: 22
+                    color: "transparent"; border.width: 5; border.color: Theme.coins
+                }
+                Rectangle {
+                    anchors.right: parent.right; anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: 18; radius: 9
+                    color: "#66FF5A5F"
+                }
+            }
+            Label {
+                objectName: "text"
+                width: parent.width
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideNone
+                fontSizeMode: Text.FixedSize
+                font.pixelSize: Theme.sizeBody
+            }
+        }
+    }
+
+    // ---- result banners: a ribbon with a title, rising in
+    component Banner: Item {
+        property color ribbonColor: Theme.won
+        property string picture: "goal"
+        anchors.fill: parent
+        Item {
+            objectName: "panel"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -parent.height * 0.16
+            width: parent.width
+            height: 240
+            Icon {
+                objectName: "ribbon"
+                anchors.centerIn: parent
+                width: parent.width
+                height: parent.height
+                source: Qt.resolvedUrl("../../kick/banner_" + picture + ".svg")
+            }
+            Label {
+                objectName: "title"
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -6
+                width: parent.width * 0.74
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.sizeDisplay
+                font.weight: Font.Black
+                font.letterSpacing: 2
+                style: Text.Outline
+                styleColor: "#660B1B33"
+            }
+        }
+    }
+    Banner { objectName: "goalBanner"; picture: "goal" }
+    Banner { objectName: "loseBanner"; picture: "lost" }
+    Banner { objectName: "passBanner"; picture: "pass" }
+    Banner { objectName: "dribbleBanner"; picture: "dribble" }
+
+    // ---- goal confetti, falling from just above the top edge
+    Item {
+        objectName: "winParticle"
+        anchors.fill: parent
+        Item {
+            id: confetti
+            objectName: "particle"
+            anchors.fill: parent
+            visible: false
+            function restart() { rain.restart() }
+            property real progress: 0
+            NumberAnimation on progress {
+                id: rain
+                running: false
+                from: 0; to: 1; duration: 3200
+            }
+            Repeater {
+                model: 48
+                Icon {
+                    readonly property real seed: (index * 7919 % 997) / 997
+                    readonly property real drift: ((index * 104729) % 613) / 613 - 0.5
+                    width: 26 + 18 * seed
+                    height: width
+                    x: root.width * ((index * 0.618034) % 1) + drift * 120 * confetti.progress
+                    y: -80 + (root.height + 160) * Math.min(1, confetti.progress * (1.1 + seed))
+                    rotation: 720 * confetti.progress * (seed - 0.4)
+                    opacity: 1 - Math.max(0, confetti.progress - 0.75) * 4
+                    source: Qt.resolvedUrl("../../kick/confetti" + (index % 4) + ".svg")
+                }
+            }
+        }
+    }
+
+    // ---- the stand in front of the camera, cheering
+    Icon {
+        id: crowd
+        objectName: "cheer"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: -parent.height * 0.01
+        width: parent.width * 1.04
+        height: width * 0.36
+        source: Qt.resolvedUrl("../../kick/crowd.svg")
+        function cheer() { jump.restart() }
+        SequentialAnimation {
+            id: jump
+            loops: 6
+            NumberAnimation { target: crowd; property: "scale"; to: 1.04; duration: 160 }
+            NumberAnimation { target: crowd; property: "scale"; to: 1.0; duration: 160 }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The flat meshes of the kick scene's aids, registered with the renderer by each build of the
+// scene: a strip for lines, an arrow head and an upright picture card. Both faces are drawn.
+
+namespace brv {
+
+class RenderBackend;
+
+namespace KickMeshes {
+
+// x -0.5..0.5 across, z 0..1 along, lying flat; texture u along z.
+inline constexpr const char* kStrip = "kickLineStrip";
+// Its base across x -0.5..0.5 at z 0, its point at z 1, lying flat.
+inline constexpr const char* kArrowHead = "kickArrowHead";
+// Upright, x and y -0.5..0.5, facing +z: seen from +z the picture reads the right way.
+inline constexpr const char* kCard = "kickPictureCard";
+
+void registerAll(RenderBackend& render);
+
+}  // namespace KickMeshes
+}  // namespace brv

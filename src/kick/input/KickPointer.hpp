@@ -1,0 +1,21 @@
+#pragma once
+// The pointer as the kick input reads it. Input reports layout points (720 wide, y up); the
+// cameras take window pixels. A release that comes from a lost focus or a resize (every touch
+// cancelled) is no release the player made.
+
+#include <glm/vec2.hpp>
+
+namespace brv {
+
+class Engine;
+class Input;
+
+namespace KickPointer {
+
+// Layout points to the render view's pixels, both from the bottom-left corner.
+glm::vec2 toPixels(Engine& engine, glm::vec2 layoutPoint);
+// The pointer was released this frame because every touch was cancelled.
+bool canceled(const Input& input);
+
+}  // namespace KickPointer
+}  // namespace brv
