@@ -30,28 +30,20 @@
 #include "platform/driver/UiDriver.hpp"
 #include "platform/render/QtRenderBackend.hpp"
 #include "support/KickShoes.hpp"
-#include "window/WindowApp.hpp"
+#include "window/KickWindowHost.hpp"
 
 namespace brv {
 namespace {
 
 bool greenish(QColor c) { return c.green() > c.red() + 30 && c.green() > c.blue() + 20; }
 
-struct KickWindow {
-    Engine engine;
-    std::unique_ptr<GameHost> host;
+struct KickWindow : KickWindowHost {
     std::unique_ptr<UiDriver> driver;
 
     // before runs ahead of the scene; withEngine once the window's engine is set up.
     KickWindow(QSize size, int level = 1, const std::function<void()>& before = {},
-               const std::function<void(Engine&)>& withEngine = {}) {
-        windowApp();
-        std::string assets = std::getenv("BRV_ASSETS");
-        Resources::install(std::make_unique<FolderResources>(assets));
-        host = std::make_unique<GameHost>(engine, QtAssets({QString::fromStdString(assets)}), size);
-        engine.setRender(std::make_unique<QtRenderBackend>(host->window().layer3d()));
-        host->loop().setManual(true);
-        host->window().view().show();
+               const std::function<void(Engine&)>& withEngine = {})
+        : KickWindowHost(size) {
         GameSession::mode = GameMode::CHALLANGE;
         GameSession::setLevel(level);
         if (before) before();
@@ -92,6 +84,15 @@ struct KickWindow {
         return toPoints(glm::vec2(cam->worldToScreenPoint(ball->transform().position())));
     }
     GameSession& session() { return *GameSession::instance; }
+    // Drawn frames until the kicker has struck the ball after his run-up, at most five seconds.
+    bool framesUntilStruck() {
+        auto* body = InitScene::instance->ball->getComponent<Rigidbody>();
+        for (int i = 0; i < 300; ++i) {
+            if (session().shooted && glm::length(body->velocity()) > 1.0f) return true;
+            driver->frames(1);
+        }
+        return false;
+    }
 };
 
 TEST(KickInputWindow, DragTheBallBackThenTapTheEnlargedBallToShoot) {
@@ -124,8 +125,7 @@ TEST(KickInputWindow, DragTheBallBackThenTapTheEnlargedBallToShoot) {
     EXPECT_NEAR(w.session().touchPoint.y, -0.1f, 0.05f);
     w.driver->frames(16);
     w.driver->screenshot("kick_input_tapped");
-    w.driver->frames(20);
-    EXPECT_TRUE(w.session().shooted);
+    EXPECT_TRUE(w.framesUntilStruck());
     auto* body = InitScene::instance->ball->getComponent<Rigidbody>();
     EXPECT_GT(body->velocity().z, 10.0f);
     EXPECT_LT(body->angularVelocity().y, 0.0f) << "struck right of centre: it curls left";
@@ -174,8 +174,7 @@ TEST(KickInputWindow, TheEnlargedBallOfAnIncomingBallRollsAcross) {
     const glm::vec2 centre{big->transform().localPosition()};
     w.driver->tapAt(panel->camera()->localToScreen(
         centre + glm::vec2(-0.3f, 0.0f) * big->ballRadius + glm::vec2(big->spd) / 60.0f));
-    w.driver->frames(40);
-    EXPECT_TRUE(w.session().shooted);
+    EXPECT_TRUE(w.framesUntilStruck());
     EXPECT_FALSE(w.session().dontCatchBall) << "met on the move";
 }
 

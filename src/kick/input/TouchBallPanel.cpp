@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/NullUi.hpp"
 #include "engine/ui/UiElement.hpp"
+#include "kick/ai/kicker/FreeKickAI.hpp"
 #include "kick/effects/KickSound.hpp"
 #include "kick/input/BigBall.hpp"
 #include "kick/input/OverlayCamera.hpp"
@@ -114,7 +115,9 @@ void TouchBallPanel::tap(glm::vec2 pointer) {
     GameSession* session = GameSession::instance;
     if (!session) return;
     session->touchPoint = touchPoint;
-    if (isCurveShoot()) session->HoldingBallTeamMate().get()->sendMessage(kCurveShotMessage);
+    if (!isCurveShoot()) return;
+    if (auto* taker = session->HoldingBallTeamMate().get()->getComponent<FreeKickAI>())
+        taker->setPosForCurveShot();
 }
 
 bool TouchBallPanel::isCurveShoot() const {

@@ -6,8 +6,8 @@
 // leaves the screen first, the kicker has missed it: the shot goes at once with no power and
 // no contact point, and the ball keeps the path it came on.
 //
-// A tap far enough from the centre (0.4) by a free-kick taker is a curved shot: his state,
-// which answers the message "setPosForCurveShot", steps to the curve run-up.
+// A tap far enough from the centre (0.4) by a free-kick taker is a curved shot: his free-kick
+// state steps to the curve run-up.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -23,7 +23,6 @@ class OverlayCamera;
 class TouchBallPanel : public Component {
 public:
     static constexpr const char* kTemplate = "ui/kick/TouchBallPanel";
-    static constexpr const char* kCurveShotMessage = "setPosForCurveShot";
     static constexpr float kCurveShotX = 0.4f;
 
     glm::vec2 touchPoint{0.0f};

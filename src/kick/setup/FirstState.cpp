@@ -1,6 +1,12 @@
 #include "kick/setup/FirstState.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "kick/ai/kicker/DribbleKickAI.hpp"
+#include "kick/ai/kicker/FreeKickAI.hpp"
+#include "kick/figure/BasePlayer.hpp"
+#include "kick/figure/KickFigure.hpp"
+#include "kick/session/KickSceneObjects.hpp"
 #include "kick/visual/SimpleAni.hpp"
 
 namespace brv {
@@ -21,9 +27,50 @@ std::string_view FirstState::restPose(FirstStateKind kind) {
 }
 
 void FirstState::start() {
+    if (startKicker()) return;
     GameObject* body = gameObject().find("body");
     SimpleAni* ani = body ? body->getComponent<SimpleAni>() : nullptr;
     if (ani) ani->playAni(restPose(kind), true);
+    // The body would stand him up again after the frame.
+    if (auto* player = gameObject().getComponent<BasePlayer>()) player->disableAni = true;
+}
+
+bool FirstState::startKicker() {
+    switch (kind) {
+        case FirstStateKind::FreeKickAI:
+            gameObject().addComponent<FreeKickAI>();
+            return true;
+        case FirstStateKind::DribbleKickAI:
+            gameObject().addComponent<DribbleKickAI>();
+            return true;
+        case FirstStateKind::DirectShootAI:
+        case FirstStateKind::RunToShootAI:
+            takeBallStanding();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void FirstState::takeBallStanding() {
+    // TODO: the approach to an incoming ball; until it exists the kicker takes the ball where
+    // it lies, with the body zone its height meets.
+    GameObject* ball = KickSceneObjects::ball();
+    const auto* capsule = gameObject().getComponent<CapsuleCollider>();
+    const float tall = capsule ? capsule->height() : 1.8f;
+    const float h = ball ? ball->transform().position().y / tall : 0.0f;
+    const TouchPoint touch = h < 0.25f  ? TouchPoint::LOW
+                             : h < 0.5f ? TouchPoint::MIDDLE
+                                        : TouchPoint::HIGH;
+    // He steps up so that the ball lies at his pose's hold point and stays on its spot.
+    GameObject* hold = KickFigure::namedPoint(gameObject(), ShootAI::holdPose(touch), "holdPoint");
+    if (ball && hold) {
+        const glm::vec3 gap = ball->transform().position() - hold->transform().position();
+        transform().translate({gap.x, 0.0f, gap.z});
+    }
+    auto* shot = gameObject().addComponent<ShootAI>();
+    shot->isRunning = false;
+    shot->touchPoint = touch;
 }
 
 }  // namespace brv

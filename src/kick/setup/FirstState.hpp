@@ -1,7 +1,8 @@
 #pragma once
 // The behaviour a placed figure starts with, as the scene set-up chose it, with the values that
-// state is given. Until a figure's behaviour takes over from it, the figure stands in the
-// resting pose that fits the state (a wall player braced, the kicker by the ball).
+// state is given. The user's player starts his shot state from it; until the other figures'
+// behaviours take over from it, they stand in the resting pose that fits the state (a wall
+// player braced).
 
 #include <glm/vec3.hpp>
 #include <string_view>
@@ -37,6 +38,11 @@ public:
 
 protected:
     void start() override;
+
+private:
+    // The user's player starts in his shot state; true when this marker started one.
+    bool startKicker();
+    void takeBallStanding();
 };
 
 }  // namespace brv

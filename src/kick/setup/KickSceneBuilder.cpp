@@ -1,6 +1,7 @@
 #include "kick/setup/KickSceneBuilder.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "kick/ai/status/GameStatus.hpp"
 #include "kick/ball/KickBall.hpp"
 #include "kick/camera/KickCameras.hpp"
 #include "kick/referee/CheckIsGameOver.hpp"
@@ -55,6 +56,8 @@ GameObject* KickSceneBuilder::build(Engine& engine) {
     init->keeper = keeper;
     init->putPlayer = put;
     KickSceneAids::build(root, ball, door);
+    // After the set-up, whose figure lists it copies before the first frame.
+    root->addComponent<GameStatus>()->ball = ball;
 
     // The referee starts after the set-up, from where it has placed the ball.
     auto* referee = root->addComponent<CheckIsGameOver>();

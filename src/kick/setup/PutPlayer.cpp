@@ -11,6 +11,7 @@
 #include "engine/core/Random.hpp"
 #include "kick/ball/PassBallTarget.hpp"
 #include "kick/camera/ACam.hpp"
+#include "kick/figure/KickFigure.hpp"
 #include "kick/scene/KickPhysics.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/setup/FigureTurn.hpp"
@@ -77,8 +78,7 @@ void PutPlayer::update() {
 
 GameObject* PutPlayer::makePlayer(const char* name, bool isFriend, FirstStateKind state) {
     FigureTraits traits{name, isFriend, false, looks_++};
-    GameObject* figure = FigureBuilder::build(traits, gameObject().parent());
-    figure->setTag("player");
+    GameObject* figure = KickFigure::player(traits, gameObject().parent());
     figure->addComponent<FirstState>(state);
     players.emplace_back(figure);
     return figure;

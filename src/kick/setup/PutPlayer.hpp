@@ -5,7 +5,8 @@
 // active camera, each with its first state, and fills the session's figure lists. 0.03 s of game
 // time later it shows the pass or shot target over the teammate who counts.
 //
-// Figures are drawn from FigureBuilder; a player's collision width sets the wall's spacing.
+// Players are built by KickFigure (drawn, with a body and ball triggers), dummies drawn only; a
+// player's collision width sets the wall's spacing.
 
 #include <optional>
 #include <vector>

@@ -162,8 +162,7 @@ TEST(DragToKick, ATapOnTheEnlargedBallShootsWithThatContactPoint) {
         EXPECT_NEAR(s.session().touchPoint.x, c.share.x, 1e-3f);
         EXPECT_NEAR(s.session().touchPoint.y, c.share.y, 1e-3f);
         EXPECT_FALSE(s.session().shooted) << "the shot waits for the overlay to close";
-        s.engine.runFrames(30);  // 0.5 s: past the shot at 0.45 s
-        EXPECT_TRUE(s.session().shooted);
+        EXPECT_TRUE(s.runUntilStruck());
         EXPECT_EQ(s.session().playerControlTime, 1);
         EXPECT_FALSE(s.session().dontCatchBall);
         auto* body = s.ball->getComponent<Rigidbody>();
@@ -189,8 +188,7 @@ TEST(DragToKick, ATapBesideTheEnlargedBallIsIgnored) {
     ASSERT_NE(s.panel(), nullptr);
     EXPECT_FALSE(s.panel()->clickedBall);
     s.tapAt(s.onBigBall({0.0f, 0.5f}));
-    s.engine.runFrames(40);
-    EXPECT_TRUE(s.session().shooted) << "a later tap on it still shoots";
+    EXPECT_TRUE(s.runUntilStruck()) << "a later tap on it still shoots";
 }
 
 TEST(DragToKick, AnEnlargedBallThatLeavesTheScreenIsAMiss) {
@@ -236,8 +234,7 @@ void expectPlayable(KickInputScene& s) {
     ASSERT_TRUE(s.session().powerAndDirSelected) << "a new drag is taken";
     s.engine.runFrames(30);
     s.tapAt(s.onBigBall({0.2f, 0.2f}));
-    s.engine.runFrames(40);
-    EXPECT_TRUE(s.session().shooted);
+    EXPECT_TRUE(s.runUntilStruck());
 }
 
 TEST(DragToKickBadInput, ADragOfNoLengthNeitherCommitsNorCancels) {
@@ -291,8 +288,7 @@ TEST(DragToKickBadInput, ASecondFingerNeitherStartsNorEndsADrag) {
     s.input().pointerDown(0, s.onBigBall({0.0f, 0.0f}));
     s.input().pointerDown(1, {40, 1200});
     s.engine.step();
-    s.engine.runFrames(40);
-    EXPECT_TRUE(s.session().shooted);
+    EXPECT_TRUE(s.runUntilStruck());
     EXPECT_NEAR(s.session().touchPoint.x, 0.0f, 1e-3f);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "kick/input/BigBall.hpp"
 #include "kick/input/DragBallDirtection.hpp"
@@ -64,6 +65,16 @@ struct KickInputScene {
         engine.step();
         input().pointerUp(0, point);
         engine.step();
+    }
+    // Runs until the kicker has struck the ball: the taker's run-up and the release after the
+    // tap take their time. At most five seconds.
+    bool runUntilStruck(int maxFrames = 300) {
+        auto* body = ball->getComponent<Rigidbody>();
+        for (int i = 0; i < maxFrames; ++i) {
+            if (session().shooted && glm::length(body->velocity()) > 1.0f) return true;
+            engine.step();
+        }
+        return false;
     }
     TouchBallPanel* panel() const { return engine.findObjectOfType<TouchBallPanel>(); }
     // The screen point of the enlarged ball's centre moved by a share of its radius.

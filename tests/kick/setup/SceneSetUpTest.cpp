@@ -7,12 +7,18 @@
 #include <glm/geometric.hpp>
 #include <set>
 
+#include "BuiltKickScene.hpp"
+#include "data/career/LeagueStatusVO.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/Camera.hpp"
+#include "kick/ai/kicker/DribbleKickAI.hpp"
+#include "kick/ai/kicker/FreeKickAI.hpp"
+#include "kick/ai/status/GameStatus.hpp"
 #include "kick/camera/SideCam.hpp"
-#include "kick/level/LeagueCareer.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/scene/KickPhysics.hpp"
 #include "kick/session/GameSession.hpp"
@@ -71,7 +77,8 @@ void expectSetUp(const LevelData& l, SetUpScene& s, const std::string& name) {
         EXPECT_FLOAT_EQ(cam->camera()->orthographicSize(), 17.0f);
     }
 
-    const glm::vec3 ball = s.init->ball->transform().position();
+    // Where the camera placed the ball: a dribbling kicker carries it in from his start.
+    const glm::vec3 ball = GameSession::instance->realBallPos;
     const glm::vec3 door = KickPitch::kDoorPos;
     glm::vec3 spot = cam->ratioToPos(l.ballPos);
     if (l.isPenalty()) spot = {door.x, 0.0f, door.z - KickPitch::kPenaltySpot};
@@ -82,10 +89,24 @@ void expectSetUp(const LevelData& l, SetUpScene& s, const std::string& name) {
     EXPECT_NEAR(ball.x, spot.x, 1e-3f);
     EXPECT_NEAR(ball.z, spot.z, 1e-3f);
     EXPECT_GT(ball.y, 0.0f);
-    EXPECT_EQ(GameSession::instance->realBallPos, ball);
+    // A kicker who takes it where it lies steps up to it: it stays within a touch of its spot.
+    if (!s.init->putPlayer->players.front()->getComponent<DribbleKickAI>()) {
+        EXPECT_NEAR(glm::distance(s.init->ball->transform().position(), ball), 0.0f, 0.05f);
+    }
 
     const auto& mates = GameSession::instance->teamMates;
     ASSERT_EQ(mates.size(), l.isDribble() ? 1u : 1u + l.friends.size());
+    // The user's player holds the ball in the shot state that fits how it reaches him.
+    GameObject* kicker = mates.front().get();
+    if (l.isBallStatic()) {
+        EXPECT_NE(kicker->getComponent<FreeKickAI>(), nullptr);
+    } else if (!l.isDribble()) {
+        EXPECT_NE(kicker->getComponent<ShootAI>(), nullptr);
+        EXPECT_EQ(GameSession::instance->HoldingBallTeamMate().get(), kicker);
+    }
+    ASSERT_NE(GameStatus::instance, nullptr);
+    EXPECT_EQ(GameStatus::instance->teamMates.size(), mates.size());
+    EXPECT_EQ(GameStatus::instance->enemeys.size(), GameSession::instance->enemeys.size());
     for (size_t i = 1; i < mates.size(); ++i) {
         const glm::vec3 at = cam->ratioToPos(l.friends[i - 1]);
         EXPECT_NEAR(glm::distance(mates[i]->transform().position(), at), 0.0f, 1e-3f);
