@@ -27,7 +27,7 @@
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/render/QtRenderBackend.hpp"
-#include "window/KickWindowHost.hpp"
+#include "window/KickWindow.hpp"
 
 namespace brv {
 namespace {
@@ -52,9 +52,9 @@ Counts count(const QImage& image) {
 
 TEST(KickerLook, TheKickerHoldsTheBallThenStrikesIt) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    KickWindowHost window(QSize(360, 640));
+    KickWindow window;
     Engine& engine = window.engine;
-    GameHost& host = *window.host;
+    GameHost& host = window.host;
     KitChoice::current() = {};  // friends in kit 1, plain red
 
     GameObject* scene = engine.createObject("kickScene");

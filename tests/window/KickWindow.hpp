@@ -1,0 +1,67 @@
+#pragma once
+// A real window for drawing a piece of the kick scene: the application, the assets, an engine
+// whose 3D layer draws into the window, and a loop the test steps itself. Construct it only
+// with an X display.
+
+#include <QCoreApplication>
+#include <QQuickView>
+#include <cstdlib>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+#include "WindowApp.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/scene3d/Camera.hpp"
+#include "engine/scene3d/Light.hpp"
+#include "engine/services/Resources.hpp"
+#include "platform/app/FrameLoop.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/render/QtRenderBackend.hpp"
+
+namespace brv {
+
+struct KickWindow {
+    struct Assets {
+        std::string folder;
+        Assets() : folder(std::getenv("BRV_ASSETS")) {
+            windowApp();
+            Resources::install(std::make_unique<FolderResources>(folder));
+        }
+    } assets;
+    std::unique_ptr<Engine> owned = std::make_unique<Engine>();
+    Engine& engine = *owned;
+    GameHost host;
+
+    explicit KickWindow(QSize size = QSize(360, 640))
+        : host(engine, QtAssets({QString::fromStdString(assets.folder)}), size) {
+        engine.setRender(std::make_unique<QtRenderBackend>(host.window().layer3d()));
+        host.loop().setManual(true);
+        host.window().view().show();
+    }
+
+    // Drawing stops before the 3D nodes go, and the engine goes while its window still stands,
+    // so the render thread never meets a half-deleted scene.
+    ~KickWindow() {
+        engine.quit();
+        host.window().view().hide();
+        QCoreApplication::processEvents();
+        owned.reset();
+    }
+    KickWindow(const KickWindow&) = delete;
+    KickWindow& operator=(const KickWindow&) = delete;
+
+    // A camera of 30 degrees at from looking at target, and the sun.
+    void look(glm::vec3 from, glm::vec3 target) {
+        GameObject* cam = GameObject::create("camera");
+        cam->addComponent<Camera>()->setFieldOfView(30);
+        cam->transform().setPosition(from);
+        cam->transform().lookAt(target);
+        GameObject* sun = GameObject::create("sun");
+        sun->transform().setEulerAngles({50, 20, 0});
+        sun->addComponent<Light>();
+    }
+};
+
+}  // namespace brv
