@@ -4,6 +4,7 @@
 #include "kick/ai/status/GameStatus.hpp"
 #include "kick/ball/KickBall.hpp"
 #include "kick/camera/KickCameras.hpp"
+#include "kick/figure/KickFigure.hpp"
 #include "kick/referee/CheckIsGameOver.hpp"
 #include "kick/referee/KickResultSound.hpp"
 #include "kick/referee/TouchToContinue.hpp"
@@ -14,7 +15,6 @@
 #include "kick/setup/PutPlayer.hpp"
 #include "kick/stadium/PitchColliders.hpp"
 #include "kick/stadium/StadiumBuilder.hpp"
-#include "kick/visual/FigureBuilder.hpp"
 
 namespace brv {
 
@@ -33,8 +33,7 @@ GameObject* KickSceneBuilder::build(Engine& engine) {
     GameObject* door = colliders->find("door");
     GameObject* ball = KickBall::build(root);
     const KickCameras cams = KickCameras::build(root);
-    GameObject* keeper = FigureBuilder::build({"keeper", false, true, kKeeperLook}, root);
-    keeper->setTag("keeper");
+    GameObject* keeper = KickFigure::keeper({"keeper", false, true, kKeeperLook}, root);
 
     auto* put = root->addComponent<PutPlayer>();
     put->ball = ball;
