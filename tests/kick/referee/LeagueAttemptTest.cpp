@@ -15,6 +15,7 @@
 #include "kick/referee/RefereeScene.hpp"
 #include "kick/referee/TouchToContinue.hpp"
 #include "kick/session/LeagueKickLink.hpp"
+#include "kick/setup/KickSceneAids.hpp"
 #include "kick/setup/TargetPlayerFlag.hpp"
 #include "kick/shot/Shoot.hpp"
 #include "match/MatchFixture.hpp"
@@ -80,9 +81,18 @@ public:
     // A firm low shot from close in at an empty goal.
     static void scoreIntoEmptyGoal() {
         test::clearPitch();
-        const glm::vec3 at{1.5f, KickPhysics::kBallRadius, 44.0f};
+        // Close in and inside the view, which a side camera slants; aimed at the goal's centre.
+        glm::vec3 at{0.0f, KickPhysics::kBallRadius, 44.0f};
+        for (glm::vec3 spot : {glm::vec3(1.5f, 0, 44), glm::vec3(-1.5f, 0, 44), glm::vec3(0, 0, 42),
+                               glm::vec3(0, 0, 38)})
+            if (!test::referee().isBallOutOfCamera(spot)) {
+                at = {spot.x, KickPhysics::kBallRadius, spot.z};
+                break;
+            }
         test::ballInPlay(at);
-        test::ballObject().getComponent<Shoot>()->shoot({0, 0, 1}, 0.6f, {0, -0.1f});
+        const glm::vec3 aim = glm::normalize(
+            glm::vec3(KickPitch::kDoorPos.x - at.x, 0.0f, KickPitch::kDoorPos.z - at.z));
+        test::ballObject().getComponent<Shoot>()->shoot(aim, 0.6f, {0, -0.1f});
     }
     static void shootWide() {
         test::clearPitch();
@@ -253,6 +263,7 @@ protected:
                            {},
                            true,
                            {MemoryTemplate{"Panel", {UiKind::Item}, {}, true, {loading, button}}}});
+        ui->addTemplate(KickSceneAids::kUiTemplate, MemoryTemplate{"KickUI"});  // the controls
         engine.setUi(std::move(ui));
         auto recording = std::make_unique<Recording>(TouchToContinue::kReplayFrames + 10);
         recorded = recording.get();

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "kick/level/LeagueCareer.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/referee/RefereeScene.hpp"
+#include "kick/setup/BuiltKickScene.hpp"
 
 namespace brv {
 namespace {

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "engine/core/Engine.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/NullRender.hpp"
+#include "kick/ball/FakeDribblingBall.hpp"
+#include "kick/ball/FakeMovingBall.hpp"
 #include "kick/referee/CheckIsGameOver.hpp"
 #include "kick/scene/KickPhysics.hpp"
 #include "kick/scene/KickPitch.hpp"
@@ -67,11 +70,23 @@ inline bool kickSceneReady(const Engine& engine) {
            CheckIsGameOver::instance && CheckIsGameOver::instance->started();
 }
 
-// The ball at a point with a velocity, in play as after the user's kick.
+// The ball at a point with a velocity, in play as after the user's kick. The user's player
+// steps aside and lets go of it, and neither a dribble's look-alike ball nor the path of a ball
+// rolling in moves it any more, so a shot leaves from there at once.
 inline void ballInPlay(glm::vec3 at, glm::vec3 velocity = glm::vec3(0.0f)) {
+    if (!session().teamMates.empty())
+        if (GameObject* kicker = session().teamMates.front().get()) kicker->setActive(false);
+    for (auto* fake : Engine::current().findObjectsOfType<FakeDribblingBall>())
+        fake->updateRealBallPos = false;
+    for (auto* moving : Engine::current().findObjectsOfType<FakeMovingBall>())
+        moving->setEnabled(false);  // a ball rolling in on its path
+    session().lastHitBallPlayer.reset();
+    session().isDribble = false;  // as a dribbling kicker's shot ends the dribble
     GameObject& ball = ballObject();
-    ball.transform().setPosition(at);
+    if (auto* collider = ball.getComponent<Collider>()) collider->setEnabled(true);
     auto* body = ball.getComponent<Rigidbody>();
+    body->setIsKinematic(false);  // before the move, which a dynamic body then takes
+    ball.transform().setPosition(at);
     body->setVelocity(velocity);
     body->setAngularVelocity(glm::vec3(0.0f));
     session().shooted = true;
@@ -86,6 +101,7 @@ inline void clearPitch() {
     for (const auto& f : session().enemeys) off(f);
     for (const auto& f : session().teamMates) off(f);
     if (GameObject* keeper = KickSceneObjects::keeper()) keeper->setActive(false);
+    for (GameObject* dummy : Engine::current().findAllWithTag("model")) dummy->setActive(false);
 }
 
 // Where the set-up placed the ball.

@@ -8,11 +8,11 @@
 
 #include "engine/ui/MemoryUi.hpp"
 #include "framework/sound/SoundManager.hpp"
-#include "kick/level/LeagueCareer.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/referee/CheckOffsideCommand.hpp"
 #include "kick/referee/OffsideHint.hpp"
 #include "kick/referee/RefereeScene.hpp"
+#include "kick/setup/BuiltKickScene.hpp"
 #include "kick/shot/Shoot.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/HeardSounds.hpp"
@@ -130,6 +130,8 @@ TEST(CheckOffsideCommand, AShotInTheSceneLeavesNobodyOffside) {
     GameObject* forward = s.engine.createObject("forward");
     forward->transform().setPosition({0, 0, 50.0f});
     session().teamMates.push_back(forward);
+    test::ballInPlay(test::ballStart());
+    session().shooted = false;
     test::ballObject().getComponent<Shoot>()->shoot({0, 0, 1}, 0.5f, {0, 0});
     s.engine.runFrames(2);
     EXPECT_TRUE(session().shooted);

@@ -4,12 +4,23 @@
 
 #include <memory>
 
+#include "data/career/LeagueStatusVO.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/NullRender.hpp"
-#include "kick/level/LeagueCareer.hpp"
 #include "kick/setup/KickSceneBuilder.hpp"
 
 namespace brv::test {
+
+// A career in the first league, five rounds into its first season.
+inline void leagueCareer() {
+    auto career = std::make_shared<LeagueStatusVO>();
+    career->season = 1;
+    career->round = 5;
+    career->myLeagueIndex = LeagueConfProxy::instance().getLeagueVOList().front().index;
+    CookieForLeague::setCurrentLeagueData(career);
+}
 
 struct BuiltKickScene {
     Engine engine;

@@ -20,7 +20,6 @@
 #include "kick/ai/kicker/FreeKickAI.hpp"
 #include "kick/ai/status/GameStatus.hpp"
 #include "kick/camera/SideCam.hpp"
-#include "kick/level/LeagueCareer.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/scene/KickPhysics.hpp"
 #include "kick/session/GameSession.hpp"
