@@ -65,11 +65,14 @@ TEST(PoseLibrary, CatchesAndControlsCarryAHoldPointNearTheBody) {
     EXPECT_GT(height("pick_top"), height("pick_low"));
 }
 
-TEST(PoseLibrary, DivesEndLyingPast88DegreesAndStandingPosesStayOnTheGround) {
-    for (const char* name : {"fly2", "fly3", "fly4", "fly5", "fly2_end", "fly4_end"}) {
+// The keeper's body itself rolls over in a dive (to 88 degrees or more, tested with his
+// states): a pose that tipped him as well would draw him upside down.
+TEST(PoseLibrary, DivesStayAlongTheRollingBodyAndStandingPosesStayOnTheGround) {
+    for (const char* name :
+         {"fly2", "fly3", "fly4", "fly5", "fly2_end", "fly4_end", "jumpBack", "jumpBack_end"}) {
         int a = *PoseLibrary::indexOf(name);
         int last = static_cast<int>(PoseLibrary::animations()[a].frames.size()) - 1;
-        EXPECT_GE(PoseLibrary::frame(a, last).rig.tiltDegrees(), 88.0f) << name;
+        EXPECT_LT(PoseLibrary::frame(a, last).rig.tiltDegrees(), 20.0f) << name;
     }
     const auto& stand = PoseLibrary::frame(0, 0).rig;
     EXPECT_NEAR(std::min(stand.footCentre(true).y, stand.footCentre(false).y), 0.04f, 0.03f);

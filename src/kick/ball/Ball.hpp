@@ -55,6 +55,9 @@ public:
     // Before the first step it is 11, so a prediction never divides by zero.
     float realGravity() const { return _realGravity; }
     float startTime() const { return _startTime; }
+    // The velocity as the last physics step of the flight began, before that step's contacts
+    // changed it: what a figure touched in that step had coming at it.
+    glm::vec3 flightVel() const { return _lastVel; }
     Transform& myTrans() const { return transform(); }
     float radius() const { return _ballRadius; }
     // How much of an effect that acts on the ball in the air (wind, manual spin) acts at a

@@ -100,11 +100,22 @@ void KickFigure::addPoseColliders(GameObject* figure, const char* const (&animat
     }
 }
 
+void KickFigure::addHoldPoints(GameObject* figure) {
+    for (const char* name : kKeeperHoldPoses) {
+        GameObject* holder = figure->find(std::string("body/") + name);
+        GameObject* last = namedPoint(*figure, name, "holdPoint");
+        if (!holder || !last) continue;
+        GameObject* point = GameObject::create("holdPoint", holder);
+        point->transform().setLocalPosition(last->transform().localPosition());
+    }
+}
+
 GameObject* KickFigure::namedPoint(const GameObject& figure, std::string_view animation,
                                    std::string_view point) {
     GameObject* body = figure.childByName("body");
     GameObject* holder = body ? body->childByName(animation) : nullptr;
     if (!holder || holder->childCount() == 0) return nullptr;
+    if (GameObject* own = holder->childByName(point)) return own;
     GameObject* frame = holder->child(holder->childCount() - 1);
     for (size_t i = 0; i < holder->childCount(); ++i)
         if (holder->child(i)->activeSelf()) frame = holder->child(i);
@@ -133,6 +144,7 @@ GameObject* KickFigure::keeper(const FigureTraits& traits, GameObject* parent) {
     addBody(figure, KickPhysics::kKeeperRadius, KickPhysics::kKeeperHeight);
     addTriggers(figure);
     addPoseColliders(figure, kKeeperPoseColliders);
+    addHoldPoints(figure);
     auto* body = figure->addComponent<BaseKeeper>();
     body->isKeeper = true;
     return figure;

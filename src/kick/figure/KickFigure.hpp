@@ -37,14 +37,19 @@ public:
     static constexpr float kPoseTrunkRadius = 0.17f;
 
     // The animations whose frames carry pose colliders.
-    static constexpr const char* kKeeperPoseColliders[] = {"jumpBack", "saveBack", "save_low"};
+    static constexpr const char* kKeeperPoseColliders[] = {"jumpBack", "saveBack", "jumpBack_end",
+                                                           "save_low"};
+    // The catching poses: each holds a "holdPoint" of its own, where its last frame shows the
+    // ball, so that a caught ball stays put while the pose's frames come and go.
+    static constexpr const char* kKeeperHoldPoses[] = {"pick_top", "pick_high", "pick_middle",
+                                                       "pick_low"};
     static constexpr const char* kFieldPoseColliders[] = {"slideTacle", "slideTacle_end",
                                                           "taclePlayer", "taclePlayer2"};
 
     static GameObject* player(const FigureTraits& traits, GameObject* parent = nullptr);
-    // A named point of a pose ("holdPoint" of "pick_low"), as the figure shows it: in the
-    // frame of that animation on show, else in its last frame. Null when the figure has no
-    // such animation or its frames carry no such point.
+    // A named point of a pose ("holdPoint" of "pick_low"), as the figure shows it: the pose's
+    // own point, else the one in the frame of that animation on show, else in its last frame. Null
+    // when the figure has no such animation or its frames carry no such point.
     static GameObject* namedPoint(const GameObject& figure, std::string_view animation,
                                   std::string_view point);
     static GameObject* keeper(const FigureTraits& traits, GameObject* parent = nullptr);
@@ -52,6 +57,7 @@ public:
 private:
     static void addBody(GameObject* figure, float radius, float height);
     static void addTriggers(GameObject* figure);
+    static void addHoldPoints(GameObject* figure);
     template <size_t N>
     static void addPoseColliders(GameObject* figure, const char* const (&animations)[N]);
 };

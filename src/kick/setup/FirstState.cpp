@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
+#include "kick/ai/keeper/KeeperAI.hpp"
+#include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
 #include "kick/ai/kicker/FreeKickAI.hpp"
 #include "kick/figure/BasePlayer.hpp"
@@ -26,7 +28,16 @@ std::string_view FirstState::restPose(FirstStateKind kind) {
     }
 }
 
+void FirstState::awake() {
+    if (kind == FirstStateKind::KeeperAI) {
+        gameObject().addComponent<KeeperAI>();
+    } else if (kind == FirstStateKind::KeeperPenaltyAI) {
+        gameObject().addComponent<KeeperPenaltyAI>();
+    }
+}
+
 void FirstState::start() {
+    if (kind == FirstStateKind::KeeperAI || kind == FirstStateKind::KeeperPenaltyAI) return;
     if (startKicker()) return;
     GameObject* body = gameObject().find("body");
     SimpleAni* ani = body ? body->getComponent<SimpleAni>() : nullptr;

@@ -36,6 +36,10 @@ public:
     // The resting pose that fits the state.
     static std::string_view restPose(FirstStateKind kind);
 
+    // The keeper starts his own states as his marker is added, so that the scene set-up
+    // places him after his state has taken its spot.
+    void awake() override;
+
 protected:
     void start() override;
 

@@ -4,6 +4,7 @@
 #include "kick/ai/status/GameStatus.hpp"
 #include "kick/ball/KickBall.hpp"
 #include "kick/camera/KickCameras.hpp"
+#include "kick/figure/KickFigure.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneObjects.hpp"
 #include "kick/setup/InitScene.hpp"
@@ -11,7 +12,6 @@
 #include "kick/setup/PutPlayer.hpp"
 #include "kick/stadium/PitchColliders.hpp"
 #include "kick/stadium/StadiumBuilder.hpp"
-#include "kick/visual/FigureBuilder.hpp"
 
 namespace brv {
 
@@ -29,8 +29,7 @@ GameObject* KickSceneBuilder::build(Engine& engine) {
     GameObject* door = colliders->find("door");
     GameObject* ball = KickBall::build(root);
     const KickCameras cams = KickCameras::build(root);
-    GameObject* keeper = FigureBuilder::build({"keeper", false, true, kKeeperLook}, root);
-    keeper->setTag("keeper");
+    GameObject* keeper = KickFigure::keeper({"keeper", false, true, kKeeperLook}, root);
 
     auto* put = root->addComponent<PutPlayer>();
     put->ball = ball;

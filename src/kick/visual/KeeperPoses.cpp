@@ -1,5 +1,7 @@
-// Poses of the goalkeeper. Dives go to his right (+x); a state mirrors them for the left.
-// A dive ends with the body tipped past 88 degrees, lying along the ground.
+// Poses of the goalkeeper. In a dive and a backward leap his body itself flies and rolls
+// over (to 88 degrees or more, lying along the ground), so those poses are drawn relative to
+// the body: upright, the arms stretched past the head toward where the roll takes him and the
+// legs trailing; the states mirror them for a dive to the other side.
 #include "kick/visual/PoseKit.hpp"
 
 namespace brv {
@@ -14,13 +16,10 @@ Pose crouch() {
     });
 }
 
-// Airborne and stretched toward +x: tilt tips the body, height lifts the pelvis, reach
-// spreads the arms past the head.
-Pose dive(float tilt, float height, float across, float reach) {
+// Airborne and stretched along the body: reach spreads the arms past the head.
+Pose dive(float reach) {
     Pose p;
     p.grounded = false;
-    p.tilt = tilt;
-    p.offset = {across, height, 0};
     p.armL = {165, -reach * 0.3f, 8};
     p.armR = {170, reach * 0.2f, 5};
     p.legL = {10, 18, 25, 20};
@@ -31,8 +30,8 @@ Pose dive(float tilt, float height, float across, float reach) {
     return p;
 }
 
-Pose landed(float tilt) {
-    Pose p = dive(tilt, 0, 0, 10);
+Pose landed() {
+    Pose p = dive(10);
     p.grounded = true;
     p.legL = {35, 10, 60, 10};
     return p;
@@ -40,8 +39,6 @@ Pose landed(float tilt) {
 
 Pose push() {
     return with(crouch(), [](Pose& p) {
-        p.tilt = 18;
-        p.offset.x = 0.15f;
         p.legL = {20, 25, 30, 10};
         p.legR = {40, 15, 80, 0};
         p.armL = p.armR = {110, 40, 30};
@@ -65,51 +62,42 @@ std::vector<AnimationDef> dives() {
         p.nod = 15;
     });
     Pose scoop = with(crouch(), [](Pose& p) {
-        p.tilt = 60;
         p.armL = {120, -5, 10};
         p.armR = {130, 10, 10};
     });
     Pose upright = with(standing(), [](Pose& p) {
         p.grounded = false;
-        p.offset.y = 0.55f;
         p.armL = p.armR = {175, 12, 5};
         p.legL = {5, 4, 35, 25};
         p.legR = {5, 4, 35, 25};
         p.nod = -25;
     });
     Pose backLeap = with(upright, [](Pose& p) {
-        p.offset.y = 0.7f;
-        p.lean = -45;
+        p.lean = -15;
         p.legL = {30, 6, 60, 20};
     });
-    Pose onBack = with(lying(true), [](Pose& p) {
+    Pose onBack = with(upright, [](Pose& p) {
         p.armL = p.armR = {170, 20, 10};
-        p.lean = -92;
+        p.legL = p.legR = {10, 6, 15, 10};
     });
     Pose reachBack = with(backLeap, [](Pose& p) {
         p.armR = {190, 25, 5};
         p.armL = {120, 40, 20};
-        p.tilt = 15;
     });
     Pose smother = with(kneeling(), [](Pose& p) {
         p.lean = 55;
         p.armL = p.armR = {70, 8, 10};
         p.nod = -10;
     });
-    AnimationDef fly2End = anim("fly2_end", 0.15f, {landed(80), landed(90), landed(92)});
+    AnimationDef fly2End = anim("fly2_end", 0.15f, {landed(), landed(), landed()});
     return {
         anim("fly1", 0.12f, {catchAir, catchAir}),
-        anim("fly2", 0.08f,
-             {push(), dive(45, 0.35f, 0.3f, 20), dive(75, 0.45f, 0.6f, 20),
-              dive(90, 0.35f, 0.8f, 20)}),
+        anim("fly2", 0.08f, {push(), dive(20), dive(20), dive(20)}),
         fly2End,
-        anim("fly3", 0.08f,
-             {push(), dive(60, 0.15f, 0.4f, 10), dive(85, 0.0f, 0.7f, 5), landed(92)}),
-        anim("fly4", 0.08f,
-             {push(), dive(30, 0.6f, 0.25f, 30), dive(55, 0.95f, 0.5f, 30),
-              dive(75, 1.0f, 0.75f, 25), dive(90, 0.8f, 0.9f, 20)}),
-        anim("fly4_end", 0.15f, {dive(90, 0.3f, 0.9f, 10), landed(92), landed(94)}),
-        anim("fly5", 0.09f, {crouch(), scoop, landed(88), landed(93)}),
+        anim("fly3", 0.08f, {push(), dive(10), dive(5), landed()}),
+        anim("fly4", 0.08f, {push(), dive(30), dive(30), dive(25), dive(20)}),
+        anim("fly4_end", 0.15f, {dive(10), landed(), landed()}),
+        anim("fly5", 0.09f, {crouch(), scoop, landed(), landed()}),
         anim("jumpUp", 0.12f, {crouch(), upright, upright, crouch()}),
         anim("jumpBack", 0.1f, {crouch(), upright, backLeap, backLeap}),
         anim("jumpBack_end", 0.15f, {mix(backLeap, onBack, 0.5f), onBack, onBack}),

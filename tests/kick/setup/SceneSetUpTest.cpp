@@ -15,6 +15,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/Camera.hpp"
+#include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
 #include "kick/ai/kicker/FreeKickAI.hpp"
 #include "kick/ai/status/GameStatus.hpp"
@@ -176,6 +177,7 @@ TEST(KickSceneSetUp, APenaltyKeeperStandsOnHisLineWithThePenaltyState) {
         glm::distance(k->transform().position(), KickPitch::kDoorPos - glm::vec3(0, 0, 1.3f)), 0.0f,
         1e-4f);
     EXPECT_EQ(k->getComponent<FirstState>()->kind, FirstStateKind::KeeperPenaltyAI);
+    EXPECT_NE(k->getComponent<KeeperPenaltyAI>(), nullptr) << "and his state runs";
     const SimpleAni* ani = k->find("body")->getComponent<SimpleAni>();
     EXPECT_EQ(ani->currentAniName(), "stand") << "he waits in his resting pose";
     EXPECT_NE(ani->getCurrentAniObj(), nullptr);

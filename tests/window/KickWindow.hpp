@@ -1,0 +1,53 @@
+#pragma once
+// A real window for drawing a piece of the kick scene: the application, the assets, an engine
+// whose 3D layer draws into the window, and a loop the test steps itself. Construct it only
+// with an X display.
+
+#include <QQuickView>
+#include <cstdlib>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+#include "WindowApp.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/scene3d/Camera.hpp"
+#include "engine/scene3d/Light.hpp"
+#include "engine/services/Resources.hpp"
+#include "platform/app/FrameLoop.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "platform/render/QtRenderBackend.hpp"
+
+namespace brv {
+
+struct KickWindow {
+    struct Assets {
+        std::string folder;
+        Assets() : folder(std::getenv("BRV_ASSETS")) {
+            windowApp();
+            Resources::install(std::make_unique<FolderResources>(folder));
+        }
+    } assets;
+    Engine engine;
+    GameHost host{engine, QtAssets({QString::fromStdString(assets.folder)}), QSize(360, 640)};
+
+    KickWindow() {
+        engine.setRender(std::make_unique<QtRenderBackend>(host.window().layer3d()));
+        host.loop().setManual(true);
+        host.window().view().show();
+    }
+
+    // A camera of 30 degrees at from looking at target, and the sun.
+    void look(glm::vec3 from, glm::vec3 target) {
+        GameObject* cam = GameObject::create("camera");
+        cam->addComponent<Camera>()->setFieldOfView(30);
+        cam->transform().setPosition(from);
+        cam->transform().lookAt(target);
+        GameObject* sun = GameObject::create("sun");
+        sun->transform().setEulerAngles({50, 20, 0});
+        sun->addComponent<Light>();
+    }
+};
+
+}  // namespace brv
