@@ -4,9 +4,11 @@
 #include <random>
 
 #include "career/league/AllEncounterUtil.hpp"
+#include "career/round/HandleEndOfLeagueRoundThread.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "engine/core/Engine.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/AllMatchResultView.hpp"
@@ -38,16 +40,33 @@ std::optional<EncounterVO> weeksFixture() {
     return AllEncounterUtil::getEncounterVO(career->myTeam, career->round, league, true);
 }
 
-// A won match of that fixture, as the match hands it to the result screen.
-MatchResult wonMatch() {
+// The week's fixture won and its round closed, as the match leaves the career for the result
+// screens: the fixture is the session's, and the career stands at the next week.
+struct PlayedWeek {
+    std::optional<EncounterVO> fixture;
     MatchResult result;
-    if (auto evo = weeksFixture()) {
-        result.team1 = evo->team1;
-        result.team2 = evo->team2;
-        result.team1Goals = 2;
-        result.playerGoals = 1;
-    }
-    return result;
+};
+
+PlayedWeek playWeek() {
+    PlayedWeek week{weeksFixture(), {}};
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!week.fixture || !career) return week;
+    week.result.team1 = week.fixture->team1;
+    week.result.team2 = week.fixture->team2;
+    week.result.team1Goals = 2;
+    week.result.playerGoals = 1;
+    HandleEndOfLeagueRoundThread::run(week.result, career->round, nullptr, false, false);
+    Engine& engine = Engine::current();
+    while (HandleEndOfLeagueRoundThread::instance()) engine.step();
+    return week;
+}
+
+// Played on the first opening of the first result screen, once; every opening of one of them
+// finds the fixture in the session, as the match leaves it.
+const PlayedWeek& playedWeek() {
+    static const PlayedWeek week = playWeek();
+    LeagueSession::instance().setEvo(week.fixture);
+    return week;
 }
 
 // The first offer of the creation, as the offers screen hands it to the contract card.
@@ -88,9 +107,11 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return evo && MatchSimulateView::create(*evo) != nullptr;
          }},
         {MyMatchResultView::kTemplate,
-         [] { return MyMatchResultView::create(wonMatch()) != nullptr; }},
-        {AllMatchResultView::kTemplate, opens<AllMatchResultView>()},
-        {SimpleLeaderboardView::kTemplate, opens<SimpleLeaderboardView>()},
+         [] { return MyMatchResultView::create(playedWeek().result) != nullptr; }},
+        {AllMatchResultView::kTemplate,
+         [] { return playedWeek().fixture && AllMatchResultView::create() != nullptr; }},
+        {SimpleLeaderboardView::kTemplate,
+         [] { return playedWeek().fixture && SimpleLeaderboardView::create() != nullptr; }},
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},

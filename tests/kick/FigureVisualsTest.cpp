@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "engine/services/Resources.hpp"
+#include "kick/session/GameSession.hpp"
 #include "kick/stadium/BallBuilder.hpp"
 #include "kick/stadium/PitchGround.hpp"
 #include "kick/stadium/StadiumBuilder.hpp"
 #include "kick/visual/ClothManager.hpp"
 #include "kick/visual/FigureBuilder.hpp"
+#include "kick/visual/FigureLook.hpp"
+#include "kick/visual/FigureMeshes.hpp"
 #include "kick/visual/KitBook.hpp"
 #include "kick/visual/PoseLibrary.hpp"
 #include "kick/visual/SimpleAni.hpp"
+#include "support/ExpectLog.hpp"
 
 namespace brv {
 namespace {
@@ -79,6 +85,29 @@ TEST(PoseLibrary, DivesStayAlongTheRollingBodyAndStandingPosesStayOnTheGround) {
     EXPECT_NEAR(stand.headCentre().y, 1.72f, 0.08f);
 }
 
+TEST(PoseLibrary, ShotsMeetTheBallWhenTheKickerReleasesIt) {
+    // The kicker's states release the ball this long after the shot's clip starts.
+    struct Release {
+        const char* clip;
+        float seconds;
+    };
+    for (Release r : {Release{"shoot_middle", 0.1f}, Release{"shoot_light", 0.1f},
+                      Release{"shoot_free", 0.15f}, Release{"shoot_low", 0.18f}}) {
+        SCOPED_TRACE(r.clip);
+        int a = *PoseLibrary::indexOf(r.clip);
+        int shown = static_cast<int>(r.seconds / PoseLibrary::animations()[a].interval + 1e-3f);
+        const PosedRig& hit = PoseLibrary::frame(a, shown).rig;
+        const PosedRig& before = PoseLibrary::frame(a, shown - 1).rig;
+        // Swung back behind the standing foot, then through to beside it (where the ball
+        // lies) at the ball's height.
+        float back = before.footCentre(false).z - before.footCentre(true).z;
+        float at = hit.footCentre(false).z - hit.footCentre(true).z;
+        EXPECT_LT(back, -0.1f);
+        EXPECT_GT(at, -0.1f);
+        EXPECT_LT(hit.footCentre(false).y, 0.35f);
+    }
+}
+
 TEST(KitBook, EveryKitDressesAllTenParts) {
     Resources::install(std::make_unique<FolderResources>(std::getenv("BRV_ASSETS")));
     const KitBook& book = KitBook::shared();
@@ -93,6 +122,61 @@ TEST(KitBook, EveryKitDressesAllTenParts) {
     EXPECT_FALSE(book.kit(0)->shirt == book.kit(1)->shirt);
 }
 
+TEST(ClothManager, EachSideWearsItsChosenKitKeepersKitZeroAndReplaysTheirRecordedKits) {
+    struct Case {
+        int myKit, enemyKit;
+        bool replay, isFriend, isKeeper;
+        int wears;
+    };
+    const Case cases[] = {
+        {7, 12, false, true, false, 7}, {7, 12, false, false, false, 12},
+        {7, 12, false, false, true, 0}, {7, 12, true, true, false, 3},
+        {7, 12, true, false, false, 4}, {7, 12, true, true, true, 0},
+        {0, 0, false, true, false, 1},  // not chosen yet: the defaults, not the keeper's
+        {0, 0, false, false, false, 2},
+    };
+    ReplayKits::current() = {3, 4};
+    for (const Case& c : cases) {
+        LeagueClothesSession::myKit = c.myKit;
+        LeagueClothesSession::enemeyKit = c.enemyKit;
+        GameSession::isReplay = c.replay;
+        EXPECT_EQ(ClothManager::kitFor(c.isFriend, c.isKeeper), c.wears)
+            << c.myKit << " " << c.replay << c.isFriend << c.isKeeper;
+    }
+    GameSession::isReplay = false;
+}
+
+// Keeps the meshes registered with it.
+struct MeshRecorder : RenderBackend {
+    std::map<std::string, MeshData> meshes;
+    std::unique_ptr<RenderModel> createModel() override {
+        return std::make_unique<NullRenderBackend::Model>();
+    }
+    std::unique_ptr<RenderCamera> createCamera() override {
+        return std::make_unique<NullRenderBackend::Camera>();
+    }
+    std::unique_ptr<RenderLight> createLight() override {
+        return std::make_unique<NullRenderBackend::Light>();
+    }
+    void registerMesh(const std::string& name, const MeshData& mesh) override {
+        meshes[name] = mesh;
+    }
+    glm::vec2 viewSize() const override { return {720, 1280}; }
+};
+
+TEST(FigureMeshes, OneShirtPictureRunsFromHemToCollarOverTheWholeTorso) {
+    MeshRecorder render;
+    FigureMeshes::registerWith(render);
+    const MeshData& torso = render.meshes.at("fig/torso");
+    float low = 1e9f, high = -1e9f;
+    for (const auto& p : torso.positions) low = std::min(low, p.y), high = std::max(high, p.y);
+    for (size_t i = 0; i < torso.positions.size(); ++i) {
+        if (std::abs(torso.normals[i].z) < 0.7f) continue;  // front and back faces
+        float share = (high - torso.positions[i].y) / (high - low);
+        EXPECT_NEAR(torso.uvs[i].y, share, 1e-4f) << torso.positions[i].y;
+    }
+}
+
 struct SceneFixture : testing::Test {
     void SetUp() override {
         Resources::install(std::make_unique<FolderResources>(std::getenv("BRV_ASSETS")));
@@ -102,8 +186,7 @@ struct SceneFixture : testing::Test {
 };
 
 TEST_F(SceneFixture, AFigureHasItsBodyAnimationsAndDressedParts) {
-    KitChoice::current() = {};
-    KitChoice::current().enemyKit = 6;
+    LeagueClothesSession::enemeyKit = 6;
     GameObject* f = FigureBuilder::build({"defender", false, false, 3});
     GameObject* keeper = FigureBuilder::build({"keeper", false, true, 4});
     engine.step();
@@ -130,6 +213,47 @@ TEST_F(SceneFixture, AFigureHasItsBodyAnimationsAndDressedParts) {
     EXPECT_EQ(ani->currentFrame(), 3);
     EXPECT_EQ(ani->getCurrentAniObj(), f->find("body/land/2"));
     EXPECT_EQ(ani->getCurrentAniParentObj(), f->find("body/land"));
+}
+
+TEST_F(SceneFixture, AFigureDrawsNothingUntilItShowsAPoseThenDrawsItDressed) {
+    LeagueClothesSession::myKit = 4;
+    GameObject* f = FigureBuilder::build({"mate", true, false, 3});
+    auto parts = [&] {
+        std::vector<MeshRenderer*> out;
+        for (const auto& piece : FigureMeshes::pieces())
+            if (GameObject* o = f->find(std::string("model/") + piece.name))
+                out.push_back(o->getComponent<MeshRenderer>());
+        return out;
+    };
+    auto shown = [&] {
+        int n = 0;
+        for (MeshRenderer* m : parts()) n += m->enabled();
+        return n;
+    };
+    EXPECT_EQ(shown(), 0) << "before the figure's first frame";
+    engine.step();
+    EXPECT_EQ(shown(), 0) << "no animation yet";
+    f->find("body")->getComponent<SimpleAni>()->playAni("stand");
+    engine.step();
+    EXPECT_GE(shown(), FigureMeshes::kDressedParts);
+    EXPECT_EQ(f->find("model/body")->getComponent<MeshRenderer>()->material().texture,
+              "clothes/4/body");
+    EXPECT_GT(f->find("model/head")->transform().localPosition().y, 1.4f);
+}
+
+TEST_F(SceneFixture, AnUnknownKitIsReportedAndDressesEveryPartInTheWearersSkin) {
+    GameObject* f = FigureBuilder::build({"mate", true, false, 3});
+    auto* cloth = f->find("model")->getComponent<ClothManager>();
+    test::LogCapture log;
+    cloth->forceSetclothID(999);
+    EXPECT_TRUE(log.hasError("no kit 999"));
+    const glm::vec4 skin = f->getComponent<FigureLook>()->skin;
+    for (const char* part : ClothManager::parts) {
+        Material m =
+            f->find(std::string("model/") + part)->getComponent<MeshRenderer>()->material();
+        EXPECT_EQ(m.color, skin) << part;
+        EXPECT_TRUE(m.texture.empty()) << part;
+    }
 }
 
 TEST_F(SceneFixture, TheStadiumBuildsWithTheChosenSurfaceAndTheThirdAsFallback) {

@@ -116,6 +116,28 @@ TEST_F(ListFixture, ShrinkingPoolsRowsAndGrowingReusesThemLastPooledFirst) {
     EXPECT_EQ(shownOrder(), (std::vector<std::string>{"e", "f", "g", "h"}));
 }
 
+TEST_F(ListFixture, ALongListBuildsABatchAFrameInOrderAndQueuesInsertsBehindIt) {
+    list->rowsPerFrame = 2;
+    engine.step();
+    show({"a", "b", "c", "d", "e"});
+    engine.step();
+    EXPECT_EQ(list->getRenderNum(), 2);
+    EXPECT_FALSE(list->allRowsBuilt());
+    list->insertLast({std::string("f")});
+    EXPECT_EQ(list->getRenderNum(), 2) << "an insert waits for the rows before it";
+    engine.runFrames(3);
+    EXPECT_TRUE(list->allRowsBuilt());
+    EXPECT_EQ(shownOrder(), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
+    EXPECT_EQ(row(4)->renderOrder, 4);
+
+    show({"x", "y", "z"});  // a new provider starts over, reusing the rows
+    engine.step();
+    EXPECT_EQ(list->getRenderNum(), 2);
+    engine.runFrames(2);
+    EXPECT_EQ(shownOrder(), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(list->pooledCount(), 3u);
+}
+
 TEST_F(ListFixture, WithoutReuseOldRowsAreDestroyed) {
     list->reuseRenders = false;
     engine.step();

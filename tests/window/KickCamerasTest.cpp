@@ -74,7 +74,11 @@ float drawAndSave(CamType cam, QSize size, const std::string& file) {
     int green = 0, total = 0;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 8000 && (total == 0 || green * 5 < total)) {
+    // The figures start in the frame after the set-up that places them.
+    constexpr int kStartFrames = 5;
+    for (int frame = 0;
+         timer.elapsed() < 8000 && (total == 0 || green * 5 < total || frame < kStartFrames);
+         ++frame) {
         engine.step();
         QCoreApplication::processEvents();
         image = host.window().view().grabWindow();

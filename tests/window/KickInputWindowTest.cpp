@@ -30,27 +30,27 @@
 #include "platform/driver/UiDriver.hpp"
 #include "platform/render/QtRenderBackend.hpp"
 #include "support/KickShoes.hpp"
-#include "window/KickWindowHost.hpp"
+#include "window/KickWindow.hpp"
 
 namespace brv {
 namespace {
 
 bool greenish(QColor c) { return c.green() > c.red() + 30 && c.green() > c.blue() + 20; }
 
-struct KickWindow : KickWindowHost {
+struct KickInputWindow : KickWindow {
     std::unique_ptr<UiDriver> driver;
 
     // before runs ahead of the scene; withEngine once the window's engine is set up.
-    KickWindow(QSize size, int level = 1, const std::function<void()>& before = {},
-               const std::function<void(Engine&)>& withEngine = {})
-        : KickWindowHost(size) {
+    KickInputWindow(QSize size, int level = 1, const std::function<void()>& before = {},
+                    const std::function<void(Engine&)>& withEngine = {})
+        : KickWindow(size) {
         GameSession::mode = GameMode::CHALLANGE;
         GameSession::setLevel(level);
         if (before) before();
         if (withEngine) withEngine(engine);
         KickSceneBuilder::build(engine);
         waitForPitch();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        driver = std::make_unique<UiDriver>(host, BRV_SCREENSHOT_DIR);
         driver->frames(20);
     }
 
@@ -61,7 +61,7 @@ struct KickWindow : KickWindowHost {
         while (timer.elapsed() < 8000) {
             engine.step();
             QCoreApplication::processEvents();
-            QImage image = host->window().view().grabWindow();
+            QImage image = host.window().view().grabWindow();
             int green = 0, total = 0;
             for (int y = 0; y < image.height(); y += 8)
                 for (int x = 0; x < image.width(); x += 8, ++total)
@@ -97,7 +97,7 @@ struct KickWindow : KickWindowHost {
 
 TEST(KickInputWindow, DragTheBallBackThenTapTheEnlargedBallToShoot) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    KickWindow w(QSize(360, 640));
+    KickInputWindow w(QSize(360, 640));
     const glm::vec2 ball = w.ballOnScreen();
     const glm::vec2 pulled = ball + glm::vec2(-40.0f, -220.0f);
     w.driver->hold(ball, pulled, 16);
@@ -141,7 +141,7 @@ TEST(KickInputWindow, DragTheBallBackThenTapTheEnlargedBallToShoot) {
 
 TEST(KickInputWindow, ADragLetGoAtTheEdgeIsCancelledWithALessonThenAHint) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    KickWindow w(QSize(360, 640));
+    KickInputWindow w(QSize(360, 640));
     const glm::vec2 ball = w.ballOnScreen();
     const glm::vec2 edge{700.0f, ball.y - 300.0f};
     w.driver->hold(ball, edge, 16);
@@ -162,7 +162,7 @@ TEST(KickInputWindow, ADragLetGoAtTheEdgeIsCancelledWithALessonThenAHint) {
 
 TEST(KickInputWindow, TheEnlargedBallOfAnIncomingBallRollsAcross) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    KickWindow w(QSize(360, 640), 4);
+    KickInputWindow w(QSize(360, 640), 4);
     const glm::vec2 ball = w.ballOnScreen();
     w.driver->drag(ball, ball - glm::vec2(30.0f, 200.0f), 12);
     ASSERT_TRUE(w.session().powerAndDirSelected);
@@ -180,7 +180,7 @@ TEST(KickInputWindow, TheEnlargedBallOfAnIncomingBallRollsAcross) {
 
 TEST(KickInputWindow, ASuperPowerDragGlowsAndAShoeEffectIconFloats) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    KickWindow w(
+    KickInputWindow w(
         QSize(360, 640), 1,
         [] {
             test::wearShoes(test::kSuperPowerShoes);
@@ -203,7 +203,7 @@ TEST(KickInputWindow, ASuperPowerDragGlowsAndAShoeEffectIconFloats) {
 
 TEST(KickInputWindow, AWindyLevelShowsTheWindsArrowAndFan) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    KickWindow w(QSize(360, 640), 8);  // a free kick in a wind of 0.4
+    KickInputWindow w(QSize(360, 640), 8);  // a free kick in a wind of 0.4
     EXPECT_TRUE(w.driver->waitFor("KickUI/windPanel/fan", 0.5f));
     w.driver->frames(30);
     w.driver->screenshot("kick_input_wind");
@@ -211,7 +211,7 @@ TEST(KickInputWindow, AWindyLevelShowsTheWindsArrowAndFan) {
 
 TEST(KickInputWindow, AimingShoesShowTheDashedLineWhileDragging) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    KickWindow w(QSize(360, 640), 2, [] { test::wearShoes(test::kAimingShoes); });
+    KickInputWindow w(QSize(360, 640), 2, [] { test::wearShoes(test::kAimingShoes); });
     const glm::vec2 ball = w.ballOnScreen();
     w.driver->hold(ball, ball + glm::vec2(50.0f, -110.0f), 12);
     w.driver->frames(20);

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "KickWindow.hpp"
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Engine.hpp"
 #include "kick/stadium/StadiumBuilder.hpp"
 #include "kick/visual/ClothManager.hpp"
@@ -27,7 +28,7 @@ TEST(KickSceneLook, PitchIsGreenAndAFigureStandsOnIt) {
     KickWindow window;
     Engine& engine = window.engine;
     GameHost& host = window.host;
-    KitChoice::current() = {};  // friends in kit 1, plain red
+    LeagueClothesSession::myKit = 1;  // plain red
     StadiumBuilder::build(1);
     GameObject* f = FigureBuilder::build({"kicker", true, false, 5});
     f->transform().setPosition({0, 0, 30});

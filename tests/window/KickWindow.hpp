@@ -3,6 +3,7 @@
 // whose 3D layer draws into the window, and a loop the test steps itself. Construct it only
 // with an X display.
 
+#include <QCoreApplication>
 #include <QQuickView>
 #include <cstdlib>
 #include <glm/vec3.hpp>
@@ -29,14 +30,27 @@ struct KickWindow {
             Resources::install(std::make_unique<FolderResources>(folder));
         }
     } assets;
-    Engine engine;
-    GameHost host{engine, QtAssets({QString::fromStdString(assets.folder)}), QSize(360, 640)};
+    std::unique_ptr<Engine> owned = std::make_unique<Engine>();
+    Engine& engine = *owned;
+    GameHost host;
 
-    KickWindow() {
+    explicit KickWindow(QSize size = QSize(360, 640))
+        : host(engine, QtAssets({QString::fromStdString(assets.folder)}), size) {
         engine.setRender(std::make_unique<QtRenderBackend>(host.window().layer3d()));
         host.loop().setManual(true);
         host.window().view().show();
     }
+
+    // Drawing stops before the 3D nodes go, and the engine goes while its window still stands,
+    // so the render thread never meets a half-deleted scene.
+    ~KickWindow() {
+        engine.quit();
+        host.window().view().hide();
+        QCoreApplication::processEvents();
+        owned.reset();
+    }
+    KickWindow(const KickWindow&) = delete;
+    KickWindow& operator=(const KickWindow&) = delete;
 
     // A camera of 30 degrees at from looking at target, and the sun.
     void look(glm::vec3 from, glm::vec3 target) {

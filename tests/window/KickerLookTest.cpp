@@ -9,6 +9,7 @@
 #include <QThread>
 #include <functional>
 
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene3d/Camera.hpp"
@@ -27,7 +28,7 @@
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/render/QtRenderBackend.hpp"
-#include "window/KickWindowHost.hpp"
+#include "window/KickWindow.hpp"
 
 namespace brv {
 namespace {
@@ -52,10 +53,10 @@ Counts count(const QImage& image) {
 
 TEST(KickerLook, TheKickerHoldsTheBallThenStrikesIt) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    KickWindowHost window(QSize(360, 640));
+    KickWindow window;
     Engine& engine = window.engine;
-    GameHost& host = *window.host;
-    KitChoice::current() = {};  // friends in kit 1, plain red
+    GameHost& host = window.host;
+    LeagueClothesSession::myKit = 1;  // plain red
 
     GameObject* scene = engine.createObject("kickScene");
     scene->addComponent<KickSceneObjects>();

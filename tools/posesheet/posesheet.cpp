@@ -8,9 +8,11 @@
 #include <QPainter>
 #include <QQuickView>
 #include <QThread>
+#include <cstdio>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "engine/scene3d/Light.hpp"
@@ -30,9 +32,10 @@
 namespace brv {
 namespace {
 
-constexpr int kRows = 8, kCols = 8;  // animations and frames drawn at once
-constexpr float kCellW = 2.0f, kCellH = 2.5f;
-constexpr int kCellPx = 96, kRowPx = 120, kLabelPx = 150, kColumns = 3;
+constexpr int kNoDisplay = 77;                 // the test counts it as skipped
+constexpr int kRows = 8, kCols = 8;            // animations and frames drawn at once
+constexpr float kCellW = 2.4f, kCellH = 3.0f;  // metres: room for a jump with arms up
+constexpr int kCellPx = 128, kRowPx = 160, kLabelPx = 170, kColumns = 2;
 
 QImage grab(GameHost& host, int settleFrames) {
     Engine& engine = host.engine();
@@ -60,6 +63,13 @@ void addLight(glm::vec3 euler, float intensity, bool shadow) {
     l->setCastsShadows(shadow);
 }
 
+// The goalkeeper's own animations, from the dives to his reactions.
+bool isKeeperClip(int a) {
+    const std::string& name = PoseLibrary::names()[static_cast<size_t>(a)];
+    return (a >= *PoseLibrary::indexOf("fly1") && a <= *PoseLibrary::indexOf("beatPost")) ||
+           name.rfind("disappoint", 0) == 0;
+}
+
 QImage poseSheet(GameHost& host) {
     Engine& engine = host.engine();
     GameObject* cam = GameObject::create("sheetCamera");
@@ -68,22 +78,25 @@ QImage poseSheet(GameHost& host) {
     camera->setOrthographicSize(kRows * kCellH / 2);
     camera->setBackgroundColor({0.93f, 0.95f, 0.97f, 1});
     cam->transform().setPosition(
-        {-(kCols * kCellW / 2 - kCellW / 2), -kRows * kCellH / 2 + 2.0f, 30});
+        {-(kCols * kCellW / 2 - kCellW / 2), -kRows * kCellH / 2 + 2.55f, 30});
     cam->transform().lookAt(cam->transform().position() + glm::vec3(0, 0, -1));
     addLight({40, 150, 0}, 1.1f, false);
     addLight({20, -30, 0}, 0.5f, false);
-    std::vector<SimpleAni*> cells;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c) {
-            FigureTraits traits{"cell", r % 2 == 0, false, unsigned(r * kCols + c + 3)};
-            GameObject* f = FigureBuilder::build(traits);
-            f->getComponent<SimpleShadow>()->setEnabled(false);
-            // Looking along -z, +x is on the picture's left: frames run toward -x.
-            f->transform().setPosition({-c * kCellW, -r * kCellH, 0});
-            // Three-quarter view: turned 35 degrees from facing the camera.
-            f->transform().setEulerAngles({0, 180 - 35, 0});
-            cells.push_back(f->find("body")->getComponent<SimpleAni>());
-        }
+    // Two figures a cell, a field player and a keeper (gloves, kit 0); a row shows the one
+    // whose animation it draws, the other plays nothing.
+    std::vector<SimpleAni*> cells[2];
+    for (int keeper = 0; keeper < 2; ++keeper)
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c) {
+                FigureTraits traits{"cell", r % 2 == 0, keeper == 1, unsigned(r * kCols + c + 3)};
+                GameObject* f = FigureBuilder::build(traits);
+                f->getComponent<SimpleShadow>()->setEnabled(false);
+                // Looking along -z, +x is on the picture's left: frames run toward -x.
+                f->transform().setPosition({-c * kCellW, -r * kCellH, 0});
+                // Three-quarter view: facing the camera (along +z), turned 35 degrees to its right.
+                f->transform().setEulerAngles({0, 35, 0});
+                cells[keeper].push_back(f->find("body")->getComponent<SimpleAni>());
+            }
     const auto& all = PoseLibrary::animations();
     int hidden = *PoseLibrary::indexOf("invisible");
     int batches = (static_cast<int>(all.size()) + kRows - 1) / kRows;
@@ -99,7 +112,9 @@ QImage poseSheet(GameHost& host) {
             for (int c = 0; c < kCols; ++c) {
                 bool has = a < static_cast<int>(all.size()) &&
                            c < static_cast<int>(all[a].frames.size()) && !all[a].hidden;
-                cells[r * kCols + c]->forceSetAni(has ? a : hidden, has ? c : 0);
+                bool keeper = has && isKeeperClip(a);
+                cells[keeper ? 1 : 0][r * kCols + c]->forceSetAni(has ? a : hidden, has ? c : 0);
+                cells[keeper ? 0 : 1][r * kCols + c]->forceSetAni(hidden, 0);
             }
         }
         QImage shot = grab(host, 3).scaled(kCols * kCellPx, kRows * kRowPx, Qt::IgnoreAspectRatio,
@@ -141,8 +156,8 @@ GameObject* figureAt(const FigureTraits& traits, glm::vec3 at, float yaw, const 
 }
 
 QImage stadium(GameHost& host) {
-    KitChoice::current().myKit = 6;
-    KitChoice::current().enemyKit = 3;
+    LeagueClothesSession::myKit = 6;
+    LeagueClothesSession::enemeyKit = 3;
     StadiumBuilder::build(1);
     GameObject* ball = BallBuilder::build();
     ball->transform().setPosition({-2.0f, BallBuilder::kRadius, 27.0f});
@@ -176,13 +191,18 @@ QImage stadium(GameHost& host) {
 
 int main(int argc, char** argv) {
     using namespace brv;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "posesheet: needs an X display (run it under xvfb-run)\n");
+        return kNoDisplay;
+    }
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     std::filesystem::path out = argc > 1 ? argv[1] : BRV_SHEET_DIR;
     std::filesystem::create_directories(out);
     Resources::install(std::make_unique<FolderResources>(BRV_ASSET_DIR));
     Engine engine;
-    GameHost host(engine, QtAssets({QString(BRV_ASSET_DIR)}), QSize(kCols * 110, kRows * 138));
+    GameHost host(engine, QtAssets({QString(BRV_ASSET_DIR)}),
+                  QSize(kCols * kCellPx, kRows * kRowPx));
     engine.setRender(std::make_unique<QtRenderBackend>(host.window().layer3d()));
     host.loop().setManual(true);
     host.window().view().show();

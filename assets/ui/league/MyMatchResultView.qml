@@ -374,6 +374,9 @@ Item {
         property bool coins: false
         property bool exp: false
         property alias descKey: desc.textKey
+        // Hidden until the code shows the lines that apply: lines share their room, and a
+        // start with all nine shown would lay every line out twice.
+        visible: false
         width: parent ? parent.width : 600
         height: content.rowHeight
         radius: 16
@@ -400,17 +403,29 @@ Item {
             id: figures
             anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             spacing: 10
-            Figure {
-                objectName: "coin"
+            // Each figure is shown by an unnamed holder: the code switches the named parts
+            // on with their line, which would override a binding on the figure itself.
+            Item {
                 visible: row.coins
-                tint: Theme.coins
-                picture: "../../icons/coin.svg"
+                width: coinFigure.width
+                height: coinFigure.height
+                Figure {
+                    id: coinFigure
+                    objectName: "coin"
+                    tint: Theme.coins
+                    picture: "../../icons/coin.svg"
+                }
             }
-            Figure {
-                objectName: "exp"
+            Item {
                 visible: row.exp
-                tint: Theme.action
-                tag: "EXP"
+                width: expFigure.width
+                height: expFigure.height
+                Figure {
+                    id: expFigure
+                    objectName: "exp"
+                    tint: Theme.action
+                    tag: "EXP"
+                }
             }
         }
     }

@@ -21,6 +21,7 @@ MeshData twoSided(std::vector<glm::vec3> corners, std::vector<glm::vec2> uvs, gl
 }  // namespace
 
 void registerAll(RenderBackend& render) {
+    if (!render.firstUse("KickMeshes")) return;
     render.registerMesh(kStrip,
                         twoSided({{-0.5f, 0, 0}, {0.5f, 0, 0}, {0.5f, 0, 1}, {-0.5f, 0, 1}},
                                  {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {0, 1, 0}, {0, 3, 2, 0, 2, 1}));

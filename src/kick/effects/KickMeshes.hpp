@@ -1,6 +1,6 @@
 #pragma once
-// The flat meshes of the kick scene's aids, registered with the renderer by each build of the
-// scene: a strip for lines, an arrow head and an upright picture card. Both faces are drawn.
+// The flat meshes of the kick scene's aids, registered once with each renderer: a strip for
+// lines, an arrow head and an upright picture card. Both faces are drawn.
 
 namespace brv {
 
@@ -15,6 +15,7 @@ inline constexpr const char* kArrowHead = "kickArrowHead";
 // Upright, x and y -0.5..0.5, facing +z: seen from +z the picture reads the right way.
 inline constexpr const char* kCard = "kickPictureCard";
 
+// Registers them unless this renderer has them already.
 void registerAll(RenderBackend& render);
 
 }  // namespace KickMeshes

@@ -188,6 +188,19 @@ MeshData boards() {
     return b.data();
 }
 
+// A box of a spectator with only the faces the pitch can see: its front and top, and its
+// sides when it is wide enough for them to show. The back and the bottom never show, and the
+// crowd holds most of the scene's vertices, which software drawing pays for every frame.
+void seen(MeshBuilder& b, glm::vec3 c, glm::vec3 along, glm::vec3 up, glm::vec3 away, bool sides) {
+    glm::vec3 f = c - away;  // the front face's centre
+    b.quad(f - along - up, f + along - up, f + along + up, f - along + up, -away);
+    b.quad(c - along + up - away, c + along + up - away, c + along + up + away,
+           c - along + up + away, up);
+    if (!sides) return;
+    for (glm::vec3 s : {along, -along})
+        b.quad(c + s - up - away, c + s - up + away, c + s + up + away, c + s + up - away, s);
+}
+
 // One stand: concrete steps rising away from the pitch, a spectator on every seat in a shirt
 // of a random colour with a face above, and a roof edge.
 void stand(MeshBuilder& b, glm::vec3 origin, glm::vec3 along, glm::vec3 away, float length,
@@ -213,9 +226,9 @@ void stand(MeshBuilder& b, glm::vec3 origin, glm::vec3 along, glm::vec3 away, fl
             if (next() % 11 == 0) continue;  // an empty seat here and there
             glm::vec3 p = front + along * (s + (next() % 100) * 0.002f) + away * 0.35f;
             b.color(shirts[next() % 6]);
-            b.box(p + up * 0.3f, glm::abs(along) * 0.2f + up * 0.28f + glm::abs(away) * 0.12f);
+            seen(b, p + up * 0.3f, along * 0.2f, up * 0.28f, away * 0.12f, true);
             b.color(faces[next() % 3]);
-            b.box(p + up * 0.72f, glm::abs(along) * 0.1f + up * 0.11f + glm::abs(away) * 0.1f);
+            seen(b, p + up * 0.72f, along * 0.1f, up * 0.11f, away * 0.1f, false);
         }
     }
     glm::vec3 back = origin + away * (rows * rowDepth) + up * (1.2f + rows * rise);

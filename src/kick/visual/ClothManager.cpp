@@ -1,16 +1,33 @@
 #include "kick/visual/ClothManager.hpp"
 
+#include "base/log/Log.hpp"
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GlobalState.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "kick/figure/APlayer.hpp"
+#include "kick/session/GameSession.hpp"
 #include "kick/visual/FigureLook.hpp"
 #include "kick/visual/KitBook.hpp"
 
 namespace brv {
 
-KitChoice& KitChoice::current() {
-    static KitChoice choice;
-    return choice;
+namespace {
+const bool g_reset = GlobalState::add("ReplayKits", [] { ReplayKits::current() = {}; });
+}  // namespace
+
+ReplayKits& ReplayKits::current() {
+    static ReplayKits kits;
+    return kits;
+}
+
+int ClothManager::kitFor(bool isFriend, bool isKeeper) {
+    if (isKeeper) return GameSession::keeperCloth;
+    if (GameSession::isReplay)
+        return isFriend ? ReplayKits::current().kit1 : ReplayKits::current().kit2;
+    int chosen = isFriend ? LeagueClothesSession::myKit : LeagueClothesSession::enemeyKit;
+    if (chosen >= 1) return chosen;
+    return isFriend ? LeagueClothesSession::kDefaultMyKit : LeagueClothesSession::kDefaultEnemeyKit;
 }
 
 std::string ClothManager::GetMatName(std::string_view part) {
@@ -23,14 +40,9 @@ std::string ClothManager::GetMatName(std::string_view part) {
 void ClothManager::refreshView() {
     const FigureLook* look = gameObject().getComponentInParent<FigureLook>();
     const APlayer* player = gameObject().getComponentInParent<APlayer>();
-    const KitChoice& k = KitChoice::current();
     bool isFriend = player ? player->isFriend() : look && look->isFriend;
     bool isKeeper = player ? player->isKeeper : look && look->isKeeper;
-    if (k.replay)
-        clothID = isFriend ? k.replayKit1 : k.replayKit2;
-    else
-        clothID = isFriend ? k.myKit : k.enemyKit;
-    if (isKeeper) clothID = k.keeperCloth;
+    clothID = kitFor(isFriend, isKeeper);
     wearClothes();
 }
 
@@ -41,6 +53,8 @@ void ClothManager::forceSetclothID(int id) {
 
 void ClothManager::wearClothes() {
     const KitBook& book = KitBook::shared();
+    if (!book.kit(clothID))
+        log::error("kits: no kit {}; the figure wears the default skin", clothID);
     const FigureLook* look = gameObject().getComponentInParent<FigureLook>();
     for (const char* part : parts) {
         GameObject* child = gameObject().childByName(part);

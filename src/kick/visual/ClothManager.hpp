@@ -1,7 +1,8 @@
 #pragma once
 // Dresses a figure model in a kit: each of the ten body-part children gets its kit material
-// ("clothes/<kit>/<material>", else the default skin). Friends wear the player's kit, the
-// others the opponent's, keepers always kit 0; a replay dresses both sides as it recorded.
+// ("clothes/<kit>/<material>", else the default skin). Friends wear the kit chosen for the
+// player's side, the others the opponent's, keepers the keeper's (always kit 0); a replay
+// dresses both sides as it recorded them.
 
 #include <array>
 #include <string>
@@ -11,15 +12,11 @@
 
 namespace brv {
 
-// The kits of the attempt being played, set by the session before the scene starts.
-struct KitChoice {
-    int myKit = 1;
-    int enemyKit = 2;
-    int keeperCloth = 0;
-    bool replay = false;
-    int replayKit1 = 1;  // friends, in replay playback
-    int replayKit2 = 2;
-    static KitChoice& current();
+// The kits a recording was made in, set by its playback before the scene starts.
+struct ReplayKits {
+    int kit1 = 1;  // the player's side
+    int kit2 = 2;
+    static ReplayKits& current();
 };
 
 class ClothManager : public Component {
@@ -32,6 +29,9 @@ public:
 
     // Chooses the kit from the figure's side and dresses the model.
     void refreshView();
+    // The kit a figure of that side wears in this attempt. A side whose kit is not chosen yet
+    // (0) wears its default, never the keeper's.
+    static int kitFor(bool isFriend, bool isKeeper);
     void forceSetclothID(int id);
     void wearClothes();
     static std::string GetMatName(std::string_view partName);

@@ -8,10 +8,13 @@ namespace {
 using namespace posekit;
 
 std::vector<AnimationDef> standingAndMoving() {
-    Pose hipsHands = with(standing(), [](Pose& p) {
-        p.armL = {-15, 38, 105};
-        p.armR = p.armL;
+    // Loose: elbows soft, arms a little off the body, the weight on both feet.
+    Pose easy = with(standing(), [](Pose& p) {
+        p.armL = p.armR = {4, 11, 20};
+        p.legL.spread = p.legR.spread = 5;
+        p.nod = 4;
     });
+    Pose hipsHands = with(standing(), [](Pose& p) { p.armL = p.armR = kHandOnHip; });
     Pose weightOnLeft = with(standing(), [](Pose& p) {
         p.offset.x = -0.05f;
         p.tilt = -4;
@@ -19,8 +22,8 @@ std::vector<AnimationDef> standingAndMoving() {
         p.look = 12;
     });
     Pose armsFolded = with(standing(), [](Pose& p) {
-        p.armL = {55, -38, 120};
-        p.armR = {50, -34, 125};
+        p.armL = kFoldedLeft;
+        p.armR = kFoldedRight;
         p.nod = -4;
     });
     Pose bounce = with(ready(0.5f), [](Pose& p) { p.offset.y = 0.03f; });
@@ -64,15 +67,21 @@ std::vector<AnimationDef> standingAndMoving() {
     Pose alertB = with(alertA, [](Pose& p) { p.offset.y = 0.025f; });
     auto goalRun = [](float a) {
         Pose p = stride(a, 40, 85, 0, 6, 0.06f);
-        p.armL = {160, 25 + 10 * std::sin(a), 20};
-        p.armR = {160, 25 - 10 * std::sin(a), 20};
+        p.armL = {160, -28 - 8 * std::sin(a), 20};
+        p.armR = {160, -28 + 8 * std::sin(a), 20};
         p.nod = -15;
         return p;
     };
     AnimationDef invisible = anim("invisible", 0.2f, {standing()});
     invisible.hidden = true;
     return {
-        anim("stand", 0.5f, {standing(), with(standing(), [](Pose& p) { p.bend = 2; })}),
+        anim("stand", 0.5f,
+             {easy, with(easy,
+                         [](Pose& p) {
+                             p.bend = 3;
+                             p.offset.x = 0.015f;
+                             p.armL.elbow = p.armR.elbow = 24;
+                         })}),
         anim("stand1", 0.5f, {hipsHands, with(hipsHands, [](Pose& p) { p.look = 15; })}),
         anim("stand2", 0.5f, {weightOnLeft, with(weightOnLeft, [](Pose& p) { p.look = -5; })}),
         anim("stand3", 0.5f, {armsFolded, with(armsFolded, [](Pose& p) { p.nod = 4; })}),
@@ -82,7 +91,7 @@ std::vector<AnimationDef> standingAndMoving() {
         anim("alert", 0.3f, {alertA, alertB}),
         anim("run", 0.1f, cycle(6, [](float a) { return stride(a, 42, 95, 38, 12, 0.06f); })),
         anim("slow_run", 0.12f, cycle(6, [](float a) { return stride(a, 30, 70, 26, 7, 0.04f); })),
-        anim("walk", 0.15f, cycle(6, [](float a) { return stride(a, 20, 35, 16, 2, 0.01f); })),
+        anim("walk", 0.15f, cycle(6, [](float a) { return stride(a, 25, 42, 24, 3, 0.015f); })),
         anim("goal", 0.1f, cycle(6, goalRun)),
         anim("jump", 0.15f, {ready(1.2f), jumpUp}),
         anim("land", 0.12f, {landed, ready(0.8f), standing()}),
@@ -351,18 +360,20 @@ std::vector<AnimationDef> challenges() {
         p.legR = {60, 15, 15, 20};
         p.lean = -8;
     });
+    // Leaning back, a leg's lift adds to the lean: 90 in all lays it along the ground.
     Pose slide = with(standing(), [](Pose& p) {
-        p.lean = -62;
-        p.legR = {75, 4, 0, 40};
-        p.legL = {30, 8, 100, 20};
-        p.armL = {-30, 40, 20};
-        p.armR = {60, 60, 20};
-        p.nod = 30;
+        p.lean = -58;
+        p.legR = {30, 4, 5, 10};   // the leading leg along the turf, at the ball
+        p.legL = {12, 10, 95, 0};  // the other folded under
+        p.armL = {-50, 35, 10};    // a hand behind, taking the weight
+        p.armR = {-5, 55, 25};
+        p.nod = 28;
     });
     Pose sitting = with(slide, [](Pose& p) {
-        p.lean = -40;
-        p.legR = {80, 4, 30, 10};
-        p.armL = p.armR = {-30, 25, 10};
+        p.lean = -38;
+        p.legR = {48, 4, 30, 10};
+        p.legL = {40, 10, 110, 20};
+        p.armL = p.armR = {-35, 25, 10};
     });
     Pose fly = with(standing(), [](Pose& p) {
         p.grounded = false;
@@ -402,8 +413,9 @@ std::vector<AnimationDef> challenges() {
         p.legR.lift = 80;
     });
     Pose wall = with(standing(), [](Pose& p) {
-        p.armL = {25, -24, 35};
-        p.armR = {25, -24, 40};
+        // Hands crossed low in front, shoulders braced.
+        p.armL = {16, 8, 58, 72};
+        p.armR = {20, 8, 52, 72};
         p.legL.spread = p.legR.spread = 2;
         p.nod = -5;
     });
@@ -440,13 +452,14 @@ std::vector<AnimationDef> reactions() {
     Pose cheer = with(standing(), [](Pose& p) {
         p.grounded = false;
         p.offset.y = 0.3f;
-        p.armL = {165, 30, 10};
-        p.armR = {165, 30, 10};
+        // Past straight up, spreading swings an arm in: negative spread opens a V.
+        p.armL = {160, -32, 10};
+        p.armR = {160, -32, 10};
         p.legL = {25, 6, 60, 20};
         p.nod = -20;
     });
-    Pose clapOpen = with(standing(), [](Pose& p) { p.armL = p.armR = {70, 20, 70}; });
-    Pose clapShut = with(standing(), [](Pose& p) { p.armL = p.armR = {70, -8, 75}; });
+    Pose clapOpen = with(standing(), [](Pose& p) { p.armL = p.armR = {55, 18, 70, 35}; });
+    Pose clapShut = with(standing(), [](Pose& p) { p.armL = p.armR = {55, 8, 70, 62}; });
     auto plane = [](float a) {
         Pose p = stride(a, 34, 80, 0, 8, 0.05f);
         p.armL = p.armR = {10, 88, 0};
@@ -471,7 +484,7 @@ std::vector<AnimationDef> reactions() {
     });
     Pose headDown = with(standing(), [](Pose& p) {
         p.nod = 35;
-        p.armL = p.armR = {-15, 38, 105};
+        p.armL = p.armR = kHandOnHip;
     });
     Pose handsOnHead = with(standing(), [](Pose& p) {
         p.armL = p.armR = {150, 45, 135};

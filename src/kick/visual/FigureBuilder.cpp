@@ -51,6 +51,9 @@ void addModel(GameObject* figure) {
         auto* mesh = GameObject::create(piece.name, model)->addComponent<MeshRenderer>();
         mesh->setMesh(piece.mesh);
         mesh->setCastShadows(false);  // the fake shadow stands in
+        // Nothing draws until the figure's rig shows a frame: undressed, unposed parts would
+        // stand in a heap at the feet for the frames before the figure starts.
+        mesh->setEnabled(false);
     }
     model->addComponent<ClothManager>();
     model->addComponent<FigureRig>();

@@ -46,16 +46,22 @@ MeshData hair(int style) {
     return b.data();
 }
 
+// Sides of a limb: enough for it to read as round under flat shading.
+constexpr int kLimbSides = 7;
+
 MeshData limb(float y0, glm::vec2 h0, float y1, glm::vec2 h1) {
     MeshBuilder b(kWhite);
-    b.taperedBox(y0, h0, y1, h1);
+    b.prism(y0, h0 * 1.12f, y1, h1 * 1.12f, kLimbSides);  // radii that match the boxes' bulk
     return b.data();
 }
 
+// Waist to chest, then chest to shoulders: one shirt picture runs from hem to collar over both.
 MeshData torso() {
+    constexpr float kHem = -0.17f, kChest = 0.2f, kCollar = 0.43f;
+    constexpr float kChestRow = (kCollar - kChest) / (kCollar - kHem);
     MeshBuilder b(kWhite);
-    b.taperedBox(-0.17f, {0.15f, 0.1f}, 0.2f, {0.185f, 0.115f});
-    b.taperedBox(0.2f, {0.185f, 0.115f}, 0.43f, {0.2f, 0.1f});
+    b.rows(1.0f, kChestRow).taperedBox(kHem, {0.15f, 0.1f}, kChest, {0.185f, 0.115f});
+    b.rows(kChestRow, 0.0f).taperedBox(kChest, {0.185f, 0.115f}, kCollar, {0.2f, 0.1f});
     return b.data();
 }
 

@@ -80,7 +80,9 @@ void FigureRig::show(bool visible) {
 void FigureRig::lateUpdate() {
     const SolvedFrame* f = shownFrame();
     show(f != nullptr);
-    if (!f) return;
+    // A frame shows for several logic frames; the parts move only when it changes.
+    if (!f || f == posed_) return;
+    posed_ = f;
     const auto& all = FigureMeshes::pieces();
     for (size_t i = 0; i < all.size(); ++i) {
         MeshRenderer* m = pieces_[i].get();

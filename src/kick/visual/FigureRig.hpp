@@ -30,7 +30,8 @@ private:
 
     Handle<SimpleAni> ani_;
     std::array<Handle<MeshRenderer>, 15> pieces_{};
-    bool visible_ = true;
+    bool visible_ = false;                // the builder makes the parts hidden
+    const SolvedFrame* posed_ = nullptr;  // the frame the parts stand in now
 };
 
 }  // namespace brv

@@ -25,15 +25,33 @@ void MeshBuilder::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 norm
 }
 
 void MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
-    triangle(a, b, c, normal, {0, 0}, {1, 0}, {1, 1});
-    triangle(a, c, d, normal, {0, 0}, {1, 1}, {0, 1});
+    face({a, b, c, d}, normal, {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+}
+
+void MeshBuilder::face(std::array<glm::vec3, 4> p, glm::vec3 normal, std::array<glm::vec2, 4> uv) {
+    for (auto& v : p) v = at(v);
+    normal = glm::normalize(glm::vec3(place_ * glm::vec4(normal, 0.0f)));
+    auto base = static_cast<uint32_t>(mesh_.positions.size());
+    for (int i = 0; i < 4; ++i) {
+        mesh_.positions.push_back(p[i]);
+        mesh_.normals.push_back(normal);
+        mesh_.uvs.push_back(uv[i]);
+        mesh_.colors.push_back(color_);
+    }
+    bool clockwise = glm::dot(glm::cross(p[1] - p[0], p[2] - p[0]), normal) >= 0;
+    if (clockwise)
+        mesh_.indices.insert(mesh_.indices.end(),
+                             {base, base + 1, base + 2, base, base + 2, base + 3});
+    else
+        mesh_.indices.insert(mesh_.indices.end(),
+                             {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
 void MeshBuilder::taperedBox(float y0, glm::vec2 h0, float y1, glm::vec2 h1, glm::vec3 o) {
     // Corners: bottom ring then top ring, counter-clockwise seen from above.
     glm::vec3 lo[4] = {{-h0.x, y0, -h0.y}, {h0.x, y0, -h0.y}, {h0.x, y0, h0.y}, {-h0.x, y0, h0.y}};
     glm::vec3 hi[4] = {{-h1.x, y1, -h1.y}, {h1.x, y1, -h1.y}, {h1.x, y1, h1.y}, {-h1.x, y1, h1.y}};
-    float vLo = y0 < y1 ? 1.0f : 0.0f, vHi = 1.0f - vLo;
+    float vLo = y0 < y1 ? rows_.x : rows_.y, vHi = y0 < y1 ? rows_.y : rows_.x;
     for (int i = 0; i < 4; ++i) {
         int j = (i + 1) % 4;
         glm::vec3 a = lo[i] + o, b = lo[j] + o, c = hi[j] + o, d = hi[i] + o;
@@ -44,20 +62,40 @@ void MeshBuilder::taperedBox(float y0, glm::vec2 h0, float y1, glm::vec2 h1, glm
             float half = std::max(h0.x, h1.x);
             return std::abs(n.x) > 0.7f ? (n.x > 0 ? 0.98f : 0.02f) : 0.5f + 0.5f * p.x / half;
         };
-        glm::vec2 ua{u(a - o), vLo}, ub{u(b - o), vLo}, uc{u(c - o), vHi}, ud{u(d - o), vHi};
-        triangle(a, b, c, n, ua, ub, uc);
-        triangle(a, c, d, n, ua, uc, ud);
+        face({a, b, c, d}, n,
+             {{{u(a - o), vLo}, {u(b - o), vLo}, {u(c - o), vHi}, {u(d - o), vHi}}});
     }
-    glm::vec2 mid{0.5f, vHi};
-    triangle(hi[0] + o, hi[1] + o, hi[2] + o, {0, y1 > y0 ? 1.f : -1.f, 0}, mid, mid, mid);
-    triangle(hi[0] + o, hi[2] + o, hi[3] + o, {0, y1 > y0 ? 1.f : -1.f, 0}, mid, mid, mid);
-    mid.y = vLo;
-    triangle(lo[0] + o, lo[1] + o, lo[2] + o, {0, y1 > y0 ? -1.f : 1.f, 0}, mid, mid, mid);
-    triangle(lo[0] + o, lo[2] + o, lo[3] + o, {0, y1 > y0 ? -1.f : 1.f, 0}, mid, mid, mid);
+    const float up = y1 > y0 ? 1.0f : -1.0f;
+    glm::vec2 top{0.5f, vHi}, bottom{0.5f, vLo};
+    face({hi[0] + o, hi[1] + o, hi[2] + o, hi[3] + o}, {0, up, 0}, {top, top, top, top});
+    face({lo[0] + o, lo[1] + o, lo[2] + o, lo[3] + o}, {0, -up, 0},
+         {bottom, bottom, bottom, bottom});
 }
 
 void MeshBuilder::box(glm::vec3 c, glm::vec3 h) {
     taperedBox(-h.y, {h.x, h.z}, h.y, {h.x, h.z}, c);
+}
+
+void MeshBuilder::prism(float y0, glm::vec2 r0, float y1, glm::vec2 r1, int sides) {
+    const float pi = std::numbers::pi_v<float>;
+    auto ring = [&](float y, glm::vec2 r, int i) {
+        float a = 2 * pi * static_cast<float>(i) / static_cast<float>(sides);
+        return glm::vec3(r.x * std::cos(a), y, r.y * std::sin(a));
+    };
+    const float up = y1 > y0 ? 1.0f : -1.0f;
+    const glm::vec3 top{0, y1, 0}, bottom{0, y0, 0};
+    for (int i = 0; i < sides; ++i) {
+        glm::vec3 a = ring(y0, r0, i), b = ring(y0, r0, i + 1);
+        glm::vec3 c = ring(y1, r1, i + 1), d = ring(y1, r1, i);
+        glm::vec3 out = (a + b + c + d) * 0.25f;
+        out.y = 0.0f;
+        float u0 = static_cast<float>(i) / static_cast<float>(sides);
+        float u1 = static_cast<float>(i + 1) / static_cast<float>(sides);
+        face({a, b, c, d}, glm::normalize(out),
+             {{{u0, rows_.x}, {u1, rows_.x}, {u1, rows_.y}, {u0, rows_.y}}});
+        triangle(top, d, c, {0, up, 0});
+        triangle(bottom, b, a, {0, -up, 0});
+    }
 }
 
 void MeshBuilder::sphere(glm::vec3 c, glm::vec3 r, int segments, int rings) {

@@ -13,7 +13,8 @@ namespace brv::posekit {
 inline float mix(float a, float b, float t) { return a + (b - a) * t; }
 
 inline ArmPose mix(const ArmPose& a, const ArmPose& b, float t) {
-    return {mix(a.raise, b.raise, t), mix(a.spread, b.spread, t), mix(a.elbow, b.elbow, t)};
+    return {mix(a.raise, b.raise, t), mix(a.spread, b.spread, t), mix(a.elbow, b.elbow, t),
+            mix(a.roll, b.roll, t)};
 }
 
 inline LegPose mix(const LegPose& a, const LegPose& b, float t) {
@@ -59,6 +60,11 @@ inline Pose ready(float depth = 1.0f) {
     p.armR = p.armL;
     return flat(p);
 }
+
+// Arms whose hands rest on the hips, and arms folded across the chest (the left one lower).
+inline constexpr ArmPose kHandOnHip{-12, 40, 100, 85};
+inline constexpr ArmPose kFoldedLeft{38, 12, 110, 88};
+inline constexpr ArmPose kFoldedRight{48, 14, 105, 88};
 
 // Kneeling on both knees, thighs upright.
 inline Pose kneeling() {

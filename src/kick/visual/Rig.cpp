@@ -14,7 +14,7 @@ glm::mat4 rotZ(float deg) { return glm::rotate(glm::mat4(1.0f), glm::radians(deg
 
 // Left limbs hang at -x, so spreading them out turns the other way round z.
 glm::mat4 armRotation(const ArmPose& a, bool left) {
-    return rotZ(left ? -a.spread : a.spread) * rotX(-a.raise);
+    return rotZ(left ? -a.spread : a.spread) * rotX(-a.raise) * rotY(left ? a.roll : -a.roll);
 }
 
 glm::mat4 legRotation(const LegPose& l, bool left) {

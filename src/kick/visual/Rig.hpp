@@ -32,11 +32,13 @@ enum class Joint {
 constexpr int kJointCount = static_cast<int>(Joint::Count);
 
 // One arm: raise swings it forward from hanging (180 points it straight up), spread takes it
-// out to the side, elbow bends the forearm forward.
+// out to the side, elbow bends the forearm forward, and roll turns the upper arm about its
+// length so that the bent forearm swings in toward the body (hands on hips, folded arms).
 struct ArmPose {
     float raise = 0.0f;
     float spread = 8.0f;
     float elbow = 12.0f;
+    float roll = 0.0f;
 };
 
 // One leg: lift swings the thigh forward (negative: back), spread out to the side, knee bends

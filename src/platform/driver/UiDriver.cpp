@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -28,6 +29,10 @@ namespace {
 // Frames a finger rests between touching down and lifting in a tap.
 constexpr int kTapHoldFrames = 2;
 constexpr int kTouchId = 0;
+// How long a touch move may wait for the frame that delivers it, and the slices of that wait
+// (real milliseconds): a frame comes within a few unless the machine is badly overloaded.
+constexpr int kFrameWaitMs = 2000;
+constexpr int kFrameWaitSliceMs = 5;
 
 // The touch screen the driver's fingers touch; registered once with the toolkit.
 QPointingDevice* touchScreen() {
@@ -150,6 +155,8 @@ void UiDriver::hold(glm::vec2 from, glm::vec2 to, int steps, Pointer pointer) {
     for (int i = 1; i <= steps; ++i) {
         float t = float(i) / float(steps);
         move(toWindow(from + (to - from) * t), pointer);
+        if (pointer == Pointer::Touch && !awaitDrawnFrame())
+            log::error("a touch move was not delivered within {} ms", kFrameWaitMs);
         frames(1);
     }
 }
@@ -157,6 +164,20 @@ void UiDriver::hold(glm::vec2 from, glm::vec2 to, int steps, Pointer pointer) {
 void UiDriver::letGo(glm::vec2 at, Pointer pointer) {
     release(toWindow(at), pointer);
     frames(1);
+}
+
+bool UiDriver::awaitDrawnFrame() {
+    QQuickWindow& window = host_.window().view();
+    bool drawn = false;
+    QMetaObject::Connection seen =
+        QObject::connect(&window, &QQuickWindow::afterAnimating, [&drawn] { drawn = true; });
+    window.update();
+    QElapsedTimer waited;
+    waited.start();
+    while (!drawn && waited.elapsed() < kFrameWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kFrameWaitSliceMs);
+    QObject::disconnect(seen);
+    return drawn;
 }
 
 void UiDriver::back() {

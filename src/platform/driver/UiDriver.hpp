@@ -75,6 +75,11 @@ private:
     void touch(QEventPoint::State state, QPointF windowPixels);
     void mouse(QEvent::Type type, QPointF windowPixels, Qt::MouseButtons buttons);
     QPointF toWindow(glm::vec2 inputPoint) const;
+    // The toolkit holds touch moves back and merges them into the next drawn frame, which in
+    // manual mode comes whenever wall time lets it: a drag whose moves merged would lose the
+    // distance they covered to the drag threshold. Waits (real time, bounded) until a frame
+    // has taken the moves sent so far; false when none came.
+    bool awaitDrawnFrame();
 
     GameHost& host_;
     std::filesystem::path screenshotDir_;

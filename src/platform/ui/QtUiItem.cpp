@@ -55,6 +55,21 @@ constexpr std::array kEvents{
     EventSource{"animationEnded", "animationEnded", nullptr},
 };
 
+// For each source of kEvents, the index of the first signal of its name that the class has, or
+// -1. One walk over the class's methods, as each item mirrored with a handler asks.
+std::array<int, kEvents.size()> relayedSignals(const QMetaObject& meta) {
+    std::array<int, kEvents.size()> found;
+    found.fill(-1);
+    for (int i = 0; i < meta.methodCount(); ++i) {
+        QMetaMethod method = meta.method(i);
+        if (method.methodType() != QMetaMethod::Signal) continue;
+        QByteArray name = method.name();
+        for (size_t s = 0; s < kEvents.size(); ++s)
+            if (found[s] < 0 && name == kEvents[s].signal) found[s] = i;
+    }
+    return found;
+}
+
 std::optional<UiKind> kindNamed(QStringView name) {
     static const std::pair<const char*, UiKind> names[] = {{"Item", UiKind::Item},
                                                            {"Text", UiKind::Text},
@@ -377,9 +392,12 @@ void QtUiItem::setEventHandler(EventHandler handler) {
     QQuickItem* i = item();
     if (!i || !handler) return;
     auto shared = std::make_shared<EventHandler>(std::move(handler));
-    for (const EventSource& source : kEvents) {
-        auto* relay = new UiEventRelay(i, source.event, source.argFrom, shared);
-        if (relay->connectTo(source.signal)) {
+    const QMetaObject& meta = *i->metaObject();
+    std::array<int, kEvents.size()> signalOf = relayedSignals(meta);
+    for (size_t s = 0; s < kEvents.size(); ++s) {
+        if (signalOf[s] < 0) continue;
+        auto* relay = new UiEventRelay(i, kEvents[s].event, kEvents[s].argFrom, shared);
+        if (relay->connectTo(meta.method(signalOf[s]))) {
             relays_.emplace_back(relay);
         } else {
             delete relay;

@@ -14,18 +14,14 @@ UiEventRelay::UiEventRelay(QQuickItem* item, std::string event, const char* argF
       argFrom_(argFrom),
       handler_(std::move(handler)) {}
 
-bool UiEventRelay::connectTo(const char* signalName) {
-    const QMetaObject* meta = item_->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        QMetaMethod signal = meta->method(i);
-        if (signal.methodType() != QMetaMethod::Signal || signal.name() != signalName) continue;
-        bool carriesText =
-            signal.parameterCount() >= 1 && signal.parameterMetaType(0).id() == QMetaType::QString;
-        const char* slot = carriesText ? "fireText(QString)" : "fire()";
-        QMetaMethod target = metaObject()->method(metaObject()->indexOfSlot(slot));
-        return bool(connect(item_, signal, this, target));
-    }
-    return false;
+bool UiEventRelay::connectTo(const QMetaMethod& signal) {
+    static const QMetaMethod fireSlot =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("fire()"));
+    static const QMetaMethod fireTextSlot =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("fireText(QString)"));
+    bool carriesText =
+        signal.parameterCount() >= 1 && signal.parameterMetaType(0).id() == QMetaType::QString;
+    return bool(connect(item_, signal, this, carriesText ? fireTextSlot : fireSlot));
 }
 
 void UiEventRelay::fire() {

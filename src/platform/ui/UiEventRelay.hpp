@@ -2,6 +2,7 @@
 // Carries one toolkit signal of a UI item to the engine's event handler under the event's name.
 // A relay lives on its item (it dies with it) and is removed when the handler is replaced.
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -20,8 +21,8 @@ public:
     UiEventRelay(QQuickItem* item, std::string event, const char* argFrom,
                  std::shared_ptr<UiItem::EventHandler> handler);
 
-    // Connects to the item's signal; false when it has none of that name.
-    bool connectTo(const char* signalName);
+    // Connects to a signal of the item's class; false when the toolkit refuses.
+    bool connectTo(const QMetaMethod& signal);
 
 public Q_SLOTS:
     void fire();

@@ -30,6 +30,9 @@ namespace {
 constexpr int kFirstClubKit = 1, kLastClubKit = 32;
 constexpr int kFirstNationalKit = 101, kLastNationalKit = 120;
 constexpr float kButtonsDrop = 240.0f;  // points the buttons slide down when leaving
+// Kit tiles built a frame: the grid fades in only after kTabDelay, so the tiles need not hold
+// up the screen's first frame, and all of them are there long before the grid shows.
+constexpr size_t kTilesPerFrame = 6;
 
 // The own club's kit for the custom team: the custom one when set, else the table's.
 int customKit() {
@@ -66,6 +69,7 @@ void ChooseKitView::awake() {
     if (GameObject* content = UiPath::find(gameObject(), "Panel/tab/list/content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<KitRender>(KitRender::kTemplate);
+        _list->rowsPerFrame = kTilesPerFrame;
     }
     auto connect = [this](const char* path, void (ChooseKitView::*action)()) {
         if (auto* btn = UiPath::get<UiButton>(gameObject(), path))
@@ -116,6 +120,10 @@ Routine ChooseKitView::appear() {
     co_await nextFrame();
     co_await nextFrame();
     refreshAvatar();  // over the dressing the figures gave themselves when they started
+    Handle<SimpleVList> list = _list;
+    auto tilesBuilt = [list] { return !list || list->allRowsBuilt(); };
+    co_await until(tilesBuilt);
+    co_await nextFrame();  // the grid places the last tiles when that frame is drawn
     showDressedKit();
 }
 

@@ -48,6 +48,7 @@ void ChooseNationView::awake() {
     if (GameObject* content = UiPath::find(gameObject(), "Panel/list/content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<NationRender>(NationRender::kTemplate);
+        _list->rowsPerFrame = kRowsPerFrame;
     }
     if (auto* btn = UiPath::get<UiButton>(gameObject(), "BottomPanel/closeBtn"))
         btn->onClick.connect(this, [this] { onClose(); });
@@ -55,21 +56,7 @@ void ChooseNationView::awake() {
 }
 
 void ChooseNationView::start() {
-    if (!_list) return;
-    _rowsToCome = sortedNations();
-    size_t first = std::min(kRowsPerFrame, _rowsToCome.size());
-    _list->setDataProvider(DataProviderUtil::getDataProvier(
-        std::vector<NationVO>(_rowsToCome.begin(), _rowsToCome.begin() + first)));
-    _nextRow = first;
-}
-
-void ChooseNationView::update() {
-    if (!_list || _nextRow >= _rowsToCome.size() || _list->needRefreshView()) return;
-    size_t end = std::min(_nextRow + kRowsPerFrame, _rowsToCome.size());
-    _list->insertLast(*DataProviderUtil::getDataProvier(
-        std::vector<NationVO>(_rowsToCome.begin() + static_cast<std::ptrdiff_t>(_nextRow),
-                              _rowsToCome.begin() + static_cast<std::ptrdiff_t>(end))));
-    _nextRow = end;
+    if (_list) _list->setDataProvider(DataProviderUtil::getDataProvier(sortedNations()));
 }
 
 void ChooseNationView::onSelectTeam(const NationVO& nation) {

@@ -39,12 +39,9 @@ public:
 protected:
     void awake() override;
     void start() override;
-    void update() override;
 
 private:
     Handle<SimpleVList> _list;
-    std::vector<NationVO> _rowsToCome;  // nations whose rows are still to be built, in order
-    size_t _nextRow = 0;
     bool _leaving = false;
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "FigureScene.hpp"
+#include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -33,9 +34,8 @@ struct Mover : BaseAI {
 using KickFigureTest = FigureScene;
 
 TEST_F(KickFigureTest, EachRoleHasItsBodyAnimationsTriggersAndColliders) {
-    KitChoice::current() = {};
-    KitChoice::current().myKit = 5;
-    KitChoice::current().enemyKit = 6;
+    LeagueClothesSession::myKit = 5;
+    LeagueClothesSession::enemeyKit = 6;
     GameObject* mate = KickFigure::player({"mate", true, false, 1});
     GameObject* defender = KickFigure::player({"defender", false, false, 2});
     GameObject* keeper = KickFigure::keeper({"keeper", false, false, 3});

@@ -215,10 +215,11 @@ TEST(DragToKick, AHeadersEnlargedBallIsSmallerAndTopsOutInTheMiddle) {
     EXPECT_GE(big->spd.y, 3.2f);
     EXPECT_LE(big->spd.y, 4.0f);
     float topX = 0.0f, topY = -1e9f;
-    for (int i = 0; i < 240 && !big->isOut; ++i) {
-        s.engine.step();
-        const glm::vec3 p = big->transform().localPosition();
+    const Handle<BigBall> rolling(big);  // the overlay goes once the ball is out
+    for (int i = 0; i < 240 && rolling && !rolling->isOut; ++i) {
+        const glm::vec3 p = rolling->transform().localPosition();
         if (p.y > topY) topY = p.y, topX = p.x;
+        s.engine.step();
     }
     EXPECT_NEAR(topX, 0.0f, 0.2f) << "the arc's top is over the middle";
 }

@@ -35,9 +35,12 @@ void SimpleVList::setDataProvider(std::shared_ptr<DataProvider> provider) {
 }
 
 void SimpleVList::lateUpdate() {
-    if (!_needRefreshView) return;
-    refreshView();
-    _needRefreshView = false;
+    if (_needRefreshView) {
+        refreshView();
+        _needRefreshView = false;
+        return;
+    }
+    if (rowsPerFrame > 0 && _builtRows < providerSize()) buildRows(rowsPerFrame);
 }
 
 std::vector<GameObject*> SimpleVList::rowChildren() const {
@@ -58,15 +61,25 @@ void SimpleVList::refreshView() {
             engine().destroy(row);
         }
     }
-    if (_dataProvider) {
-        // Copied: a row's data hook may change the provider.
-        DataProvider items = *_dataProvider;
-        for (size_t i = 0; i < items.size(); ++i) {
-            GameObject* row = createRender(items[i], static_cast<int>(i));
-            if (!row) continue;
-            if (auto* r = row->getComponent<ARender>()) r->renderOrder = static_cast<int>(i);
-            row->setAsLastSibling();
-        }
+    _builtRows = 0;
+    buildRows(rowsPerFrame > 0 ? rowsPerFrame : providerSize());
+}
+
+void SimpleVList::buildRows(size_t count) {
+    size_t first = _builtRows;
+    size_t end = std::min(providerSize(), first + count);
+    // Copied: a row's data hook may change the provider.
+    DataProvider items;
+    if (end > first)
+        items.assign(_dataProvider->begin() + static_cast<std::ptrdiff_t>(first),
+                     _dataProvider->begin() + static_cast<std::ptrdiff_t>(end));
+    _builtRows = std::max(_builtRows, end);
+    for (size_t i = 0; i < items.size(); ++i) {
+        int order = static_cast<int>(first + i);
+        GameObject* row = createRender(items[i], order);
+        if (!row) continue;
+        if (auto* r = row->getComponent<ARender>()) r->renderOrder = order;
+        row->setAsLastSibling();
     }
     adjustSibling();
 }
@@ -182,17 +195,22 @@ void SimpleVList::addData(std::any data, bool insertToLast) {
 
 void SimpleVList::insertLast(const DataProvider& arr) {
     DataProvider& provider = ensureProvider();
+    bool waiting = _builtRows < provider.size();  // rows still to come: these queue behind them
     provider.insert(provider.end(), arr.begin(), arr.end());
+    if (waiting || _needRefreshView) return;
     for (const std::any& element : arr)
         if (GameObject* row = createRender(element, 0)) row->setAsLastSibling();
+    _builtRows = provider.size();
     adjustSibling();
 }
 
 void SimpleVList::insertFirst(const DataProvider& arr) {
     DataProvider& provider = ensureProvider();
     provider.insert(provider.begin(), arr.begin(), arr.end());
+    if (_needRefreshView) return;
     for (size_t i = 0; i < arr.size(); ++i)
         if (GameObject* row = createRender(arr[i], 0)) row->setSiblingIndex(static_cast<int>(i));
+    _builtRows += arr.size();
     adjustSibling();
 }
 

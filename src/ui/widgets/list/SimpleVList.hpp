@@ -41,6 +41,10 @@ public:
     bool reuseRenders = true;
     // At creation, destroy the sample rows left in the template.
     bool clearRendersWhenCreated = true;
+    // Rows a rebuild makes in its own frame; the rest follow as many a frame, in order (0: all
+    // at once). For long lists whose lower rows show only later (below the fold, or fading
+    // in), so that the screen's first frame does not wait for rows nobody sees yet.
+    size_t rowsPerFrame = 0;
     // Called after every selection with the selected row (null for none).
     std::function<void(GameObject*)> onSelectRenderHandler;
 
@@ -66,11 +70,13 @@ public:
     void insertLast(const DataProvider& arr);
     void insertFirst(const DataProvider& arr);
 
-    // Rebuilds at once (normally run by the late pass).
+    // Rebuilds at once (normally run by the late pass): every row, or the first rowsPerFrame.
     void refreshView();
 
     // Rows hidden for reuse, oldest first.
     size_t pooledCount() const { return _reuseRenderList.size(); }
+    // Every element of the provider has its row (none left for later frames).
+    bool allRowsBuilt() const { return !_needRefreshView && _builtRows >= providerSize(); }
 
 protected:
     void awake() override;
@@ -87,9 +93,13 @@ private:
     GameObject* getReuseRender();
     void adjustSibling();
     DataProvider& ensureProvider();
+    size_t providerSize() const { return _dataProvider ? _dataProvider->size() : 0; }
+    // Builds the rows of the provider's elements from _builtRows on, at most count of them.
+    void buildRows(size_t count);
 
     bool _needRefreshView = false;
     std::shared_ptr<DataProvider> _dataProvider;
+    size_t _builtRows = 0;  // the provider's elements, from the first, that have their row
     Handle<GameObject> _selectedRender;
     std::vector<Handle<GameObject>> _reuseRenderList;
 };
