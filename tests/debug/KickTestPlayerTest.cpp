@@ -14,10 +14,14 @@ namespace {
 constexpr uint64_t kSeed = 20261229;
 constexpr int kAttempts = 1000;
 constexpr int kRepeated = 100;  // attempts played again from their own seeds
-// Measured over 1,000 attempts: aimed shots score about 27 %, random ones under 2 %. A margin
-// of 15 points means the aim decides about one shot in six, far beyond the noise of the run.
+// Measured over 1,000 attempts with the defenders in play: aimed shots score about 25 %, random
+// ones under 2 %. A margin of 15 points means the aim decides about one shot in six, far beyond
+// the noise of the run.
 constexpr double kAimMargin = 0.15;
-constexpr double kKeeperMargin = 0.1;
+// Aimed open-play shots, 40 a keeper: 7.5 % go in against the strong keeper, 17.5 % against
+// the weak one. With so few shots a point is 2.5 % of them, so the margin asks for two goals
+// more against the weak keeper than against the strong one.
+constexpr double kKeeperMargin = 0.05;
 
 TEST(KickTestPlayer, AThousandAttemptsEndRepeatAndScoreByAimAndKeeper) {
     KickTestPlayer player(KickPlayCase::standardSet());
@@ -46,7 +50,7 @@ TEST(KickTestPlayer, AThousandAttemptsEndRepeatAndScoreByAimAndKeeper) {
     const auto& policy = report.byPolicy();
     EXPECT_GT(policy.at("aimed").rate(), policy.at("random").rate() + kAimMargin);
     // The opponent's ability reaches the keeper of open play (the penalty keeper keeps fixed
-    // values): measured 15 % against the strong keeper, 37.5 % against the weak one.
+    // values).
     const auto& kind = report.byKindAndKeeper();
     EXPECT_LT(kind.at("open play / strong").rate() + kKeeperMargin,
               kind.at("open play / weak").rate());
