@@ -176,7 +176,7 @@ std::vector<AnimationDef> ballControl() {
         // kick of either foot can reach it.
         control("stopBall_middle", thigh, {"holdPoint", Joint::KneeR, {-0.145f, 0.14f, 0.1f}}),
         control("stopBall_tall", chest, {"holdPoint", Joint::Chest, {0, 0.08f, 0.24f}}),
-        control("stopBall_low", foot, {"holdPoint", Joint::FootR, {-0.22f, 0.18f, 0.2f}}),
+        control("stopBall_low", foot, {"holdPoint", Joint::FootR, {-0.22f, 0.18f, 0.37f}}),
         anim("dribble", 0.11f, cycle(6, dribble)),
         anim("dribble_run", 0.09f, cycle(6, dribbleRun)),
         anim("dribbleJump", 0.14f, {ready(1.0f), hop, hop, ready(0.8f)}),
@@ -245,9 +245,9 @@ std::vector<Pose> strikeFrames(const Strike& s, int windUp) {
 std::vector<AnimationDef> shots() {
     // A thigh-high drive: the knee comes up so the instep meets the ball at the thigh.
     Strike thigh{-55, 105, 90, 104, -3, 35, 75, 0, -4, 18};
-    Strike curl{-50, 100, 11, 28, -4, 5, 70, -35, -4, 26};
-    Strike light{-30, 70, 29, 16, -16, 25, 40, 0, -3, 8};
-    Strike low{-60, 110, 31, 7, -16, 55, 55, 0, 2, 14};
+    Strike curl{-50, 100, 20, 24, -6, 5, 70, -35, -4, 26};
+    Strike light{-30, 70, 37, 12, -17, 25, 40, 0, -3, 8};
+    Strike low{-60, 110, 42, 24, -25, 55, 55, 0, 2, 14};
     Strike clear{-65, 110, 30, 15, 0, 40, 100, 0, -12, 20};
     // Contact falls 0.1 s in (0.15 s for the curler, 0.18 s for the low drive).
     AnimationDef middle = anim("shoot_middle", 0.05f, strikeFrames(thigh, 1));
@@ -269,9 +269,9 @@ std::vector<AnimationDef> shots() {
         p.armL = {30, 40, 30};
     });
     Pose heelLow = with(heelHigh, [](Pose& p) {
-        p.lean = -14;
+        p.lean = -20;
         p.tilt = -2;
-        p.legR = {34, 5, 77, 10};
+        p.legR = {41, 4, 82, 10};
     });
     Pose header = with(standing(), [](Pose& p) {
         p.grounded = false;
