@@ -10,6 +10,7 @@
 #include "kick/figure/BasePlayer.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/session/KickSceneObjects.hpp"
+#include "kick/visual/PoseLibrary.hpp"
 #include "kick/visual/SimpleAni.hpp"
 
 namespace brv {
@@ -30,6 +31,11 @@ std::string_view FirstState::restPose(FirstStateKind kind) {
 }
 
 void FirstState::awake() {
+    // Shown at once, so the figure is in the first frame drawn after the set-up; the states
+    // and start() choose his animation from the next frame on.
+    GameObject* body = gameObject().find("body");
+    if (SimpleAni* ani = body ? body->getComponent<SimpleAni>() : nullptr)
+        if (auto index = PoseLibrary::indexOf(restPose(kind))) ani->forceSetAni(*index, 0);
     if (kind == FirstStateKind::KeeperAI) {
         gameObject().addComponent<KeeperAI>();
     } else if (kind == FirstStateKind::KeeperPenaltyAI) {
