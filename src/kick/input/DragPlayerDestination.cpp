@@ -89,7 +89,10 @@ void DragPlayerDestination::start() {
         c->transform().setLocalScale(glm::vec3(_circleRadius));
         c->transform().setLocalPosition(aliitleBitHigh);
     }
-    if (GameObject* c = _endCircle.get()) c->transform().setLocalPosition(aliitleBitHigh);
+    if (GameObject* c = _endCircle.get()) {
+        c->transform().setLocalScale(glm::vec3(kEndRingScale));
+        c->transform().setLocalPosition(aliitleBitHigh);
+    }
     setVisible(false);
 }
 

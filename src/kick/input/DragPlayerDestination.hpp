@@ -21,12 +21,13 @@ class LineRender;
 class DragPlayerDestination : public Component {
 public:
     static constexpr const char* kTemplate = "prefabs/DragPlayerDestination";
-    static constexpr float kDragStart = 0.5f;   // m the pointer moves before a drag begins
-    static constexpr float kGoalMargin = 0.6f;  // m short of the goal line
-    static constexpr float kViewMargin = 0.5f;  // m inside the camera's bounds
-    static constexpr float kLineEndGap = 0.3f;  // m between the line's end and the point
-    static constexpr float kLineWidth = 0.35f;  // m
-    static constexpr float kRingTurn = 1.0f;    // degrees a frame
+    static constexpr float kDragStart = 0.5f;     // m the pointer moves before a drag begins
+    static constexpr float kGoalMargin = 0.6f;    // m short of the goal line
+    static constexpr float kViewMargin = 0.5f;    // m inside the camera's bounds
+    static constexpr float kLineEndGap = 0.3f;    // m between the line's end and the point
+    static constexpr float kLineWidth = 0.35f;    // m
+    static constexpr float kRingTurn = 1.0f;      // degrees a frame
+    static constexpr float kEndRingScale = 1.6f;  // the end ring is 1.6 m across
 
     static inline std::vector<DragPlayerDestination*> list;       // live markers, creation order
     static inline DragPlayerDestination* draingTarget = nullptr;  // the marker being dragged
