@@ -13,8 +13,8 @@
 #include "kick/input/BigBall.hpp"
 #include "kick/input/DragPlayerDestination.hpp"
 #include "kick/input/OverlayCamera.hpp"
+#include "kick/input/TeammateLevel.hpp"
 #include "kick/input/TouchBallPanel.hpp"
-#include "kick/level/LevelManager.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/setup/InitScene.hpp"
 #include "kick/setup/KickSceneBuilder.hpp"
@@ -22,15 +22,6 @@
 
 namespace brv {
 namespace {
-
-int levelWithTeammate() {
-    GameSession::mode = GameMode::CHALLANGE;
-    for (int n = 1; n <= 60; ++n) {
-        const auto l = LevelManager::instance().getDataByLevel(n);
-        if (l && l->isNormal() && !l->friends.empty() && !l->isBallStatic()) return n;
-    }
-    return -1;
-}
 
 struct RunWindow : KickWindow {
     RunWindow() : KickWindow(QSize(360, 640)) {}
@@ -64,7 +55,7 @@ struct RunWindow : KickWindow {
 
 TEST(RunDestinationLook, ATeammateRunsToTheRingDraggedForHim) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    const int level = levelWithTeammate();
+    const int level = test::levelWithTeammate();
     ASSERT_GT(level, 0);
     GameSession::setLevel(level);
     RunWindow w;

@@ -5,23 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "KickInputScene.hpp"
+#include "TeammateLevel.hpp"
 #include "kick/ai/friend/FriendRunDestinationAI.hpp"
 #include "kick/effects/LineRender.hpp"
 #include "kick/input/DragPlayerDestination.hpp"
-#include "kick/level/LevelManager.hpp"
 
 namespace brv::test {
 namespace {
-
-// The first challenge level of an open-play kick with a teammate beside the user's player.
-int levelWithTeammate() {
-    GameSession::mode = GameMode::CHALLANGE;
-    for (int n = 1; n <= 60; ++n) {
-        const auto l = LevelManager::instance().getDataByLevel(n);
-        if (l && l->isNormal() && !l->friends.empty() && !l->isBallStatic()) return n;
-    }
-    return -1;
-}
 
 struct RunDrag : KickInputScene {
     GameObject* mate = nullptr;
