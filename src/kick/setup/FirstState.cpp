@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
+#include "kick/ai/defender/EnemeyPlayerInitAI.hpp"
 #include "kick/ai/friend/FriendPlayerAI.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperAI.hpp"
@@ -35,11 +36,15 @@ void FirstState::awake() {
         gameObject().addComponent<KeeperAI>();
     } else if (kind == FirstStateKind::KeeperPenaltyAI) {
         gameObject().addComponent<KeeperPenaltyAI>();
+    } else if (kind == FirstStateKind::EnemeyPlayerInitAI) {
+        gameObject().addComponent<EnemeyPlayerInitAI>();
     }
 }
 
 void FirstState::start() {
-    if (kind == FirstStateKind::KeeperAI || kind == FirstStateKind::KeeperPenaltyAI) return;
+    if (kind == FirstStateKind::KeeperAI || kind == FirstStateKind::KeeperPenaltyAI ||
+        kind == FirstStateKind::EnemeyPlayerInitAI)
+        return;
     if (startKicker()) return;
     GameObject* body = gameObject().find("body");
     SimpleAni* ani = body ? body->getComponent<SimpleAni>() : nullptr;
