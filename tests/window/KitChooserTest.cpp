@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
+#include <QThread>
 
 #include "career/league/WorldSimulator.hpp"
 #include "career/session/LeagueClothesSession.hpp"
@@ -207,6 +209,15 @@ TEST_F(KitChooserTest, CustomTeamKeepsTypedNamesThroughTheKitChooserAndStoresThe
     ASSERT_TRUE(driver->tap("ChooseKitView/Panel/btnBg/okBtn", Pointer::Touch));
     ASSERT_TRUE(driver->waitFor("CustomTeamView/Panel/btns/okBtn"));
     driver->frames(kZoomFrames);
+    // The screen comes back on real time once the chooser has gone, which a loaded machine
+    // can leave behind the manual frames.
+    QElapsedTimer back;
+    back.start();
+    while (!driver->tapBlocker("CustomTeamView/Panel/btns/okBtn").empty() &&
+           back.elapsed() < 3000) {
+        QThread::msleep(16);
+        driver->frames(1);
+    }
     EXPECT_EQ(career->customTeamVO->kit, 9);
     EXPECT_EQ(
         engine->find("CustomTeamView/Panel/kitBtn/kitIcon")->getComponent<UiImage>()->source(),

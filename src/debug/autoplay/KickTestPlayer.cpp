@@ -158,6 +158,17 @@ KickAttemptOutcome KickTestPlayer::play(int caseIndex, uint64_t attemptSeed) {
     KickSceneBuilder::build(engine);
     if (!waitForDrag(engine, out)) return out;
 
+    for (int n = 0; n < kMaxKicks; ++n) {
+        if (!kick(engine, c, out)) return out;
+        out.shot = true;
+        if (!runToEnd(engine, out)) return out;
+        if (!waitForDrag(engine, out)) return out;
+    }
+    out.reason = "too many shots";
+    return out;
+}
+
+bool KickTestPlayer::kick(Engine& engine, const KickPlayCase& c, KickAttemptOutcome& out) {
     GameSession& session = *GameSession::instance;
     GameObject* ball = KickSceneObjects::ball();
     const GameObject* keeper = KickSceneObjects::keeper();
@@ -166,10 +177,7 @@ KickAttemptOutcome KickTestPlayer::play(int caseIndex, uint64_t attemptSeed) {
     const KickShotChoice shot =
         KickShotPolicy::choose(c.policy, strikePoint(session, *ball),
                                keeper && keeper->activeInHierarchy() ? &keeperAt : nullptr);
-    if (!dragAndTap(engine, shot, out)) return out;
-    out.shot = true;
-    runToEnd(engine, out);
-    return out;
+    return dragAndTap(engine, shot, out);
 }
 
 void KickTestPlayer::prepareCareer(const KickPlayCase& c) {
@@ -282,8 +290,9 @@ bool KickTestPlayer::dragAndTap(Engine& engine, const KickShotChoice& shot,
     return true;  // the enlarged ball went by: the kicker missed it, which the referee judges
 }
 
-void KickTestPlayer::runToEnd(Engine& engine, KickAttemptOutcome& out) {
+bool KickTestPlayer::runToEnd(Engine& engine, KickAttemptOutcome& out) {
     const int limit = static_cast<int>(kMaxSecondsAfterInput * kFramesPerSecond);
+    bool inPlay = false;  // the shot has been in play
     for (int frame = 1; frame <= limit; ++frame) {
         if (!step(engine, out)) break;
         const GameSession* s = GameSession::instance;
@@ -292,10 +301,14 @@ void KickTestPlayer::runToEnd(Engine& engine, KickAttemptOutcome& out) {
             out.won = s->isWin();
             out.reason = endReason(*s);
             out.framesAfterInput = frame;
-            return;
+            return false;
         }
+        // A figure of the user's side took the ball on: the kick pauses for his shot.
+        if (s && s->shooted) inPlay = true;
+        if (s && inPlay && !s->shooted) return true;
     }
     out.reason = out.finite ? "not ended" : "non-number position";
+    return false;
 }
 
 }  // namespace brv

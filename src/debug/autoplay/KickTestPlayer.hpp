@@ -7,7 +7,8 @@
 //
 // Each frame it checks that no figure or ball position is a non-number or infinite. An attempt
 // that has not ended kMaxSecondsAfterInput game seconds after the last touch counts as not
-// ended.
+// ended. When a teammate takes the ball on, the kick pauses for his shot, and the player takes
+// it as he took the first, up to kMaxKicks shots an attempt.
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,7 @@ struct KickAttemptOutcome {
 class KickTestPlayer {
 public:
     static constexpr float kMaxSecondsAfterInput = 30.0f;  // game time
+    static constexpr int kMaxKicks = 4;                    // shots of one attempt
     static constexpr float kScreenWidth = 540.0f;          // layout points, portrait
     static constexpr float kScreenHeight = 960.0f;
 
@@ -53,7 +55,11 @@ private:
     static void prepareCareer(const KickPlayCase& c);
     bool waitForDrag(Engine& engine, KickAttemptOutcome& out);
     bool dragAndTap(Engine& engine, const KickShotChoice& shot, KickAttemptOutcome& out);
-    void runToEnd(Engine& engine, KickAttemptOutcome& out);
+    // Runs until the referee decides; true when it stopped because a figure of the user's side
+    // took the ball on and waits for his shot instead.
+    bool runToEnd(Engine& engine, KickAttemptOutcome& out);
+    // Chooses the shot for the ball where it lies now, drags and taps it.
+    bool kick(Engine& engine, const KickPlayCase& c, KickAttemptOutcome& out);
     bool step(Engine& engine, KickAttemptOutcome& out);
 
     std::vector<KickPlayCase> cases_;

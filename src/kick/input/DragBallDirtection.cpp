@@ -15,6 +15,7 @@
 #include "engine/ui/UiElement.hpp"
 #include "kick/effects/KickSound.hpp"
 #include "kick/effects/LineRender.hpp"
+#include "kick/input/DragPlayerDestination.hpp"
 #include "kick/input/KickPointer.hpp"
 #include "kick/input/TouchBallPanel.hpp"
 #include "kick/level/LevelManager.hpp"
@@ -89,9 +90,10 @@ void DragBallDirtection::update() {
         if (_isDone) return;
     }
     if (session->shooted) return;
-    const bool pressed = input.pointerPressed() && !input.pointerOverUi();
+    // A press on a teammate's run-target marker drags his run, not the ball.
+    const bool pressed = input.pointerPressed() && !input.pointerOverUi() &&
+                         !DragPlayerDestination::isDragingPlayer();
     if (pressed) {
-        // TODO: a press on a teammate's run-target marker will not start a drag either.
         onStartDrag(groundPoint(input.pointerPosition()), true);
         refreshView(_downPos);  // a press alone has no power
     }

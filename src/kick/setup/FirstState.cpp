@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "kick/ai/defender/EnemeyPlayerInitAI.hpp"
+#include "kick/ai/friend/FriendPlayerAI.hpp"
+#include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperAI.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
@@ -64,6 +66,12 @@ bool FirstState::startKicker() {
             return true;
         case FirstStateKind::DribbleKickAI:
             gameObject().addComponent<DribbleKickAI>();
+            return true;
+        case FirstStateKind::FriendPlayerAI:
+            gameObject().addComponent<FriendPlayerAI>();
+            return true;
+        case FirstStateKind::FriendPlayerMoveForwardAI:
+            gameObject().addComponent<FriendPlayerMoveForwardAI>()->posRatio = posRatio;
             return true;
         case FirstStateKind::DirectShootAI:
         case FirstStateKind::RunToShootAI:

@@ -1,8 +1,8 @@
 #pragma once
 // The behaviour a placed figure starts with, as the scene set-up chose it, with the values that
-// state is given. The user's player starts his shot state from it; until the other figures'
-// behaviours take over from it, they stand in the resting pose that fits the state (a wall
-// player braced).
+// state is given. The user's player starts his shot state from it, his teammates and the keeper
+// their own states; until the other figures' behaviours take over from it, they stand in the
+// resting pose that fits the state (a wall player braced).
 
 #include <glm/vec3.hpp>
 #include <string_view>
@@ -44,7 +44,7 @@ protected:
     void start() override;
 
 private:
-    // The user's player starts in his shot state; true when this marker started one.
+    // The user's player and his teammates start their states; true when this marker started one.
     bool startKicker();
     void takeBallStanding();
 };

@@ -12,6 +12,7 @@
 #include "kick/ball/PassBallTarget.hpp"
 #include "kick/camera/ACam.hpp"
 #include "kick/figure/KickFigure.hpp"
+#include "kick/input/DragPlayerDestination.hpp"
 #include "kick/scene/KickPhysics.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/setup/FigureTurn.hpp"
@@ -74,6 +75,13 @@ void PutPlayer::update() {
     hintsAt_ = -1.0;
     if (level().isPass()) putPassTargetHint();
     if (GameSession::mode == GameMode::LEAGUE && !level().isPassOrDribble()) putShootTargetHint();
+    if (GameSession::mode == GameMode::LEAGUE && !level().isDribble()) putDragDestination();
+}
+
+void PutPlayer::putDragDestination() {
+    if (!ShoesBuff::dragTeammate() || !GameSession::instance) return;
+    for (const GameSession::Figure& f : GameSession::instance->teamMates)
+        if (GameObject* mate = f.get()) DragPlayerDestination::create(*mate);
 }
 
 GameObject* PutPlayer::makePlayer(const char* name, bool isFriend, FirstStateKind state) {

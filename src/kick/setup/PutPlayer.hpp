@@ -38,6 +38,8 @@ public:
     void putPlayerModel();
     void putPassTargetHint();
     void putShootTargetHint();
+    // Run-target markers under every figure of the user's side, with the shoes that allow it.
+    void putDragDestination();
 
     bool canMoveForwardInShootMode(glm::vec3 ratio) const;
     bool canMoveForwardInSideLine(glm::vec3 ratio) const;

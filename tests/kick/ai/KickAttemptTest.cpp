@@ -11,6 +11,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "kick/ai/friend/FriendPlayerAI.hpp"
+#include "kick/ai/friend/FriendPlayerWaitAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
 #include "kick/ai/kicker/FreeKickAI.hpp"
 #include "kick/ai/kicker/PenaltyShootedAI.hpp"
@@ -89,8 +90,10 @@ TEST(KickAttempt, TheKickerShootsOnTheDragAndHandsOverWhileDefendersArePaired) {
             }
             engine.runFor(1.5f);
             const bool setPiece = kind == KickType::FREEKICK;
+            // Once a teammate has taken the ball on, the kick pauses and he waits.
             const bool handedOver = setPiece ? kicker->getComponent<PenaltyShootedAI>() != nullptr
-                                             : kicker->getComponent<FriendPlayerAI>() != nullptr;
+                                             : kicker->getComponent<FriendPlayerAI>() != nullptr ||
+                                                   kicker->getComponent<FriendPlayerWaitAI>();
             EXPECT_TRUE(handedOver || session.isWin() || session.isLose());
             EXPECT_EQ(kicker->getComponent<ShootAI>(), nullptr);
         }

@@ -8,6 +8,7 @@
 
 #include "KickerField.hpp"
 #include "engine/physics/Collider.hpp"
+#include "kick/ai/celebrate/SmallCelebrateAI.hpp"
 #include "kick/ai/friend/FriendPlayerAI.hpp"
 #include "kick/ai/friend/FriendPlayerWaitAI.hpp"
 #include "kick/ai/kicker/PenaltyShootedAI.hpp"
@@ -213,9 +214,10 @@ TEST(ShootAI, InTheAcademyHeKeepsTheStateUntilTheAttemptIsDecided) {
     ASSERT_TRUE(h.shot->stateResumed());
     EXPECT_EQ(h.f.state<ShootAI>(), h.shot);
     h.f.session->setIsWin(true);
-    h.f.engine.runFrames(2);
-    EXPECT_NE(h.f.state<FriendPlayerAI>(), nullptr);
+    h.f.engine.runFrames(3);
     EXPECT_EQ(h.f.state<ShootAI>(), nullptr);
+    // Through the teammate's main state to the academy's goal reaction.
+    EXPECT_NE(h.f.state<SmallCelebrateAI>(), nullptr);
 }
 
 TEST(ShootAI, ANewTouchPendingFreezesHimAsATeammate) {

@@ -16,6 +16,7 @@
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
+#include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
 #include "kick/ai/kicker/FreeKickAI.hpp"
@@ -112,7 +113,14 @@ void expectSetUp(const LevelData& l, SetUpScene& s, const std::string& name) {
     EXPECT_EQ(GameStatus::instance->enemeys.size(), GameSession::instance->enemeys.size());
     for (size_t i = 1; i < mates.size(); ++i) {
         const glm::vec3 at = cam->ratioToPos(l.friends[i - 1]);
-        EXPECT_NEAR(glm::distance(mates[i]->transform().position(), at), 0.0f, 1e-3f);
+        // A forward runner starts one second of his run back from his spot, and runs while a
+        // ball comes in.
+        const auto* runner = mates[i]->getComponent<FriendPlayerMoveForwardAI>();
+        const float dis = glm::distance(mates[i]->transform().position(), at);
+        if (runner && !runner->replaced())
+            EXPECT_LE(dis, runner->_moveSpd + 1e-3f);
+        else
+            EXPECT_NEAR(dis, 0.0f, 1e-3f);
     }
     for (const auto& f : s.init->putPlayer->players) {
         ASSERT_TRUE(f);

@@ -1,20 +1,25 @@
 #pragma once
-// A figure of the user's side once the attempt is lost.
-// TODO: the reaction itself; until then he shows his disappointment once.
+// A figure of the user's side once the attempt is lost: he slows down by a damping drawn per
+// figure and, standing nearly still on the ground, hangs his head and stays so. The last
+// toucher of the ball takes it worst.
 
 #include "kick/ai/BaseAI.hpp"
-#include "kick/figure/BasePlayer.hpp"
 
 namespace brv {
 
 class FriendPlayerSadAI : public BaseAI {
+public:
+    float _dcc = 0.9f;  // per-frame factor on the horizontal velocity
+
+    // The pose of disappointment.
+    void sad();
+
 protected:
-    void start() override {
-        if (auto* body = gameObject().getComponent<BasePlayer>()) {
-            body->disableAni = false;
-            body->disapoint();
-        }
-    }
+    void start() override;
+    void onUpdate() override;
+
+private:
+    bool _done = false;
 };
 
 }  // namespace brv

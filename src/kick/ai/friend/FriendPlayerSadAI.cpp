@@ -1,0 +1,36 @@
+#include "kick/ai/friend/FriendPlayerSadAI.hpp"
+
+#include "engine/core/Random.hpp"
+#include "kick/ai/friend/FriendPlay.hpp"
+#include "kick/figure/BasePlayer.hpp"
+
+namespace brv {
+
+using friendplay::dampFlat;
+using friendplay::speed2;
+
+void FriendPlayerSadAI::start() { _dcc = Random::range(0.85f, 0.98f); }
+
+void FriendPlayerSadAI::onUpdate() {
+    if (_done) return;
+    dampFlat(gameObject(), _dcc);
+    const auto* body = gameObject().getComponent<BasePlayer>();
+    if (body && body->ground && speed2(gameObject()) < 0.1f) {
+        sad();
+        _done = true;
+    }
+}
+
+void FriendPlayerSadAI::sad() {
+    auto* body = gameObject().getComponent<BasePlayer>();
+    if (!body) return;
+    const GameSession* s = GameSession::instance;
+    if (s && s->lastHitBallPlayer.get() == &gameObject()) {
+        body->noGoal();
+        return;
+    }
+    // The body's pose draws one of the side's four disappointed clips itself.
+    body->disapoint();
+}
+
+}  // namespace brv

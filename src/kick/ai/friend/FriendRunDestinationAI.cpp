@@ -1,0 +1,82 @@
+#include "kick/ai/friend/FriendRunDestinationAI.hpp"
+
+#include "economy/shoes/ShoesBuff.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "kick/ai/friend/FriendPlay.hpp"
+#include "kick/ai/friend/PlayerRestAI.hpp"
+#include "kick/figure/BasePlayer.hpp"
+#include "kick/figure/PlayerMove.hpp"
+#include "kick/visual/SimpleAni.hpp"
+
+namespace brv {
+
+void FriendRunDestinationAI::start() {
+    _startPos = transform().position();
+    moveComp = gameObject().getComponent<PlayerMove>();
+    if (moveComp) moveComp->rotateSpd = kTurnSpeed;
+    player = gameObject().getComponent<BasePlayer>();
+    _rig = gameObject().getComponent<Rigidbody>();
+    if (player) {
+        maxSpd = player->maxSpd * (ShoesBuff::moveFaster() ? kFasterSpeed : 1.0f);
+        player->disableAni = false;
+        player->toogleBallTriggers(true);
+    }
+    if (_ani) _ani->paused = false;
+    _startTime = float(engine().clock().time);
+    levelData = ACam::levelData();
+}
+
+void FriendRunDestinationAI::onUpdate() {
+    if (!GameSession::instance || !_rig) return;
+    runChecks({
+        [this] { return checkIsGameEnd(); },
+        [this] { return checkPaused(); },
+        [this] { return checkNeedChaseBall(); },
+        [this] { return checkNeedRunPosition(); },
+    });
+}
+
+bool FriendRunDestinationAI::checkIsGameEnd() {
+    if (!GameSession::instance->isEnd) return false;
+    if (levelData && levelData->isPass())
+        setAI<PlayerRestAI>();
+    else
+        friendplay::toMainState(*this);
+    return true;
+}
+
+bool FriendRunDestinationAI::checkPaused() {
+    const bool shooted = GameSession::instance->shooted;
+    if (!_paused && !shooted) {
+        _lastVel = _rig->velocity();
+        _rig->setIsKinematic(true);
+        _paused = true;
+    } else if (_paused && shooted) {
+        _rig->setIsKinematic(false);
+        _rig->setVelocity(_lastVel);
+        _paused = false;
+    }
+    return _paused;
+}
+
+bool FriendRunDestinationAI::checkNeedChaseBall() {
+    if (!player || !player->ground || !_ball) return false;
+    if (friendplay::flatDis(transform().position(), _ball->transform().position()) > range)
+        return false;
+    resetAI();
+    return true;
+}
+
+bool FriendRunDestinationAI::checkNeedRunPosition() {
+    if (glm::distance(transform().position(), endPos) < kArrived) {
+        resetAI();
+        return true;
+    }
+    if (moveComp) moveComp->moveUpdate(endPos, maxSpd, 0.0f, ArriveMoveEnum::PRE_DECELERATE, false);
+    return true;
+}
+
+void FriendRunDestinationAI::resetAI() { friendplay::toMainState(*this); }
+
+}  // namespace brv
