@@ -28,6 +28,9 @@ constexpr float kOutOfViewAfter = 0.5f;
 constexpr float kStillComing = 1.0f;     // m/s toward the goal: the ball is still on its way
 constexpr float kStandingSpeed = 0.06f;  // m/s
 constexpr int kStandingChecks = 4;
+// Checks (5 s) after which a standing ball is lost even with defenders or teammates about: none
+// came for it, and the scene must not hang on a dead ball.
+constexpr int kLeftLyingChecks = 30;
 constexpr float kFarInFront = 6.0f;       // m in front of the goal line
 constexpr float kFarAside = 10.0f;        // m from the goal's x
 constexpr float kDangerRay = 30.0f;       // m
@@ -140,13 +143,12 @@ bool CheckIsGameOver::shoudBeLose() {
     if (!session || !level) return false;
     const glm::vec3 vel = ballVel();
     if (vel.z > kStillComing) return false;
+    const bool standing = !level->isDribble() && glm::length(vel) < kStandingSpeed;
+    stopTime = standing ? stopTime + 1 : 0;
+    if (stopTime >= kLeftLyingChecks) return true;
     if (!level->friends.empty() && !level->isPass()) return false;
     const bool hitFrameOrKeeper = session->hitKeeper || session->hitDoor;
-    if (!level->isDribble() && glm::length(vel) < kStandingSpeed) {
-        if (++stopTime >= kStandingChecks && reactFasterFits(*session)) return true;
-    } else {
-        stopTime = 0;
-    }
+    if (standing && stopTime >= kStandingChecks && reactFasterFits(*session)) return true;
     const glm::vec3 pos = ballPos();
     const glm::vec3 goal = doorPos();
     if (session->hitModel && goal.z - pos.z > kFarInFront) return true;

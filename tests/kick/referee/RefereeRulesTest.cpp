@@ -117,6 +117,17 @@ TEST(Referee, InACareerMatchDefendersKeepAStandingBallInPlay) {
     EXPECT_TRUE(session().isLose());
 }
 
+TEST(Referee, ABallLeftLyingIsLostInTheEndEvenWithDefendersAbout) {
+    leagueLevel(KickType::PENALTY);
+    RefereeScene s(GameMode::LEAGUE);
+    session().enemeys.clear();
+    session().enemeys.push_back(s.engine.createObject("defender"));
+    ballInPlay(test::ballStart());
+    EXPECT_EQ(test::framesUntilEnd(s.engine, 60 * 4), -1);
+    EXPECT_GT(test::framesUntilEnd(s.engine, 60 * 4), 0) << "nobody came for it";
+    EXPECT_TRUE(session().isLose());
+}
+
 TEST(Referee, TheDangerRayLooksAlongTheBallsMotion) {
     plainLevels();
     RefereeScene s(GameMode::CHALLANGE, kCustomLevel);
