@@ -28,9 +28,6 @@ constexpr float kOutOfViewAfter = 0.5f;
 constexpr float kStillComing = 1.0f;     // m/s toward the goal: the ball is still on its way
 constexpr float kStandingSpeed = 0.06f;  // m/s
 constexpr int kStandingChecks = 4;
-// Checks (5 s) after which a standing ball is lost even with defenders or teammates about: none
-// came for it, and the scene must not hang on a dead ball.
-constexpr int kLeftLyingChecks = 30;
 constexpr float kFarInFront = 6.0f;       // m in front of the goal line
 constexpr float kFarAside = 10.0f;        // m from the goal's x
 constexpr float kDangerRay = 30.0f;       // m
@@ -115,7 +112,7 @@ void CheckIsGameOver::check(GameSession& session) {
     const bool lostBefore = session.isLose();
     markLosses(session);
     const bool cameToNothing = passedTime >= kJudgeAfter && shoudBeLose();
-    if (lostBefore || cameToNothing) {
+    if (lostBefore || cameToNothing || ballAbandoned()) {
         lose(session);
         onGameOver(false);
         return;
@@ -133,6 +130,14 @@ void CheckIsGameOver::markLosses(GameSession& session) const {
         lose(session);
 }
 
+bool CheckIsGameOver::ballAbandoned() {
+    const Rigidbody* rig = _ballRig.get();
+    const bool held = !rig || rig->isKinematic();  // at a figure's hold point
+    const bool resting = glm::length(ballVel()) < kStandingSpeed;
+    restTime = resting && !held ? restTime + 1 : 0;
+    return restTime >= kAbandonedChecks;
+}
+
 bool CheckIsGameOver::reactFasterFits(const GameSession& session) const {
     return !_reactFaster || session.enemeys.empty();
 }
@@ -143,12 +148,13 @@ bool CheckIsGameOver::shoudBeLose() {
     if (!session || !level) return false;
     const glm::vec3 vel = ballVel();
     if (vel.z > kStillComing) return false;
-    const bool standing = !level->isDribble() && glm::length(vel) < kStandingSpeed;
-    stopTime = standing ? stopTime + 1 : 0;
-    if (stopTime >= kLeftLyingChecks) return true;
     if (!level->friends.empty() && !level->isPass()) return false;
     const bool hitFrameOrKeeper = session->hitKeeper || session->hitDoor;
-    if (standing && stopTime >= kStandingChecks && reactFasterFits(*session)) return true;
+    if (!level->isDribble() && glm::length(vel) < kStandingSpeed) {
+        if (++stopTime >= kStandingChecks && reactFasterFits(*session)) return true;
+    } else {
+        stopTime = 0;
+    }
     const glm::vec3 pos = ballPos();
     const glm::vec3 goal = doorPos();
     if (session->hitModel && goal.z - pos.z > kFarInFront) return true;

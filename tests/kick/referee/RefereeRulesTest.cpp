@@ -117,14 +117,19 @@ TEST(Referee, InACareerMatchDefendersKeepAStandingBallInPlay) {
     EXPECT_TRUE(session().isLose());
 }
 
-TEST(Referee, ABallLeftLyingIsLostInTheEndEvenWithDefendersAbout) {
-    leagueLevel(KickType::PENALTY);
+TEST(Referee, ALooseBallThatNobodyTakesIsLostAfterSixSecondsAtRest) {
+    // A side-line level has teammates and defenders, so neither standstill rule applies; a ball
+    // left lying must still end the attempt.
+    leagueLevel(KickType::SLIDELINE);
     RefereeScene s(GameMode::LEAGUE);
-    session().enemeys.clear();
-    session().enemeys.push_back(s.engine.createObject("defender"));
-    ballInPlay(test::ballStart());
-    EXPECT_EQ(test::framesUntilEnd(s.engine, 60 * 4), -1);
-    EXPECT_GT(test::framesUntilEnd(s.engine, 60 * 4), 0) << "nobody came for it";
+    ASSERT_FALSE(LeagueLevelManager::current()->friends.empty());
+    ASSERT_FALSE(session().enemeys.empty());
+    test::clearPitch();
+    ballInPlay(inView(30.0f));
+    test::ballObject().getComponent<Rigidbody>()->setIsKinematic(false);  // let go by the kicker
+    const int frames = test::framesUntilEnd(s.engine, 60 * 8);
+    EXPECT_GT(frames, 60 * 5.5f);
+    EXPECT_LE(frames, 60 * 6 + CheckIsGameOver::kCheckEvery);
     EXPECT_TRUE(session().isLose());
 }
 
