@@ -19,34 +19,21 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/setup/InitScene.hpp"
 #include "kick/setup/KickSceneBuilder.hpp"
+#include "window/LeagueLevelForCamera.hpp"
 
 namespace brv {
 namespace {
 
 bool greenish(QColor c) { return c.green() > c.red() + 30 && c.green() > c.blue() + 20; }
 
-// A league level whose camera is the given one, with the chance kind that gives it.
+// A league level whose camera is the given one, in a career of the first league.
 const LevelData* levelFor(CamType cam) {
     auto career = std::make_shared<LeagueStatusVO>();
     career->season = 1;
     career->round = 5;
     career->myLeagueIndex = LeagueConfProxy::instance().getLeagueVOList().front().index;
     CookieForLeague::setCurrentLeagueData(career);
-    GameSession::mode = GameMode::LEAGUE;
-    const KickType kinds[] = {KickType::FREEKICK, KickType::NORMAL, KickType::CORNOR,
-                              KickType::SLIDELINE};
-    // A forward view is best judged with a wall in it.
-    for (bool wall : {cam == CamType::FORWARD, false})
-        for (uint64_t seed = 1; seed < 200; ++seed)
-            for (KickType kind : kinds) {
-                Random::seed(seed);
-                LevelDataCondition c;
-                c.kickType = kind;
-                LeagueLevelManager::generate(c);
-                const LevelData* l = LeagueLevelManager::current().get();
-                if (l->camType == cam && (!wall || l->playerWallNum > 0)) return l;
-            }
-    return nullptr;
+    return test::leagueLevelFor(cam);
 }
 
 // Draws the scene of a level until the pitch shows; the share of green pixels.

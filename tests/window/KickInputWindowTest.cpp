@@ -30,6 +30,7 @@
 #include "platform/driver/UiDriver.hpp"
 #include "platform/render/QtRenderBackend.hpp"
 #include "support/KickShoes.hpp"
+#include "window/KickScreenPoints.hpp"
 #include "window/KickWindow.hpp"
 
 namespace brv {
@@ -72,17 +73,7 @@ struct KickInputWindow : KickWindow {
         ADD_FAILURE() << "the pitch never showed";
     }
 
-    // Render pixels to the layout points the driver and Input use.
-    glm::vec2 toPoints(glm::vec2 pixels) {
-        const glm::vec2 view = engine.render().viewSize();
-        return pixels * glm::vec2(engine.input().screenWidth(), engine.input().screenHeight()) /
-               view;
-    }
-    glm::vec2 ballOnScreen() {
-        Camera* cam = InitScene::instance->enableCam()->camera();
-        GameObject* ball = InitScene::instance->ball.get();
-        return toPoints(glm::vec2(cam->worldToScreenPoint(ball->transform().position())));
-    }
+    glm::vec2 ballOnScreen() { return test::ballOnKickScreen(engine); }
     GameSession& session() { return *GameSession::instance; }
     // Drawn frames until the kicker has struck the ball after his run-up, at most five seconds.
     bool framesUntilStruck() {

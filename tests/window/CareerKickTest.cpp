@@ -1,0 +1,306 @@
+// A career's league match in the game's own window, its chances played in the real kick scene
+// by touch as a player plays them: from the hub through the pre-match screen to the match at its
+// fastest speed; at each chance of the player a drag back from the ball aims at the side of the
+// goal away from the keeper, a tap on the enlarged ball shoots, and once the attempt is over the
+// match screen comes back with its clock running and, after a goal, the player's side one up on
+// the scoreboard. Chances are taken until one scores. Screenshots career_kick_*: the scene on
+// entry, mid-drag, the overlay, the ball in flight, the goal and the new score; and one real
+// career chance from each of the five cameras. A logged error or a missing text ("UD-") fails.
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "CareerWindowFixture.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "kick/input/BigBall.hpp"
+#include "kick/input/DragBallDirtection.hpp"
+#include "kick/input/OverlayCamera.hpp"
+#include "kick/input/TouchBallPanel.hpp"
+#include "kick/level/LeagueLevelManager.hpp"
+#include "kick/session/GameSession.hpp"
+#include "kick/session/StartLeagueKickCommand.hpp"
+#include "kick/setup/InitScene.hpp"
+#include "kick/setup/TargetPlayerFlag.hpp"
+#include "match/simulator/MatchSimulator.hpp"
+#include "platform/app/GameWindow.hpp"
+#include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MatchSimulateView.hpp"
+#include "ui/widgets/overlay/StageLoading.hpp"
+#include "window/KickScreenPoints.hpp"
+#include "window/LeagueLevelForCamera.hpp"
+
+namespace brv {
+namespace {
+
+constexpr const char* kTop = "MatchSimulateView/Panel/top/";
+constexpr const char* kContinueBtn = "MatchSimulateView/Panel/bottom/continue/continueBtn";
+constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at its fastest
+constexpr int kSceneFrames = 60 * 10;  // frames for the kick scene to come up or to go
+constexpr int kAttemptFrames = 60 * 15;
+constexpr float kEdgeMargin = 70.0f;  // points: a drag let go nearer an edge is cancelled
+constexpr float kAimInside = 2.6f;    // m from the goal's centre, inside the post at 3.9
+constexpr float kGoalLine = 50.5f;    // z of the goal mouth
+constexpr float kShotPower = 0.95f;   // of the drag, for a shot
+constexpr float kPassPower = 0.85f;
+
+// What one chance came to.
+struct Attempt {
+    bool played = false;  // the drag and the tap were taken
+    bool won = false;
+};
+
+class CareerKickTest : public test::CareerWindowFixture {
+protected:
+    void SetUp() override {
+        CareerWindowFixture::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_NO_FATAL_FAILURE(openCareer("Iker Salcedo"));
+        openWindow(QSize(540, 960), "brv-career-kick-settings.json", 1, true);
+    }
+
+    // Frames at the window's own pace, so that each is drawn.
+    void drawn(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            driver->frames(1);
+            QThread::msleep(8);
+        }
+    }
+    bool framesUntil(const std::function<bool()>& done, int limit) {
+        for (int frame = 0; frame < limit && !done(); ++frame) driver->frames(1);
+        return done();
+    }
+    void shot(const std::string& name) {
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << name;
+        EXPECT_TRUE(driver->screenshot("career_kick_" + name));
+    }
+    std::string shown(const std::string& path) {
+        GameObject* label = engine->find(path);
+        return label ? label->getComponent<UiText>()->text() : std::string();
+    }
+    int scoreboardGoals() {
+        return std::stoi("0" + shown(std::string(kTop) + "team1Icon/scoreTxt")) +
+               std::stoi("0" + shown(std::string(kTop) + "team2Icon/scoreTxt"));
+    }
+
+    // The career scene, with the hub come in.
+    void toHub() {
+        engine->loadScene("LeagueScene");
+        driver->frames(2);
+        ASSERT_TRUE(driver->waitFor("LeagueMainView/Panel", 10.0f));
+        ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    }
+    // The hub, its start button, the pre-match screen's start: the match screen at its fastest.
+    void startMatchFromHub() {
+        ASSERT_NO_FATAL_FAILURE(toHub());
+        driver->frames(40);
+        ASSERT_TRUE(driver->tap("LeagueMainView/Panel/startBtnBig", Pointer::Touch));
+        ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
+        ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
+        ASSERT_TRUE(framesUntil(
+            [this] {
+                return driver->tapBlocker("ConfirmNextMatchView/Panel/bottom/startBtn").empty();
+            },
+            300));
+        ASSERT_TRUE(driver->tap("ConfirmNextMatchView/Panel/bottom/startBtn", Pointer::Touch));
+        ASSERT_TRUE(driver->waitFor(std::string(kTop) + "timeInfo/accBtn", 10.0f));
+        driver->frames(50);  // the scoreboard slides in
+        view = MatchSimulateView::instance();
+        ASSERT_NE(view, nullptr);
+        sim = view->simulator();
+        ASSERT_NE(sim, nullptr);
+        for (int taps = 0; taps < 3 && std::abs(sim->timeScale - 0.1f) > 1e-4f; ++taps)
+            ASSERT_TRUE(driver->tap(std::string(kTop) + "timeInfo/accBtn", Pointer::Touch));
+        ASSERT_FLOAT_EQ(sim->timeScale, 0.1f);
+    }
+
+    // The kick scene is up, its loading overlay gone, and the ball waits for the drag.
+    bool kickSceneReady() {
+        if (engine->activeScene() != "KickScene" || StageLoading::instance()) return false;
+        auto* drag = engine->findObjectOfType<DragBallDirtection>();
+        return drag && drag->isActiveAndEnabled() && InitScene::instance &&
+               InitScene::instance->enableCam() && GameSession::instance &&
+               GameSession::instance->isFirstBallReady;
+    }
+    // The match screen is back and its clock runs again.
+    bool matchScreenBack() {
+        return engine->activeScene() == "LeagueScene" && !StageLoading::instance() &&
+               MatchSimulateView::instance() && !GameSession::instance;
+    }
+
+    // Where to let go of the drag: behind the ball, opposite the aim, as far as the screen allows
+    // up to the power asked for. A shot aims inside the post on the side the keeper leaves open,
+    // a pass at the marked teammate.
+    glm::vec2 dragEnd(float& power) {
+        const glm::vec3 ball = InitScene::instance->ball->transform().position();
+        glm::vec3 aim{0.0f, ball.y, kGoalLine};
+        float wanted = kShotPower;
+        auto* mate = engine->findObjectOfType<TargetPlayerFlag>();
+        if (mate && LeagueLevelManager::current()->isPass()) {
+            aim = mate->transform().position();
+            wanted = kPassPower;
+        } else if (GameObject* keeper = InitScene::instance->keeper.get()) {
+            aim.x = keeper->transform().position().x >= 0.0f ? -kAimInside : kAimInside;
+        }
+        glm::vec3 dir = aim - ball;
+        dir.y = 0.0f;
+        dir = glm::normalize(dir);
+        const float maxDrag = engine->findObjectOfType<DragBallDirtection>()->maxDragDis;
+        const glm::vec2 stage{engine->input().screenWidth(), engine->input().screenHeight()};
+        glm::vec2 end{};
+        for (power = wanted; power > 0.3f; power -= 0.05f) {
+            end = test::onKickScreen(*engine, ball - dir * (power * maxDrag));
+            if (end.x > kEdgeMargin && end.y > kEdgeMargin && end.x < stage.x - kEdgeMargin &&
+                end.y < stage.y - kEdgeMargin)
+                break;
+        }
+        return end;
+    }
+
+    // Plays the chance open in the kick scene by touch, to the end of the attempt and the match
+    // screen's return; record saves its screenshots.
+    Attempt playChance(bool record) {
+        Attempt attempt;
+        if (!framesUntil([this] { return kickSceneReady(); }, kSceneFrames)) {
+            ADD_FAILURE() << "the kick scene did not come up ready for the drag";
+            return attempt;
+        }
+        drawn(20);
+        if (record) shot("entry");
+        const glm::vec2 ball = test::ballOnKickScreen(*engine);
+        float power = 0.0f;
+        const glm::vec2 end = dragEnd(power);
+        driver->hold(ball, end, 16, Pointer::Touch);
+        if (record) shot("drag");
+        driver->letGo(end, Pointer::Touch);
+        GameSession& session = *GameSession::instance;
+        EXPECT_TRUE(session.powerAndDirSelected) << "the drag was taken";
+        EXPECT_NEAR(session.powerPercent, power, 0.1f);
+
+        if (!driver->waitFor("KickUI/TouchBallPanel/ball/sprite", 2.0f)) {
+            ADD_FAILURE() << "the enlarged ball did not come up";
+            return attempt;
+        }
+        drawn(10);
+        if (record) shot("overlay");
+        auto* panel = engine->findObjectOfType<TouchBallPanel>();
+        BigBall* big = panel->ball();
+        // A little below the middle, for a low, straight drive; ahead of a rolling ball by the
+        // frame it moves on before the tap lands.
+        const glm::vec2 centre{big->transform().localPosition()};
+        driver->tapAt(
+            panel->camera()->localToScreen(centre + glm::vec2(0.0f, -0.2f) * big->ballRadius +
+                                           glm::vec2(big->spd) / 60.0f),
+            Pointer::Touch);
+        EXPECT_TRUE(panel->clickedBall) << "the tap on the enlarged ball was taken";
+        attempt.played = panel->clickedBall;
+
+        auto* body = InitScene::instance->ball->getComponent<Rigidbody>();
+        EXPECT_TRUE(framesUntil(
+            [&] { return session.shooted && glm::length(body->velocity()) > 1.0f; }, 300))
+            << "the kicker struck the ball";
+        drawn(12);
+        if (record) shot("flight");
+        if (!framesUntil([&] { return session.isEnd; }, kAttemptFrames)) {
+            const glm::vec3 at = InitScene::instance->ball->transform().position();
+            ADD_FAILURE() << "the attempt did not end: win " << session.isWin() << " lose "
+                          << session.isLose() << " ball at " << at.x << " " << at.y << " " << at.z
+                          << " moving " << glm::length(body->velocity());
+            shot("stuck");
+        }
+        attempt.won = session.isWin();
+        const glm::vec3 at = InitScene::instance->ball->transform().position();
+        std::printf(
+            "career kick: chance kind %d camera %d power %.2f: %s, ball at %.1f %.1f %.1f%s\n",
+            static_cast<int>(LeagueLevelManager::current()->kickType),
+            static_cast<int>(LeagueLevelManager::current()->camType), power,
+            attempt.won ? "won" : "lost", at.x, at.y, at.z, session.hitKeeper ? ", keeper" : "");
+        if (attempt.won && record) {
+            drawn(30);
+            shot("goal");
+        }
+        EXPECT_TRUE(framesUntil([this] { return matchScreenBack(); }, kSceneFrames))
+            << "the match screen came back";
+        return attempt;
+    }
+
+    MatchSimulateView* view = nullptr;
+    MatchSimulator* sim = nullptr;
+};
+
+TEST_F(CareerKickTest, AGoalScoredByTouchInTheKickSceneShowsOnTheMatchScreen) {
+    ASSERT_NO_FATAL_FAILURE(startMatchFromHub());
+    int chances = 0;
+    bool scored = false;
+    while (!scored) {
+        // On to the player's next chance, over half-time; full time ends the match unscored.
+        ASSERT_TRUE(framesUntil(
+            [&] { return engine->activeScene() == "KickScene" || view->continueShown(); },
+            kPartFrames));
+        if (engine->activeScene() != "KickScene") {
+            if (!sim->isFirstHalf()) break;
+            ASSERT_TRUE(framesUntil([&] { return driver->tapBlocker(kContinueBtn).empty(); }, 120));
+            ASSERT_TRUE(driver->tap(kContinueBtn, Pointer::Touch));
+            driver->frames(30);
+            continue;
+        }
+        const int mine = sim->myTeamGoals(), others = sim->opponentTeamGoals();
+        const int board = scoreboardGoals();
+        const int minute = sim->currentTime();
+        ++chances;
+        Attempt attempt = playChance(!scored);
+        if (HasFailure()) return;
+        ASSERT_TRUE(attempt.played);
+        // The clock runs on, and the scoreboard catches up with the goal.
+        ASSERT_TRUE(framesUntil([&] { return sim->currentTime() > minute; }, 600))
+            << "the match clock resumed";
+        driver->frames(static_cast<int>(60 * (MatchSimulateView::kScoreDelay +
+                                              MatchSimulateView::kGoalPopTime)) +
+                       10);
+        if (!attempt.won) continue;
+        EXPECT_EQ(sim->myTeamGoals(), mine + 1);
+        EXPECT_EQ(sim->opponentTeamGoals(), others);
+        EXPECT_EQ(scoreboardGoals(), board + 1) << "the new score shows";
+        scored = sim->myTeamGoals() == mine + 1;
+        drawn(10);
+        shot("new_score");
+    }
+    std::printf("career kick: %d chances played\n", chances);
+    EXPECT_TRUE(scored) << "no goal in " << chances << " chances";
+}
+
+// A real career chance from each of the five cameras, entered as a match's chance enters it.
+TEST_F(CareerKickTest, EachCameraShowsARealCareerChance) {
+    ASSERT_NO_FATAL_FAILURE(toHub());
+    struct View {
+        CamType cam;
+        const char* name;
+    };
+    const View cameras[] = {{CamType::FORWARD, "forward"},
+                            {CamType::LEFT_CORNOR, "left_corner"},
+                            {CamType::RIGHT_CORNOR, "right_corner"},
+                            {CamType::LEFT_SIDE, "left_side"},
+                            {CamType::RIGHT_SIDE, "right_side"}};
+    for (const View& c : cameras) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(test::leagueLevelFor(c.cam), nullptr);
+        StartLeagueKickCommand().excute(true);
+        driver->frames(2);  // the scene loads at the end of a frame
+        ASSERT_TRUE(framesUntil([this] { return kickSceneReady(); }, kSceneFrames));
+        EXPECT_EQ(InitScene::instance->enableCam(), InitScene::instance->camOf(c.cam));
+        drawn(30);
+        shot(std::string("cam_") + c.name);
+    }
+    engine->loadScene("LeagueScene");
+    driver->frames(2);
+}
+
+}  // namespace
+}  // namespace brv
