@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "app/KickScreens.hpp"
 #include "app/RoundOverlays.hpp"
 #include "career/league/DifficultyUtil.hpp"
 #include "career/round/RoundScreens.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
+#include "kick/session/LeagueKickLink.hpp"
+#include "match/kick/KickSceneLink.hpp"
 #include "match/kick/WonMomentLink.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
 
@@ -17,6 +20,8 @@ void RuleWiring::connect() {
         GoalOrAssistView::create(isGoal, isPass, isDribble);
     });
     RoundScreens::install(std::make_unique<RoundOverlays>());
+    KickSceneLink::install(std::make_unique<LeagueKickLink>());
+    KickSceneScreens::install(std::make_unique<KickScreens>());
 }
 
 }  // namespace brv

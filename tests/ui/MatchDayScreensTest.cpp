@@ -26,6 +26,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "platform/QtTestHost.hpp"
+#include "support/HeardSounds.hpp"
 #include "support/HubCareer.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -50,46 +51,6 @@ public:
 
 private:
     int& plays_;
-};
-
-// Sound that remembers the clip and pitch of every effect started.
-class PlayedSounds final : public AudioBackend {
-public:
-    struct Play {
-        std::string clip;
-        float pitch = 1.0f;
-    };
-    std::shared_ptr<std::vector<Play>> plays = std::make_shared<std::vector<Play>>();
-
-    std::shared_ptr<AudioClip> loadClip(const std::string& path) override {
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = path.substr(path.find('/') + 1);
-        clip->length = 0.2f;
-        return clip;
-    }
-    std::unique_ptr<AudioVoice> createVoice() override { return std::make_unique<Voice>(plays); }
-    bool hasDevice() const override { return false; }
-
-private:
-    struct Voice final : AudioVoice {
-        explicit Voice(std::shared_ptr<std::vector<Play>> p) : plays(std::move(p)) {}
-        void setClip(std::shared_ptr<AudioClip> c) override { clip = std::move(c); }
-        void setVolume(float) override {}
-        void setPitch(float p) override { pitch = p; }
-        void setLoop(bool) override {}
-        void play(float) override {
-            if (clip) plays->push_back({clip->name, pitch});
-            on = true;
-        }
-        void stop() override { on = false; }
-        void pause() override { on = false; }
-        void resume() override { on = true; }
-        bool playing() const override { return on; }
-        std::shared_ptr<std::vector<Play>> plays;
-        std::shared_ptr<AudioClip> clip;
-        float pitch = 1.0f;
-        bool on = false;
-    };
 };
 
 // Plays the cup's current round as the round end does, the player's side winning its match 3-0
@@ -520,7 +481,7 @@ TEST_F(MatchDayScreensTest, EveryRewardLineAndTheTableFitWideAndTallScreensInChi
 }
 
 TEST_F(MatchDayScreensTest, LinesRingInAndTheCoinsRiseWithTheirSounds) {
-    auto audio = std::make_unique<PlayedSounds>();
+    auto audio = std::make_unique<test::HeardSounds>();
     auto plays = audio->plays;
     engine.setAudio(std::move(audio));
     auto* sounds = engine.createObject("SoundManager")->addComponent<SoundManager>();

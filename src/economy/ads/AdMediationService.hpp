@@ -11,6 +11,8 @@ public:
     static AdMediationService* instance() { return nullptr; }
     void SetInterstitialEnabled(bool on) { m_isInterstitialEnabled = on; }
     bool interstitialEnabled() const { return m_isInterstitialEnabled; }
+    // A rewarded video advert is loaded and can be shown.
+    bool IsRewardedAdLoaded() const { return false; }
 
 private:
     bool m_isInterstitialEnabled = false;

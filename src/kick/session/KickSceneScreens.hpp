@@ -1,7 +1,9 @@
 #pragma once
-// What the mode commands show on their way into the kick scene: the loading overlay, and the
-// dribble tutorial's count of showings, which a new challenge run starts again. The application
-// installs the real screens; without them (tests, headless runs) nothing is shown.
+// The screens the kick scene opens, which lie below it and are wired in by the game: on the way
+// in, the loading overlay and the dribble tutorial's count of showings, which a new challenge
+// run starts again; at the end of an attempt, the offers and result screens of the modes.
+// Without the real screens (tests, headless runs) nothing is shown: an offer that cannot be
+// made counts as declined, and a result screen that cannot open leaves the scene as it is.
 
 #include <memory>
 
@@ -14,6 +16,20 @@ public:
     // Opens the full-screen loading overlay; it goes with the scene that is loaded next.
     virtual void openLoading() {}
     virtual void resetDribbleTutorial() {}
+
+    // The offer to rewind a lost attempt, for gems or, in coin-kick practice, for an advert.
+    // The offer ends the attempt through the referee's quickEnd when the user declines; false
+    // when no offer could be opened, so the caller ends the attempt itself.
+    virtual bool openRewind() { return false; }
+    virtual bool openRewindByAds() { return false; }
+    // The academy's new best run of goals, shown once a run.
+    virtual void openNewRecord() {}
+    // The end of an academy run: its goals and what follows.
+    virtual void openArcadeResult() {}
+    // The challenge page lost: its results and the way on.
+    virtual void openNextLevel() {}
+    // The introductory levels done.
+    virtual void openTutoFinished() {}
 
     static KickSceneScreens& current();
     // Null restores the default that shows nothing.

@@ -5,6 +5,9 @@
 #include "kick/ball/KickBall.hpp"
 #include "kick/camera/KickCameras.hpp"
 #include "kick/figure/KickFigure.hpp"
+#include "kick/referee/CheckIsGameOver.hpp"
+#include "kick/referee/KickResultSound.hpp"
+#include "kick/referee/TouchToContinue.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneObjects.hpp"
 #include "kick/setup/InitScene.hpp"
@@ -22,7 +25,8 @@ constexpr unsigned kKeeperLook = 7;
 GameObject* KickSceneBuilder::build(Engine& engine) {
     GameObject* root = engine.createObject("kickScene");
     root->addComponent<KickSceneObjects>();
-    root->addComponent<GameSession>();
+    // On its own object, so that an instant replay can keep the attempt's session alone.
+    engine.createObject("GameSession")->addComponent<GameSession>();
     const LevelData* level = ACam::levelData();
     StadiumBuilder::build(level ? level->groundID : 1, root);
     GameObject* colliders = PitchColliders::build(root);
@@ -53,6 +57,13 @@ GameObject* KickSceneBuilder::build(Engine& engine) {
     KickSceneAids::build(root, ball, door);
     // After the set-up, whose figure lists it copies before the first frame.
     root->addComponent<GameStatus>()->ball = ball;
+
+    // The referee starts after the set-up, from where it has placed the ball.
+    auto* referee = root->addComponent<CheckIsGameOver>();
+    referee->ball = ball;
+    referee->door = door;
+    root->addComponent<KickResultSound>();
+    engine.createObject("endPanel", root)->addComponent<TouchToContinue>();
     return root;
 }
 

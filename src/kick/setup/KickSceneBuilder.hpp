@@ -1,8 +1,8 @@
 #pragma once
 // Composes the kick scene: the attempt's session, the stadium on the level's surface, what the
 // ball meets, the ball, the five cameras, the keeper, and the set-up that turns the level into
-// a situation before the first frame (InitScene, PutPlayer), and the input with its aids and
-// controls (KickSceneAids).
+// a situation before the first frame (InitScene, PutPlayer), the input with its aids and
+// controls (KickSceneAids), then the referee with its end panel and result sound.
 
 namespace brv {
 

@@ -199,8 +199,9 @@ TEST(DragToKick, AnEnlargedBallThatLeavesTheScreenIsAMiss) {
     const glm::vec2 speed = BigBall::speedLimits(false);
     EXPECT_GE(std::abs(big->spd.x), speed.x);
     EXPECT_LE(std::abs(big->spd.x), speed.y);
-    s.engine.runFrames(5 * 60);
-    EXPECT_TRUE(s.session().dontCatchBall);
+    // Looked at before the referee's result flow starts the level again.
+    ASSERT_TRUE(s.engine.runUntil([&] { return s.session().dontCatchBall; }, 5.0f));
+    s.engine.runFrames(2);
     EXPECT_TRUE(s.session().shooted) << "the kick happens, with no power";
     EXPECT_EQ(s.session().playerControlTime, 0);
     EXPECT_EQ(s.panel(), nullptr);

@@ -1,0 +1,27 @@
+#include "app/KickScreens.hpp"
+
+#include "ui/academy/ArcadeResultView.hpp"
+#include "ui/academy/NewRecordView.hpp"
+#include "ui/challenge/NextLevelView.hpp"
+#include "ui/kick/RewindByAdsView.hpp"
+#include "ui/kick/RewindView.hpp"
+#include "ui/league/TutoFinishedView.hpp"
+#include "ui/widgets/overlay/StageLoading.hpp"
+
+namespace brv {
+
+void KickScreens::openLoading() { StageLoading::create(""); }
+
+bool KickScreens::openRewind() { return RewindView::create() != nullptr; }
+
+bool KickScreens::openRewindByAds() { return RewindByAdsView::create() != nullptr; }
+
+void KickScreens::openNewRecord() { NewRecordView::create(); }
+
+void KickScreens::openArcadeResult() { ArcadeResultView::create(); }
+
+void KickScreens::openNextLevel() { NextLevelView::create(); }
+
+void KickScreens::openTutoFinished() { TutoFinishedView::create(); }
+
+}  // namespace brv
