@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "engine/services/Resources.hpp"
+#include "kick/scene/KickPhysics.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/stadium/BallBuilder.hpp"
 #include "kick/stadium/PitchGround.hpp"
@@ -85,26 +87,65 @@ TEST(PoseLibrary, DivesStayAlongTheRollingBodyAndStandingPosesStayOnTheGround) {
     EXPECT_NEAR(stand.headCentre().y, 1.72f, 0.08f);
 }
 
-TEST(PoseLibrary, ShotsMeetTheBallWhenTheKickerReleasesIt) {
-    // The kicker's states release the ball this long after the shot's clip starts.
-    struct Release {
-        const char* clip;
-        float seconds;
-    };
-    for (Release r : {Release{"shoot_middle", 0.1f}, Release{"shoot_light", 0.1f},
-                      Release{"shoot_free", 0.15f}, Release{"shoot_low", 0.18f}}) {
-        SCOPED_TRACE(r.clip);
-        int a = *PoseLibrary::indexOf(r.clip);
-        int shown = static_cast<int>(r.seconds / PoseLibrary::animations()[a].interval + 1e-3f);
+// The kicker's states release the ball this long after the shot's clip starts, with the ball
+// where the control pose of the touch left it.
+struct ShotRelease {
+    const char* clip;
+    float seconds;
+    const char* control;
+    enum Striker { Foot, Head, FootOverHead } striker = Foot;
+    float lift = 0.0f;  // how far his leap has lifted him by then, metres
+};
+// The overhead kick's leap (tested in the world with the kicker's states).
+constexpr float kOverheadLift = 0.48f;
+constexpr ShotRelease kShotReleases[] = {
+    {"shoot_middle", 0.1f, "stopBall_middle"},
+    {"shoot_light", 0.1f, "stopBall_low"},
+    {"shoot_free", 0.15f, "stopBall_low"},
+    {"shoot_low", 0.18f, "stopBall_low"},
+    {"shoot_heel", 0.1f, "stopBall_middle"},
+    {"shoot_heel", 0.15f, "stopBall_low"},  // the curled heel flick
+    {"shoot_tall", 0.1f, "stopBall_tall"},
+    {"shoot_top", 0.1f, "stopBall_top", ShotRelease::Head},
+    // He turns his back on the ball he held in front of him, so it is behind his head.
+    {"shoot_daogua", 0.1f, "stopBall_top", ShotRelease::FootOverHead, kOverheadLift},
+};
+
+int shownAt(int animation, float seconds) {
+    return static_cast<int>(seconds / PoseLibrary::animations()[animation].interval + 1e-3f);
+}
+
+TEST(PoseLibrary, ShotsMeetTheBallWhereTheControlHeldItOnEitherSide) {
+    for (const ShotRelease& r : kShotReleases) {
+        SCOPED_TRACE(std::string(r.clip) + " from " + r.control);
+        glm::vec3 ball = PoseLibrary::frame(*PoseLibrary::indexOf(r.control), 0).points[0].second;
+        if (r.striker == ShotRelease::FootOverHead) ball = {-ball.x, ball.y - r.lift, -ball.z};
+        const int a = *PoseLibrary::indexOf(r.clip);
+        for (bool mirror : {false, true}) {
+            // A mirrored clip kicks with the left foot.
+            const PosedRig& hit = PoseLibrary::frame(a, shownAt(a, r.seconds), mirror).rig;
+            const glm::vec3 striker =
+                r.striker == ShotRelease::Head ? hit.headCentre() : hit.footCentre(mirror);
+            EXPECT_NEAR(glm::distance(striker, ball) - KickPhysics::kBallRadius, 0.0f, 0.05f)
+                << "mirrored " << mirror;
+        }
+    }
+}
+
+TEST(PoseLibrary, DrivesSwingTheFootBackThenThroughToTheBall) {
+    for (const char* clip : {"shoot_middle", "shoot_light", "shoot_free", "shoot_low"}) {
+        SCOPED_TRACE(clip);
+        const ShotRelease& r =
+            *std::find_if(std::begin(kShotReleases), std::end(kShotReleases),
+                          [&](const ShotRelease& s) { return std::string_view(s.clip) == clip; });
+        const int a = *PoseLibrary::indexOf(clip);
+        const int shown = shownAt(a, r.seconds);
         const PosedRig& hit = PoseLibrary::frame(a, shown).rig;
         const PosedRig& before = PoseLibrary::frame(a, shown - 1).rig;
-        // Swung back behind the standing foot, then through to beside it (where the ball
-        // lies) at the ball's height.
-        float back = before.footCentre(false).z - before.footCentre(true).z;
-        float at = hit.footCentre(false).z - hit.footCentre(true).z;
-        EXPECT_LT(back, -0.1f);
-        EXPECT_GT(at, -0.1f);
-        EXPECT_LT(hit.footCentre(false).y, 0.35f);
+        // Swung back behind the standing foot, then through to about beside it: the boot
+        // meets the back of the ball, which lies level with the standing foot.
+        EXPECT_LT(before.footCentre(false).z - before.footCentre(true).z, -0.3f);
+        EXPECT_GT(hit.footCentre(false).z - hit.footCentre(true).z, -0.15f);
     }
 }
 

@@ -6,27 +6,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
-#include <QQuickView>
 #include <QThread>
 
+#include "KickWindow.hpp"
 #include "data/career/LeagueStatusVO.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/scene3d/Camera.hpp"
-#include "engine/services/Resources.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/setup/InitScene.hpp"
 #include "kick/setup/KickSceneBuilder.hpp"
-#include "platform/app/FrameLoop.hpp"
-#include "platform/app/GameHost.hpp"
-#include "platform/app/GameWindow.hpp"
-#include "platform/render/QtRenderBackend.hpp"
-#include "window/WindowApp.hpp"
 
 namespace brv {
 namespace {
@@ -62,26 +54,17 @@ float drawAndSave(CamType cam, QSize size, const std::string& file) {
     const LevelData* level = levelFor(cam);
     if (!level) ADD_FAILURE() << "no level for camera " << static_cast<int>(cam);
     if (!level) return 0.0f;
-    std::string assets = std::getenv("BRV_ASSETS");
-    Resources::install(std::make_unique<FolderResources>(assets));
-    Engine engine;
-    GameHost host(engine, QtAssets({QString::fromStdString(assets)}), size);
-    engine.setRender(std::make_unique<QtRenderBackend>(host.window().layer3d()));
-    host.loop().setManual(true);
-    host.window().view().show();
+    KickWindow window(size);
+    Engine& engine = window.engine;
     KickSceneBuilder::build(engine);
     QImage image;
     int green = 0, total = 0;
     QElapsedTimer timer;
     timer.start();
-    // The figures start in the frame after the set-up that places them.
-    constexpr int kStartFrames = 5;
-    for (int frame = 0;
-         timer.elapsed() < 8000 && (total == 0 || green * 5 < total || frame < kStartFrames);
-         ++frame) {
+    while (timer.elapsed() < 8000 && (total == 0 || green * 5 < total)) {
         engine.step();
         QCoreApplication::processEvents();
-        image = host.window().view().grabWindow();
+        image = window.host.window().view().grabWindow();
         green = total = 0;
         for (int y = 0; y < image.height(); y += 4)
             for (int x = 0; x < image.width(); x += 4, ++total)

@@ -112,7 +112,7 @@ void CheckIsGameOver::check(GameSession& session) {
     const bool lostBefore = session.isLose();
     markLosses(session);
     const bool cameToNothing = passedTime >= kJudgeAfter && shoudBeLose();
-    if (lostBefore || cameToNothing) {
+    if (lostBefore || cameToNothing || ballAbandoned()) {
         lose(session);
         onGameOver(false);
         return;
@@ -128,6 +128,14 @@ void CheckIsGameOver::markLosses(GameSession& session) const {
     if (passedTime > kMissedAfter && session.dontCatchBall && ballVel().z <= 0.0f) lose(session);
     if (passedTime > kMissedAloneAfter && session.dontCatchBall && session.teamMates.size() == 1)
         lose(session);
+}
+
+bool CheckIsGameOver::ballAbandoned() {
+    const Rigidbody* rig = _ballRig.get();
+    const bool held = !rig || rig->isKinematic();  // at a figure's hold point
+    const bool resting = glm::length(ballVel()) < kStandingSpeed;
+    restTime = resting && !held ? restTime + 1 : 0;
+    return restTime >= kAbandonedChecks;
 }
 
 bool CheckIsGameOver::reactFasterFits(const GameSession& session) const {

@@ -29,6 +29,10 @@ class Rigidbody;
 class CheckIsGameOver : public Component {
 public:
     static constexpr int kCheckEvery = 10;  // counted frames between two checks
+    // A loose ball that has lain still for this many checks (6 s at 60 frames a second) with
+    // nobody taking it ends the attempt as lost, whatever figures are on the pitch, so an
+    // attempt can never wait for ever.
+    static constexpr int kAbandonedChecks = 36;
 
     static inline CheckIsGameOver* instance = nullptr;  // the running scene's referee
 
@@ -38,6 +42,7 @@ public:
     float passedTime = 0.0f;   // game seconds the ball has been in play
     bool resultShown = false;  // the mode's flow has run
     int stopTime = 0;          // consecutive checks with the ball standing still
+    int restTime = 0;          // consecutive checks with the ball loose and at rest
     std::string doorDangerTrigger = "doorDangerTrigger";  // layer of the goal-danger volumes
 
     // Loses the attempt when the ball is outside the active camera's field and it is not won.
@@ -70,6 +75,8 @@ private:
     void check(GameSession& session);
     // The loss rules that end the attempt at the next check.
     void markLosses(GameSession& session) const;
+    // Counts the checks with the ball loose and at rest; true once it has lain long enough.
+    bool ballAbandoned();
     static void lose(GameSession& session);
     void wonBookkeeping(GameSession& session) const;
     void lostBookkeeping(GameSession& session) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
+#include "kick/ai/defender/EnemeyPlayerInitAI.hpp"
 #include "kick/ai/keeper/KeeperAI.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
@@ -9,6 +10,7 @@
 #include "kick/figure/BasePlayer.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/session/KickSceneObjects.hpp"
+#include "kick/visual/PoseLibrary.hpp"
 #include "kick/visual/SimpleAni.hpp"
 
 namespace brv {
@@ -29,15 +31,24 @@ std::string_view FirstState::restPose(FirstStateKind kind) {
 }
 
 void FirstState::awake() {
+    // Shown at once, so the figure is in the first frame drawn after the set-up; the states
+    // and start() choose his animation from the next frame on.
+    GameObject* body = gameObject().find("body");
+    if (SimpleAni* ani = body ? body->getComponent<SimpleAni>() : nullptr)
+        if (auto index = PoseLibrary::indexOf(restPose(kind))) ani->forceSetAni(*index, 0);
     if (kind == FirstStateKind::KeeperAI) {
         gameObject().addComponent<KeeperAI>();
     } else if (kind == FirstStateKind::KeeperPenaltyAI) {
         gameObject().addComponent<KeeperPenaltyAI>();
+    } else if (kind == FirstStateKind::EnemeyPlayerInitAI) {
+        gameObject().addComponent<EnemeyPlayerInitAI>();
     }
 }
 
 void FirstState::start() {
-    if (kind == FirstStateKind::KeeperAI || kind == FirstStateKind::KeeperPenaltyAI) return;
+    if (kind == FirstStateKind::KeeperAI || kind == FirstStateKind::KeeperPenaltyAI ||
+        kind == FirstStateKind::EnemeyPlayerInitAI)
+        return;
     if (startKicker()) return;
     GameObject* body = gameObject().find("body");
     SimpleAni* ani = body ? body->getComponent<SimpleAni>() : nullptr;

@@ -57,7 +57,6 @@ GameObject* KickSceneBuilder::build(Engine& engine) {
     KickSceneAids::build(root, ball, door);
     // After the set-up, whose figure lists it copies before the first frame.
     root->addComponent<GameStatus>()->ball = ball;
-
     // The referee starts after the set-up, from where it has placed the ball.
     auto* referee = root->addComponent<CheckIsGameOver>();
     referee->ball = ball;

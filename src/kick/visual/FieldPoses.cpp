@@ -172,9 +172,11 @@ std::vector<AnimationDef> ballControl() {
     });
     return {
         control("stopBall_top", head, {"holdPoint", Joint::Head, {0, 0.16f, 0.2f}}),
-        control("stopBall_middle", thigh, {"holdPoint", Joint::KneeR, {0, 0.14f, 0.1f}}),
+        // The thigh and the foot hold the ball in front of the middle of the body, where the
+        // kick of either foot can reach it.
+        control("stopBall_middle", thigh, {"holdPoint", Joint::KneeR, {-0.145f, 0.14f, 0.1f}}),
         control("stopBall_tall", chest, {"holdPoint", Joint::Chest, {0, 0.08f, 0.24f}}),
-        control("stopBall_low", foot, {"holdPoint", Joint::FootR, {0, 0.05f, 0.2f}}),
+        control("stopBall_low", foot, {"holdPoint", Joint::FootR, {-0.22f, 0.18f, 0.37f}}),
         anim("dribble", 0.11f, cycle(6, dribble)),
         anim("dribble_run", 0.09f, cycle(6, dribbleRun)),
         anim("dribbleJump", 0.14f, {ready(1.0f), hop, hop, ready(0.8f)}),
@@ -241,13 +243,15 @@ std::vector<Pose> strikeFrames(const Strike& s, int windUp) {
 }
 
 std::vector<AnimationDef> shots() {
-    Strike drive;
-    Strike curl{-50, 100, 15, 25, -18, 5, 70, -35, -4, 26};
-    Strike light{-30, 70, 15, 20, 0, 25, 40, 0, -3, 8};
-    Strike low{-60, 110, 12, 15, 0, 55, 55, 0, 2, 14};
+    // A thigh-high drive: the knee comes up so the instep meets the ball at the thigh.
+    Strike thigh{-55, 105, 90, 104, -3, 35, 75, 0, -4, 18};
+    Strike curl{-50, 100, 20, 24, -6, 5, 70, -35, -4, 26};
+    Strike light{-30, 70, 37, 12, -17, 25, 40, 0, -3, 8};
+    Strike low{-60, 110, 42, 24, -25, 55, 55, 0, 2, 14};
     Strike clear{-65, 110, 30, 15, 0, 40, 100, 0, -12, 20};
     // Contact falls 0.1 s in (0.15 s for the curler, 0.18 s for the low drive).
-    AnimationDef middle = anim("shoot_middle", 0.05f, strikeFrames(drive, 1));
+    AnimationDef middle = anim("shoot_middle", 0.05f, strikeFrames(thigh, 1));
+    middle.frames[2].tilt = -11;  // leaning off the standing leg to reach up
     middle.endFacing = true;
     AnimationDef free = anim("shoot_free", 0.05f, strikeFrames(curl, 2));
     free.endFacing = true;
@@ -256,10 +260,18 @@ std::vector<AnimationDef> shots() {
         p.nod = 25;
         p.bend = 10;
     });
-    Pose heelHit = with(heelSet, [](Pose& p) {
-        p.legR = {-40, 0, 55, 10};
+    // The heel meets the ball where the control left it: up at the thigh, or down by the foot.
+    Pose heelHigh = with(heelSet, [](Pose& p) {
+        p.lean = -7;
+        p.tilt = 3;
+        p.legR = {66, -27, 118, 10};
         p.look = 50;
         p.armL = {30, 40, 30};
+    });
+    Pose heelLow = with(heelHigh, [](Pose& p) {
+        p.lean = -20;
+        p.tilt = -2;
+        p.legR = {41, 4, 82, 10};
     });
     Pose header = with(standing(), [](Pose& p) {
         p.grounded = false;
@@ -270,8 +282,11 @@ std::vector<AnimationDef> shots() {
         p.armL = p.armR = {45, 55, 60};
     });
     Pose nodDown = with(header, [](Pose& p) {
-        p.lean = 14;
-        p.nod = 30;
+        p.offset = {0.09f, 0.3f, 0.01f};
+        p.lean = 22;
+        p.tilt = 3;
+        p.bend = 4;
+        p.nod = 31;
         p.legL = p.legR = {20, 6, 50, 20};
     });
     Pose volleyBack = with(standing(), [](Pose& p) {
@@ -281,9 +296,12 @@ std::vector<AnimationDef> shots() {
         p.armR = {30, 70, 40};
         p.twist = -25;
     });
+    // Falling away to the side so the foot comes up to the chest-high ball.
     Pose volleyHit = with(volleyBack, [](Pose& p) {
-        p.tilt = -38;
-        p.legR = {65, 55, 15, 30};
+        p.offset = {-0.34f, -0.05f, -0.19f};
+        p.lean = -19;
+        p.tilt = -59;
+        p.legR = {72, 87, 18, 30};
         p.twist = 20;
         p.nod = -5;
     });
@@ -295,11 +313,13 @@ std::vector<AnimationDef> shots() {
         p.legR = {10, 5, 80, 20};
         p.armL = p.armR = {-50, 60, 10};
     });
+    // Upside down, the kicking foot over where his head was, on the ball held above it.
     Pose bikeHit = with(bikeUp, [](Pose& p) {
-        p.offset.y = 0.9f;
-        p.lean = -125;
+        p.offset = {0.24f, 0.64f, 0.44f};
+        p.lean = -137;
+        p.tilt = -7;
         p.legL = {20, 5, 60, 20};
-        p.legR = {110, 5, 5, 30};
+        p.legR = {152, 23, 6, 30};
         p.nod = 30;
     });
     Pose bikeDown = with(lying(true), [](Pose& p) { p.armL = p.armR = {-30, 60, 20}; });
@@ -319,8 +339,8 @@ std::vector<AnimationDef> shots() {
         free,
         anim("shoot_light", 0.05f, strikeFrames(light, 1)),
         anim("shoot_heel", 0.05f,
-             {heelSet, mix(heelSet, heelHit, 0.5f), heelHit, heelHit,
-              mix(heelHit, standing(), 0.6f), standing()}),
+             {heelSet, mix(heelSet, heelHigh, 0.5f), heelHigh, heelLow,
+              mix(heelLow, standing(), 0.6f), standing()}),
         middle,
         anim("shoot_top", 0.05f,
              {ready(1.3f), header, nodDown, nodDown, mix(nodDown, ready(1), 0.6f), ready(0.8f)}),

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
+#include "kick/visual/ClothManager.hpp"
 #include "kick/visual/FigureLook.hpp"
 #include "kick/visual/FigureMeshes.hpp"
 #include "kick/visual/PoseFrame.hpp"
@@ -18,6 +19,15 @@ void FigureRig::awake() {
             pieces_[i] = o->getComponent<MeshRenderer>();
     if (GameObject* figure = gameObject().parent())
         if (GameObject* body = figure->childByName("body")) ani_ = body->getComponent<SimpleAni>();
+    startRoutine(firstPicture());
+}
+
+Routine FigureRig::firstPicture() {
+    co_await endOfFrame();
+    if (posed_) co_return;
+    if (auto* clothes = gameObject().getComponent<ClothManager>()) clothes->refreshView();
+    dressAccessories();
+    lateUpdate();
 }
 
 void FigureRig::dressAccessories() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "engine/routine/Routine.hpp"
 #include "kick/visual/PoseLibrary.hpp"
 
 namespace brv {
@@ -27,6 +28,9 @@ public:
 
 private:
     void show(bool visible);
+    // A figure made during a frame starts in the next one; it is dressed and posed at the end
+    // of its first frame so that it is not missing from the first picture.
+    Routine firstPicture();
 
     Handle<SimpleAni> ani_;
     std::array<Handle<MeshRenderer>, 15> pieces_{};

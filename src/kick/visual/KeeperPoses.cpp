@@ -84,10 +84,15 @@ std::vector<AnimationDef> dives() {
         p.armR = {190, 25, 5};
         p.armL = {120, 40, 20};
     });
-    Pose smother = with(kneeling(), [](Pose& p) {
-        p.lean = 55;
-        p.armL = p.armR = {70, 8, 10};
-        p.nod = -10;
+    // Down on his left side across the ball's path, arms past the head along the ground: a
+    // low ball beside him meets his body or his hands (mirrored for his right).
+    Pose smother = with(Pose{}, [](Pose& p) {
+        p.tilt = -84;
+        p.armL = {175, 4, 5};
+        p.armR = {160, -4, 30};
+        p.legL = {10, -4, 20, 10};
+        p.legR = {35, 0, 60, 10};
+        p.nod = -5;
     });
     AnimationDef fly2End = anim("fly2_end", 0.15f, {landed(), landed(), landed()});
     return {

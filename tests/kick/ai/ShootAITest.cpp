@@ -27,10 +27,16 @@ glm::vec3 heading(float degrees) {
     return {std::sin(r), 0.0f, std::cos(r)};
 }
 
+// How high that pose holds the ball, metres.
+float holdHeight(TouchPoint touch) {
+    return PoseLibrary::frame(*PoseLibrary::indexOf(ShootAI::holdPose(touch)), 0)
+        .points[0]
+        .second.y;
+}
+
 struct ShotCase {
     const char* name;
     TouchPoint touch;
-    float ballHeight;
     glm::vec3 dir;  // he faces +z
     float power;
     glm::vec2 tap;
@@ -38,15 +44,12 @@ struct ShotCase {
     float release;  // seconds after the shot
     SHOOT_TYPE type;
     std::set<int> contact;  // the animation's frames with foot or head on the ball
-    bool touches;           // that frame puts a foot or the head on the ball where he holds it
 };
 
 TEST(ShootAI, HoldsTheBallAtThePoseOfItsTouchPointUntilTheDrag) {
-    const std::pair<TouchPoint, const char*> poses[] = {{TouchPoint::TOP, "stopBall_top"},
-                                                        {TouchPoint::HIGH, "stopBall_tall"},
-                                                        {TouchPoint::MIDDLE, "stopBall_middle"},
-                                                        {TouchPoint::LOW, "stopBall_low"}};
-    for (auto [touch, pose] : poses) {
+    for (TouchPoint touch :
+         {TouchPoint::TOP, TouchPoint::HIGH, TouchPoint::MIDDLE, TouchPoint::LOW}) {
+        const char* pose = ShootAI::holdPose(touch);
         SCOPED_TRACE(pose);
         KickerField f(1.0f);
         f.kicker->addComponent<ShootAI>()->touchPoint = touch;
@@ -75,30 +78,30 @@ TEST(ShootAI, HoldsTheBallAtThePoseOfItsTouchPointUntilTheDrag) {
 TEST(ShootAI, ReleasesTheBallAtContactWithTheKindOfKickItsAnimationMakes) {
     // clang-format off
     const ShotCase cases[] = {
-        // name, touch, ball height, drag, power, tap; animation, release, kind, contact frames
-        {"overhead kick back over his head", TouchPoint::TOP, 2.2f, heading(180), 0.8f, {0, 0},
-         "shoot_daogua", 0.1f, SHOOT_TYPE::BICYCLE, {2, 3}, false},
-        {"header", TouchPoint::TOP, 2.2f, heading(0), 0.8f, {0, 0},
-         "shoot_top", 0.1f, SHOOT_TYPE::HEAD, {2, 3}, true},
-        {"chest-high volley", TouchPoint::HIGH, 1.5f, heading(10), 0.8f, {0, 0},
-         "shoot_tall", 0.1f, SHOOT_TYPE::NORMAL, {2, 3}, false},
-        {"thigh-high drive", TouchPoint::MIDDLE, 0.8f, heading(-15), 0.8f, {0, 0},
-         "shoot_middle", 0.1f, SHOOT_TYPE::NORMAL, {2}, false},
-        {"heel flick 160 degrees round", TouchPoint::MIDDLE, 0.5f, heading(160), 0.8f, {0, 0},
-         "shoot_heel", 0.1f, SHOOT_TYPE::HEEL, {2, 3}, false},
-        {"curled low shot", TouchPoint::LOW, 0.22f, heading(5), 0.8f, {0.5f, -0.2f},
-         "shoot_free", 0.15f, SHOOT_TYPE::NORMAL, {3}, true},
-        {"light low shot", TouchPoint::LOW, 0.22f, heading(5), 0.6f, {0.3f, 0},
-         "shoot_light", 0.1f, SHOOT_TYPE::NORMAL, {2}, true},
-        {"low drive", TouchPoint::LOW, 0.22f, heading(5), 0.7f, {0.3f, 0},
-         "shoot_low", 0.18f, SHOOT_TYPE::NORMAL, {3}, true},
-        {"curled heel flick", TouchPoint::LOW, 0.22f, heading(180), 0.8f, {0.5f, 0},
-         "shoot_heel", 0.15f, SHOOT_TYPE::HEEL, {2, 3}, false},
+        // name, touch, drag, power, tap; animation, release, kind, contact frames
+        {"overhead kick back over his head", TouchPoint::TOP, heading(180), 0.8f, {0, 0},
+         "shoot_daogua", 0.1f, SHOOT_TYPE::BICYCLE, {2, 3}},
+        {"header", TouchPoint::TOP, heading(0), 0.8f, {0, 0},
+         "shoot_top", 0.1f, SHOOT_TYPE::HEAD, {2, 3}},
+        {"chest-high volley", TouchPoint::HIGH, heading(5), 0.8f, {0, 0},
+         "shoot_tall", 0.1f, SHOOT_TYPE::NORMAL, {2, 3}},
+        {"thigh-high drive", TouchPoint::MIDDLE, heading(-5), 0.8f, {0, 0},
+         "shoot_middle", 0.1f, SHOOT_TYPE::NORMAL, {2}},
+        {"heel flick 175 degrees round", TouchPoint::MIDDLE, heading(175), 0.8f, {0, 0},
+         "shoot_heel", 0.1f, SHOOT_TYPE::HEEL, {2}},
+        {"curled low shot", TouchPoint::LOW, heading(5), 0.8f, {0.5f, -0.2f},
+         "shoot_free", 0.15f, SHOOT_TYPE::NORMAL, {3}},
+        {"light low shot", TouchPoint::LOW, heading(5), 0.6f, {0.3f, 0},
+         "shoot_light", 0.1f, SHOOT_TYPE::NORMAL, {2}},
+        {"low drive", TouchPoint::LOW, heading(-5), 0.7f, {0.3f, 0},
+         "shoot_low", 0.18f, SHOOT_TYPE::NORMAL, {3}},
+        {"curled heel flick", TouchPoint::LOW, heading(180), 0.8f, {0.5f, 0},
+         "shoot_heel", 0.15f, SHOOT_TYPE::HEEL, {3}},
     };
     // clang-format on
     for (const ShotCase& c : cases) {
         SCOPED_TRACE(c.name);
-        KickerField f(c.ballHeight);
+        KickerField f(holdHeight(c.touch));
         f.kicker->addComponent<ShootAI>()->touchPoint = c.touch;
         f.engine.runFrames(2);
         const glm::vec3 held = f.pos();
@@ -111,14 +114,15 @@ TEST(ShootAI, ReleasesTheBallAtContactWithTheKindOfKickItsAnimationMakes) {
         EXPECT_GE(f.release->after, c.release - 1e-4f);
         EXPECT_LT(f.release->after, c.release + kFrame);
         EXPECT_TRUE(c.contact.count(f.release->frame)) << "frame " << f.release->frame;
-        if (c.touches) {
-            // The foot (or the head) is on the ball where he held it.
-            const Release& r = *f.release;
-            const float gap = std::min({glm::distance(r.footL, held), glm::distance(r.footR, held),
-                                        glm::distance(r.head, held)}) -
-                              KickPhysics::kBallRadius;
-            EXPECT_LT(gap, 0.05f);
-        }
+        // The kicking foot (the head for a header) is on the ball where he held it: the
+        // left foot when the clip is mirrored.
+        const Release& r = *f.release;
+        const float side =
+            f.kicker->find(std::string("body/") + c.animation)->transform().localScale().x;
+        const glm::vec3 striker = std::string(c.animation) == "shoot_top" ? r.head
+                                  : side < 0.0f                           ? r.footL
+                                                                          : r.footR;
+        EXPECT_NEAR(glm::distance(striker, held) - KickPhysics::kBallRadius, 0.0f, 0.05f);
         EXPECT_NEAR(glm::length(f.release->velocity - f.launchVelocity(c.type)), 0.0f, 1e-3f);
         EXPECT_FALSE(f.session->shooting);
         EXPECT_FALSE(f.session->isPlayerNotShooted);
@@ -128,8 +132,6 @@ TEST(ShootAI, ReleasesTheBallAtContactWithTheKindOfKickItsAnimationMakes) {
         if (std::string(c.animation) != "shoot_daogua") {
             EXPECT_NEAR(glm::dot(facing, heel ? -c.dir : c.dir), 1.0f, 1e-3f);
         }
-        const float side =
-            f.kicker->find(std::string("body/") + c.animation)->transform().localScale().x;
         EXPECT_EQ(side, glm::dot(c.dir, glm::vec3(1, 0, 0)) < 0.0f ? 1.0f : -1.0f);
     }
 }

@@ -117,6 +117,22 @@ TEST(Referee, InACareerMatchDefendersKeepAStandingBallInPlay) {
     EXPECT_TRUE(session().isLose());
 }
 
+TEST(Referee, ALooseBallThatNobodyTakesIsLostAfterSixSecondsAtRest) {
+    // A side-line level has teammates and defenders, so neither standstill rule applies; a ball
+    // left lying must still end the attempt.
+    leagueLevel(KickType::SLIDELINE);
+    RefereeScene s(GameMode::LEAGUE);
+    ASSERT_FALSE(LeagueLevelManager::current()->friends.empty());
+    ASSERT_FALSE(session().enemeys.empty());
+    test::clearPitch();
+    ballInPlay(inView(30.0f));
+    test::ballObject().getComponent<Rigidbody>()->setIsKinematic(false);  // let go by the kicker
+    const int frames = test::framesUntilEnd(s.engine, 60 * 8);
+    EXPECT_GT(frames, 60 * 5.5f);
+    EXPECT_LE(frames, 60 * 6 + CheckIsGameOver::kCheckEvery);
+    EXPECT_TRUE(session().isLose());
+}
+
 TEST(Referee, TheDangerRayLooksAlongTheBallsMotion) {
     plainLevels();
     RefereeScene s(GameMode::CHALLANGE, kCustomLevel);

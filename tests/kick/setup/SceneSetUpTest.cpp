@@ -15,6 +15,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/Camera.hpp"
+#include "engine/scene3d/MeshRenderer.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
 #include "kick/ai/kicker/FreeKickAI.hpp"
@@ -28,6 +29,7 @@
 #include "kick/setup/KickSceneBuilder.hpp"
 #include "kick/setup/PutPlayer.hpp"
 #include "kick/setup/TargetPlayerFlag.hpp"
+#include "kick/visual/FigureRig.hpp"
 #include "kick/visual/SimpleAni.hpp"
 
 namespace brv {
@@ -145,6 +147,29 @@ TEST(KickSceneSetUp, EveryGeneratedKindSetsUpUnderItsCamera) {
             if (testing::Test::HasFailure()) return;
         }
     EXPECT_EQ(cams.size(), 5u) << "every camera was tried";
+}
+
+// The set-up places the figures during the first frame, whose components start only in the
+// next: they must still be posed and dressed in the picture drawn after that first frame.
+TEST(KickSceneSetUp, ThePlacedFiguresAreInTheFirstPicture) {
+    leagueCareer();
+    for (KickType kind : {KickType::FREEKICK, KickType::NORMAL, KickType::PENALTY}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Random::seed(7);
+        leagueLevel(kind);
+        test::BuiltKickScene s;
+        s.engine.step();
+        std::vector<GameObject*> figures;
+        for (const auto& f : InitScene::instance->putPlayer->players) figures.push_back(f.get());
+        if (GameObject* k = InitScene::instance->keeper.get()) figures.push_back(k);
+        ASSERT_GT(figures.size(), 1u);
+        for (GameObject* f : figures) {
+            auto* rig = f->find("model")->getComponent<FigureRig>();
+            EXPECT_NE(rig->shownFrame(), nullptr) << f->name();
+            auto* torso = f->find("model/body")->getComponent<MeshRenderer>();
+            EXPECT_TRUE(torso->enabled()) << f->name();
+        }
+    }
 }
 
 // The ratio frame is computed from the camera's pose; it must be the ground the drawn view shows.

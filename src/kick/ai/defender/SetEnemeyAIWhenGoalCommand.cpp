@@ -14,9 +14,9 @@
 
 namespace brv {
 
-void SetEnemeyAIWhenGoalCommand::excute(BaseAI& ai, const LevelData* levelData, BasePlayer& player,
+void SetEnemeyAIWhenGoalCommand::excute(BaseAI& ai, const LevelData& levelData, BasePlayer& player,
                                         Transform& ballTrans) {
-    if (levelData && levelData->kickType == KickType::PASS)
+    if (levelData.kickType == KickType::PASS)
         ai.setAI<PlayerRestAI>();
     else if (canKickAgain(player, ballTrans))
         ai.setAI<EnemeykickBallAfterGoalAI>();

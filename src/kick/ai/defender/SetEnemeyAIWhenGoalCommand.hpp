@@ -7,7 +7,7 @@ namespace brv {
 
 class BaseAI;
 class BasePlayer;
-class LevelData;
+struct LevelData;
 class Transform;
 
 class SetEnemeyAIWhenGoalCommand {
@@ -15,7 +15,7 @@ public:
     static constexpr float kLate = 1.5f;   // game seconds after the goal
     static constexpr float kReach = 5.0f;  // metres to the ball, at most
 
-    void excute(BaseAI& ai, const LevelData* levelData, BasePlayer& player, Transform& ballTrans);
+    void excute(BaseAI& ai, const LevelData& levelData, BasePlayer& player, Transform& ballTrans);
 
     // Whether he may still go for the ball: near it, on the ground, and not beyond it late on.
     static bool canKickAgain(const BasePlayer& player, const Transform& ballTrans);

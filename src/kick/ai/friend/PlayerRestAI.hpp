@@ -1,6 +1,6 @@
 #pragma once
-// A figure that has nothing more to do in the attempt and stands at rest.
-// TODO: the resting behaviour itself; until then he stops and stands.
+// A figure at rest once its part in the attempt is over.
+// TODO: the rest itself; until then the figure stands where it is.
 
 #include "kick/ai/BaseAI.hpp"
 #include "kick/figure/BasePlayer.hpp"

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <glm/geometric.hpp>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "../../ball/KickField.hpp"
+#include "../StateTrail.hpp"
 #include "engine/render/NullRender.hpp"
 #include "engine/services/Resources.hpp"
 #include "kick/ai/BaseAI.hpp"
@@ -22,7 +22,7 @@
 
 namespace brv::test {
 
-struct KeeperField {
+struct KeeperField : StateTrail {
     static constexpr float kLineOff = 1.3f;  // the keeper stands this far in front of his line
 
     // Before the ball, so that the scene's objects are found in the usual order.
@@ -33,7 +33,6 @@ struct KeeperField {
     } assets;
     KickField f;
     GameObject* keeper = nullptr;
-    std::vector<std::string> seen;  // the keeper's states, in the order they came
 
     explicit KeeperField(glm::vec3 at = {0, 0, 50.5f - kLineOff},
                          FirstStateKind first = FirstStateKind::KeeperAI) {
@@ -55,33 +54,13 @@ struct KeeperField {
     Rigidbody* rig() const { return keeper->getComponent<Rigidbody>(); }
     glm::vec3 at() const { return keeper->transform().position(); }
 
-    static std::string nameOf(const BaseAI* s) {
-        if (!s) return "none";
-        std::string n = typeid(*s).name();
-        size_t i = n.find("Keeper");
-        if (i != std::string::npos) n = n.substr(i);
-        if (!n.empty() && n.back() == 'E') n.pop_back();  // the end of the mangled name
-        return n;
-    }
-    void note() {
-        const std::string n = nameOf(state());
-        if (seen.empty() || seen.back() != n) seen.push_back(n);
-    }
-    bool saw(const std::string& name) const {
-        for (const auto& s : seen)
-            if (s.rfind(name, 0) == 0) return true;
-        return false;
-    }
+    void note() { noteState(state()); }
 
     // The ball leaves from `from` and meets `target` after `seconds`, as the user's shot.
     void shoot(glm::vec3 from, glm::vec3 target, float seconds) {
         f.place(from);
         f.engine.step();
-        glm::vec3 v = (target - from) / seconds;
-        v.y += 0.5f * Ball::kGravity * seconds;
-        f.body->setVelocity(v);
-        f.session->shooted = true;
-        f.ball->reset();
+        launchBall(f, target, seconds);
     }
 
     // Steps frames while the keeper's states are noted and every position stays a number.
@@ -93,11 +72,6 @@ struct KeeperField {
             if (until && until()) return true;
         }
         return false;
-    }
-    std::string trail() const {
-        std::string s;
-        for (const auto& n : seen) s += n + " ";
-        return s;
     }
 };
 

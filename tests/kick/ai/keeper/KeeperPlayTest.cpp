@@ -12,6 +12,7 @@
 #include "kick/ai/keeper/KeeperHoldBallAI.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/keeper/KeeperSaveBackAI.hpp"
+#include "kick/ai/keeper/KeeperSaveLowAI.hpp"
 
 namespace brv::test {
 namespace {
@@ -141,6 +142,25 @@ TEST(KeeperPlay, UnderABallGoingOverHimHeLeapsBackOnThePosesOwnCollidersAndGetsU
     EXPECT_GT(lowest, -0.5f) << "and the pose's colliders hold him up";
     EXPECT_NE(k.keeper->getComponent<CapsuleCollider>(), nullptr);
     EXPECT_TRUE(k.keeper->getComponent<CapsuleCollider>()->enabled()) << "back on";
+}
+
+// The low reflex save goes down to the side the ball passes, so a low ball 0.8 m beside him,
+// to either side, meets the pose's colliders instead of his line.
+TEST(KeeperPlay, ALowReflexSaveStopsABallPassingBesideHim) {
+    for (float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        KeeperField k;
+        const float x = side * 0.8f;
+        k.shoot({x, 0.2f, 44.0f}, {x, 0.12f, 52.0f}, 0.55f);
+        k.run(0.05f);
+        k.state()->setAI<KeeperSaveLowAI>();
+        float furthest = 0.0f;
+        k.run(1.0f, [&] {
+            furthest = std::max(furthest, k.f.pos().z);
+            return false;
+        });
+        EXPECT_LT(furthest, 50.5f - 0.3f) << "stopped short of the line";
+    }
 }
 
 // A leap whose keeper comes to rest without lying down: upright on his feet after a high or

@@ -20,7 +20,7 @@ struct Defenders : testing::Test {
     LevelData level;
 
     void goalReaction(GameObject* d) {
-        SetEnemeyAIWhenGoalCommand().excute(*ReactionField::stateOf(d), &level,
+        SetEnemeyAIWhenGoalCommand().excute(*ReactionField::stateOf(d), level,
                                             *d->getComponent<BasePlayer>(),
                                             r.f.ballObject->transform());
         r.f.engine.step();

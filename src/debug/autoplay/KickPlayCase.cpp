@@ -1,0 +1,83 @@
+#include "debug/autoplay/KickPlayCase.hpp"
+
+namespace brv {
+namespace {
+
+const char* leagueKindName(KickType kind) {
+    switch (kind) {
+        case KickType::NORMAL:
+            return "open play";
+        case KickType::CORNOR:
+            return "corner";
+        case KickType::SLIDELINE:
+            return "side line";
+        case KickType::FREEKICK:
+            return "free kick";
+        case KickType::PENALTY:
+            return "penalty";
+        case KickType::PASS:
+            return "pass";
+        case KickType::DRIBBLE:
+            return "dribble";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::string KickPlayCase::kindName() const {
+    if (source == KickLevelSource::Academy) return "academy " + std::to_string(academyLevel);
+    return leagueKindName(kind);
+}
+
+const char* KickPlayCase::policyName(KickAimPolicy policy) {
+    return policy == KickAimPolicy::Aimed ? "aimed" : "random";
+}
+
+const char* KickPlayCase::keeperName(KeeperStrength keeper) {
+    switch (keeper) {
+        case KeeperStrength::Weak:
+            return "weak";
+        case KeeperStrength::Strong:
+            return "strong";
+        case KeeperStrength::Academy:
+            return "academy";
+    }
+    return "?";
+}
+
+std::vector<KickPlayCase> KickPlayCase::standardSet() {
+    std::vector<KickPlayCase> cases;
+    constexpr KickAimPolicy kPolicies[] = {KickAimPolicy::Aimed, KickAimPolicy::Random};
+    constexpr KeeperStrength kKeepers[] = {KeeperStrength::Weak, KeeperStrength::Strong};
+    // Later in the first season (round 11: the early-season keeper rules no longer hold) and in
+    // the fourth season.
+    constexpr int kStages[][2] = {{1, 11}, {4, 20}};
+    constexpr KickType kKinds[] = {KickType::NORMAL, KickType::FREEKICK, KickType::PENALTY,
+                                   KickType::CORNOR, KickType::SLIDELINE};
+    for (KickType kind : kKinds)
+        for (KickAimPolicy policy : kPolicies)
+            for (KeeperStrength keeper : kKeepers)
+                for (const auto& stage : kStages) {
+                    KickPlayCase c;
+                    c.kind = kind;
+                    c.policy = policy;
+                    c.keeper = keeper;
+                    c.season = stage[0];
+                    c.round = stage[1];
+                    cases.push_back(c);
+                }
+    // Free kicks without keeper, with a wall, with keeper, and open-play shots at a coming ball.
+    for (int level : {2, 5, 8, 14, 24})
+        for (KickAimPolicy policy : kPolicies) {
+            KickPlayCase c;
+            c.source = KickLevelSource::Academy;
+            c.academyLevel = level;
+            c.policy = policy;
+            c.keeper = KeeperStrength::Academy;
+            cases.push_back(c);
+        }
+    return cases;
+}
+
+}  // namespace brv
