@@ -1,22 +1,24 @@
 #pragma once
-// Chooses a defender's reaction to a goal the user scored.
-// TODO: the reactions themselves; until they exist the defender is left disappointed in his
-// main state, which ends its frames while the goal stands.
-
-#include "kick/figure/BasePlayer.hpp"
+// Chooses a defender's reaction in the frame his main state sees a goal: at rest on a pass
+// level; otherwise the one close to the ball fetches it from the net and kicks it away, the
+// others are sad.
 
 namespace brv {
 
 class BaseAI;
-class Transform;
+class BasePlayer;
 struct LevelData;
+class Transform;
 
 class SetEnemeyAIWhenGoalCommand {
 public:
-    void excute(BaseAI& /*ai*/, const LevelData& /*levelData*/, BasePlayer& player,
-                Transform& /*ballTrans*/) {
-        if (!player.disableAni) player.disapoint();
-    }
+    static constexpr float kLate = 1.5f;   // game seconds after the goal
+    static constexpr float kReach = 5.0f;  // metres to the ball, at most
+
+    void excute(BaseAI& ai, const LevelData& levelData, BasePlayer& player, Transform& ballTrans);
+
+    // Whether he may still go for the ball: near it, on the ground, and not beyond it late on.
+    static bool canKickAgain(const BasePlayer& player, const Transform& ballTrans);
 };
 
 }  // namespace brv

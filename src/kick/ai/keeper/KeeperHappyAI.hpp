@@ -1,25 +1,31 @@
 #pragma once
-// The keeper after the attempt is lost for the kicker: he celebrates on the spot.
-// TODO: the full reaction (its choice of poses and turning to the field); for now he stops and
-// cheers.
+// The keeper once the attempt is lost for the kicker (a save, a clearance or a miss). When he
+// has come to rest he shows it: he applauds a player of his side who cleared the ball near him
+// and turns after him until that player is more than 8 m away; else he cheers ("happy2" while
+// facing the field or "happy" when the ball touched him) or closes with "end".
 
-#include "engine/physics/Rigidbody.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/routine/Routine.hpp"
 #include "kick/ai/BaseAI.hpp"
-#include "kick/figure/APlayer.hpp"
-#include "kick/visual/SimpleAni.hpp"
 
 namespace brv {
 
 class KeeperHappyAI : public BaseAI {
+public:
+    static constexpr float kRestSpeed = 1.25f;       // m/s: slower than this he shows his pose
+    static constexpr float kApplaudNear = 5.0f;      // metres: a nearer clearer is applauded
+    static constexpr float kApplaudFar = 8.0f;       // metres: the applause ends beyond this
+    static constexpr float kApplaudDegrees = 45.0f;  // off the goal direction, at least
+    static constexpr float kTurnPerFrame = 30.0f;    // degrees
+
 protected:
-    void start() override {
-        if (auto* body = gameObject().getComponent<APlayer>()) body->disableAni = true;
-        if (auto* rig = gameObject().getComponent<Rigidbody>()) {
-            const glm::vec3 v = rig->velocity();
-            rig->setVelocity({0.0f, v.y, 0.0f});
-        }
-        if (_ani) _ani->playAni("happy", true);
-    }
+    void onUpdate() override;
+
+private:
+    void showAni();
+    Routine applause(Handle<GameObject> player);
+
+    bool _shown = false;
 };
 
 }  // namespace brv

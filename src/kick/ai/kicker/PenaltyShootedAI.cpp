@@ -1,10 +1,8 @@
 #include "kick/ai/kicker/PenaltyShootedAI.hpp"
 
-#include "kick/ai/celebrate/CelebrateAI.hpp"
-#include "kick/ai/celebrate/SmallCelebrateAI.hpp"
-#include "kick/ai/friend/FriendPlayerHappyAI.hpp"
 #include "kick/ai/friend/FriendPlayerSadAI.hpp"
 #include "kick/ai/friend/FriendPlayerWaitAI.hpp"
+#include "kick/ai/friend/SetFriendAIWhewGoalCommand.hpp"
 #include "kick/figure/BasePlayer.hpp"
 #include "kick/session/GameSession.hpp"
 
@@ -25,18 +23,9 @@ void PenaltyShootedAI::onUpdate() {
 }
 
 void PenaltyShootedAI::celebrate() {
-    const BasePlayer* body = gameObject().getComponent<BasePlayer>();
-    if (body && !body->ground) return;
-    if (GameSession::instance->HoldingBallTeamMate().get() != &gameObject()) {
-        setAI<FriendPlayerHappyAI>();
-        return;
-    }
-    // TODO: a celebration chosen in the career (its own animation) once the career record
-    // keeps that choice.
-    if (GameSession::mode == GameMode::ACADEMY)
-        setAI<SmallCelebrateAI>();
-    else
-        setAI<CelebrateAI>();
+    BasePlayer* body = gameObject().getComponent<BasePlayer>();
+    GameObject* ball = _ball.get();
+    if (body && ball) SetFriendAIWhewGoalCommand().excute(*this, *body, ball->transform());
 }
 
 }  // namespace brv

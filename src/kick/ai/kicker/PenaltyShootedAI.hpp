@@ -1,8 +1,8 @@
 #pragma once
 // The kicker after his shot in a penalty or a free kick: he waits for the outcome, then
-// reacts. A goal is celebrated by the holder of the ball once he is back on his feet (a short
-// celebration in the academy) and cheered by anyone else; a save or a miss makes him sad; a
-// kick paused for the next touch freezes him.
+// reacts. A goal is celebrated as by every figure of his side, once he is back on his feet
+// (SetFriendAIWhewGoalCommand); a save or a miss makes him sad; a kick paused for the next
+// touch freezes him.
 
 #include "kick/ai/BaseAI.hpp"
 

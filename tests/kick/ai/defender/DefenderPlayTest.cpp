@@ -282,7 +282,8 @@ TEST(DefenderPause, AJumpPausedIsUnfrozenWhenPlayResumes) {
 }
 
 // Seeded balls of every kind at a defender: whatever he does, he stays a number, above the
-// ground, and is back in his main state (or clearing the ball) within a few seconds.
+// ground, and is back in his main state (or clearing the ball, or in his reaction to the
+// attempt's end) within a few seconds.
 TEST(DefenderRobust, SeededBallsNeverLeaveHimStuckSunkOrNaN) {
     SeededDraw draw(11);
     for (int i = 0; i < 24; ++i) {
@@ -297,7 +298,7 @@ TEST(DefenderRobust, SeededBallsNeverLeaveHimStuckSunkOrNaN) {
         EXPECT_GT(d.lowest, DefenderField::kSunk) << d.trail();
         const std::string last = d.seen.back();
         EXPECT_TRUE(last == "EnemeyPlayerAI" || last == "KickBallOutAI" ||
-                    last == "EnemeyPlayerHappyAI")
+                    last == "EnemeyPlayerHappyAI" || last == "EnemeyPlayerSadAI")
             << d.trail();
     }
 }

@@ -5,8 +5,11 @@
 #include "KeeperField.hpp"
 #include "data/config/GlobalSetting.hpp"
 #include "engine/core/Random.hpp"
+#include "kick/ai/keeper/GoToPostAI.hpp"
 #include "kick/ai/keeper/KeeperHappyAI.hpp"
 #include "kick/ai/keeper/KeeperHoldBallAI.hpp"
+#include "kick/ai/keeper/KeeperKneeSlideAI.hpp"
+#include "kick/ai/keeper/KeeperSadAI.hpp"
 
 namespace brv::test {
 namespace {
@@ -49,8 +52,9 @@ Tally play(const std::vector<Shot>& shots, float reactMultiplier) {
         if (k.saw("KeeperFly") || k.saw("KeeperSave") || k.saw("KeeperJump")) ++t.dives;
         // Play on after the decision, as the scene does until the referee closes it.
         k.run(5.0f);
-        const bool settled =
-            k.stateAs<KeeperAI>() || k.stateAs<KeeperHoldBallAI>() || k.stateAs<KeeperHappyAI>();
+        const bool settled = k.stateAs<KeeperAI>() || k.stateAs<KeeperHoldBallAI>() ||
+                             k.stateAs<KeeperHappyAI>() || k.stateAs<KeeperSadAI>() ||
+                             k.stateAs<KeeperKneeSlideAI>() || k.stateAs<GoToPostAI>();
         EXPECT_TRUE(settled) << "stuck in " << KeeperField::nameOf(k.state()) << ": " << k.trail();
     }
     return t;

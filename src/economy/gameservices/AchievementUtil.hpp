@@ -1,0 +1,22 @@
+#pragma once
+// Reports achievements to the platform's game services.
+// TODO: the game services themselves; until they exist an unlock is only kept in order here.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brv {
+
+class AchievementUtil {
+public:
+    static constexpr std::string_view kOwnGoal = "achievement_own_goal";
+
+    static void unlock(std::string_view key) { unlocked().emplace_back(key); }
+    static std::vector<std::string>& unlocked() {
+        static std::vector<std::string> keys;
+        return keys;
+    }
+};
+
+}  // namespace brv
