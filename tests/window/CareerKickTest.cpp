@@ -12,12 +12,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 #include <string>
 
 #include "CareerWindowFixture.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/input/BigBall.hpp"
@@ -25,10 +29,10 @@
 #include "kick/input/OverlayCamera.hpp"
 #include "kick/input/TouchBallPanel.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
+#include "kick/scene/KickPitch.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/StartLeagueKickCommand.hpp"
 #include "kick/setup/InitScene.hpp"
-#include "kick/setup/TargetPlayerFlag.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -46,10 +50,15 @@ constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at i
 constexpr int kSceneFrames = 60 * 10;  // frames for the kick scene to come up or to go
 constexpr int kAttemptFrames = 60 * 15;
 constexpr float kEdgeMargin = 70.0f;  // points: a drag let go nearer an edge is cancelled
-constexpr float kAimInside = 2.6f;    // m from the goal's centre, inside the post at 3.9
-constexpr float kGoalLine = 50.5f;    // z of the goal mouth
-constexpr float kShotPower = 0.95f;   // of the drag, for a shot
-constexpr float kPassPower = 0.85f;
+constexpr float kAimInside = 2.9f;    // m from the goal's centre, a metre inside the post
+constexpr float kStillAtFeet = 2.0f;  // m: a ball farther from the kicker is still coming
+// The share of a full drag for a shot: more the farther from the goal.
+constexpr float kPowerAtGoal = 0.35f;
+constexpr float kPowerPerMetre = 1.0f / 60.0f;
+constexpr float kMinPower = 0.5f;
+constexpr float kMaxPower = 0.85f;
+constexpr float kStep = 50.0f;          // points between the pointers the drag's map is read at
+constexpr float kDirTolerance = 0.02f;  // rad between the drawn and the taken direction
 
 // What one chance came to.
 struct Attempt {
@@ -135,31 +144,61 @@ protected:
                MatchSimulateView::instance() && !GameSession::instance;
     }
 
-    // Where to let go of the drag: behind the ball, opposite the aim, as far as the screen allows
-    // up to the power asked for. A shot aims inside the post on the side the keeper leaves open,
-    // a pass at the marked teammate.
-    glm::vec2 dragEnd(float& power) {
-        const glm::vec3 ball = InitScene::instance->ball->transform().position();
-        glm::vec3 aim{0.0f, ball.y, kGoalLine};
-        float wanted = kShotPower;
-        auto* mate = engine->findObjectOfType<TargetPlayerFlag>();
-        if (mate && LeagueLevelManager::current()->isPass()) {
-            aim = mate->transform().position();
-            wanted = kPassPower;
-        } else if (GameObject* keeper = InitScene::instance->keeper.get()) {
-            aim.x = keeper->transform().position().x >= 0.0f ? -kAimInside : kAimInside;
-        }
-        glm::vec3 dir = aim - ball;
+    // Where the kick is struck from: the ball, or the user's player while the ball is still on
+    // its way to him.
+    static glm::vec3 strikePoint(const GameSession& session, glm::vec3 ball) {
+        const GameObject* kicker = session.teamMates.empty() ? nullptr : session.teamMates[0].get();
+        if (!kicker) return ball;
+        const glm::vec3 feet = kicker->transform().position();
+        return glm::length(feet - ball) > kStillAtFeet ? feet : ball;
+    }
+    // The horizontal direction of a shot inside the post on the side the keeper leaves open,
+    // and its power, growing with the distance. A pass level is played as a shot too: the ball
+    // in the goal wins any attempt, and passes are not received yet.
+    static glm::vec3 aimAtGoal(glm::vec3 from, float& power) {
+        glm::vec3 aim = KickPitch::kDoorPos;
+        const GameObject* keeper = InitScene::instance->keeper.get();
+        const bool keeperRight =
+            keeper && keeper->activeInHierarchy() && keeper->transform().position().x >= aim.x;
+        aim.x += keeperRight ? -kAimInside : kAimInside;
+        glm::vec3 dir = aim - from;
         dir.y = 0.0f;
-        dir = glm::normalize(dir);
-        const float maxDrag = engine->findObjectOfType<DragBallDirtection>()->maxDragDis;
+        power = std::clamp(kPowerAtGoal + glm::length(dir) * kPowerPerMetre, kMinPower, kMaxPower);
+        return glm::normalize(dir);
+    }
+    // The pointer that the drag reads as the ground point `target`: solved through the drag's
+    // own reading of pointers, measured around the current guess and refined, since a pointer
+    // is all a player has.
+    glm::vec2 pointerOnGround(const DragBallDirtection& drag, glm::vec3 target, glm::vec2 guess) {
+        const auto ground = [&](glm::vec2 at) {
+            const glm::vec3 p = drag.groundPoint(at);
+            return glm::vec2(p.x, p.z);
+        };
+        const glm::vec2 want{target.x, target.z};
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec2 at = ground(guess);
+            const glm::mat2 perPoint((ground(guess + glm::vec2(kStep, 0.0f)) - at) / kStep,
+                                     (ground(guess + glm::vec2(0.0f, kStep)) - at) / kStep);
+            guess += glm::inverse(perPoint) * (want - at);
+        }
+        return guess;
+    }
+    static bool clearOfEdges(glm::vec2 p, glm::vec2 stage) {
+        return p.x > kEdgeMargin && p.y > kEdgeMargin && p.x < stage.x - kEdgeMargin &&
+               p.y < stage.y - kEdgeMargin;
+    }
+
+    // Where to let go of a drag pressed at `from`: behind it, opposite `dir`, as far as the
+    // screen allows up to the power asked for.
+    glm::vec2 dragEnd(glm::vec2 from, glm::vec3 dir, float& power) {
+        const auto& drag = *engine->findObjectOfType<DragBallDirtection>();
+        const glm::vec3 down = drag.groundPoint(from);
         const glm::vec2 stage{engine->input().screenWidth(), engine->input().screenHeight()};
-        glm::vec2 end{};
-        for (power = wanted; power > 0.3f; power -= 0.05f) {
-            end = test::onKickScreen(*engine, ball - dir * (power * maxDrag));
-            if (end.x > kEdgeMargin && end.y > kEdgeMargin && end.x < stage.x - kEdgeMargin &&
-                end.y < stage.y - kEdgeMargin)
-                break;
+        glm::vec2 end = from;
+        for (const float wanted = power; power > 0.3f; power -= 0.05f) {
+            end = pointerOnGround(drag, down - dir * (power * drag.maxDragDis),
+                                  power == wanted ? from : end);
+            if (clearOfEdges(end, stage)) break;
         }
         return end;
     }
@@ -175,14 +214,18 @@ protected:
         drawn(20);
         if (record) shot("entry");
         const glm::vec2 ball = test::ballOnKickScreen(*engine);
+        GameSession& session = *GameSession::instance;
         float power = 0.0f;
-        const glm::vec2 end = dragEnd(power);
+        const glm::vec3 dir = aimAtGoal(
+            strikePoint(session, InitScene::instance->ball->transform().position()), power);
+        const glm::vec2 end = dragEnd(ball, dir, power);
         driver->hold(ball, end, 16, Pointer::Touch);
         if (record) shot("drag");
         driver->letGo(end, Pointer::Touch);
-        GameSession& session = *GameSession::instance;
         EXPECT_TRUE(session.powerAndDirSelected) << "the drag was taken";
-        EXPECT_NEAR(session.powerPercent, power, 0.1f);
+        EXPECT_NEAR(session.powerPercent, power, 0.05f);
+        EXPECT_GT(glm::dot(session.shootDir, dir), std::cos(kDirTolerance))
+            << "the drag aims where it was drawn";
 
         if (!driver->waitFor("KickUI/TouchBallPanel/ball/sprite", 2.0f)) {
             ADD_FAILURE() << "the enlarged ball did not come up";
@@ -218,9 +261,10 @@ protected:
         attempt.won = session.isWin();
         const glm::vec3 at = InitScene::instance->ball->transform().position();
         std::printf(
-            "career kick: chance kind %d camera %d power %.2f: %s, ball at %.1f %.1f %.1f%s\n",
+            "career kick: chance kind %d camera %d power %.2f dir %.2f %.2f: %s, ball at %.1f %.1f "
+            "%.1f%s\n",
             static_cast<int>(LeagueLevelManager::current()->kickType),
-            static_cast<int>(LeagueLevelManager::current()->camType), power,
+            static_cast<int>(LeagueLevelManager::current()->camType), power, dir.x, dir.z,
             attempt.won ? "won" : "lost", at.x, at.y, at.z, session.hitKeeper ? ", keeper" : "");
         if (attempt.won && record) {
             drawn(30);
@@ -236,6 +280,8 @@ protected:
 };
 
 TEST_F(CareerKickTest, AGoalScoredByTouchInTheKickSceneShowsOnTheMatchScreen) {
+    // Another seed gives other chances: CAREER_KICK_SEED=n to try how reliably they score.
+    if (const char* seed = std::getenv("CAREER_KICK_SEED")) Random::seed(std::stoull(seed));
     ASSERT_NO_FATAL_FAILURE(startMatchFromHub());
     int chances = 0;
     bool scored = false;
