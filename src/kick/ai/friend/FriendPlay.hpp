@@ -42,12 +42,6 @@ inline void dampFlat(GameObject& figure, float f) {
     }
 }
 
-// The squared speed of the figure's body, (m/s)^2.
-inline float speed2(GameObject& figure) {
-    const auto* rig = figure.getComponent<Rigidbody>();
-    return rig ? glm::dot(rig->velocity(), rig->velocity()) : 0.0f;
-}
-
 // The session's shot is in play; false without a session.
 inline bool shooted() { return GameSession::instance && GameSession::instance->shooted; }
 

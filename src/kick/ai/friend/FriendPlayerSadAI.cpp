@@ -2,12 +2,12 @@
 
 #include "engine/core/Random.hpp"
 #include "kick/ai/friend/FriendPlay.hpp"
+#include "kick/ai/react/ReactionMotion.hpp"
 #include "kick/figure/BasePlayer.hpp"
 
 namespace brv {
 
 using friendplay::dampFlat;
-using friendplay::speed2;
 
 void FriendPlayerSadAI::start() { _dcc = Random::range(0.85f, 0.98f); }
 
@@ -15,7 +15,7 @@ void FriendPlayerSadAI::onUpdate() {
     if (_done) return;
     dampFlat(gameObject(), _dcc);
     const auto* body = gameObject().getComponent<BasePlayer>();
-    if (body && body->ground && speed2(gameObject()) < 0.1f) {
+    if (body && body->ground && ReactionMotion::speed2(gameObject()) < 0.1f) {
         sad();
         _done = true;
     }
