@@ -15,6 +15,9 @@ inline constexpr float kNormalizeEpsilon = 1e-5f;
 glm::vec3 normalizedOrZero(glm::vec3 v);
 glm::vec2 normalizedOrZero(glm::vec2 v);
 
+// The ground part of v: v with its height (y) set to 0.
+inline glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+
 // Unsigned angle between a and b in degrees (0..180); 0 when either is (nearly) zero.
 float angleDegrees(glm::vec3 a, glm::vec3 b);
 float angleDegrees(glm::vec2 a, glm::vec2 b);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "base/math/VectorMath.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -11,7 +12,7 @@ namespace brv {
 namespace {
 constexpr float kArrived = 0.00001f;  // metres
 
-glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+using math::flat;
 
 glm::vec3 unitOrZero(glm::vec3 v, float length) {
     return length <= kArrived ? glm::vec3(0.0f) : v / length;

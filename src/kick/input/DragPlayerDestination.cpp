@@ -7,6 +7,7 @@
 
 #include "base/log/Log.hpp"
 #include "base/math/Ray.hpp"
+#include "base/math/VectorMath.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene3d/Camera.hpp"
@@ -56,7 +57,7 @@ GameObject* ring(const char* name, GameObject& parent) {
     return r;
 }
 
-glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+using math::flat;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
+#include "base/math/VectorMath.hpp"
 #include "kick/ai/keeper/KeeperBody.hpp"
 
 namespace brv {
@@ -20,7 +21,7 @@ class DefenderBody {
 public:
     static constexpr float kTiny = 1e-5f;  // shorter vectors have no direction
 
-    static glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+    static glm::vec3 flat(glm::vec3 v) { return math::flat(v); }
     static float flatDistance(glm::vec3 a, glm::vec3 b);
     // The unit vector of v, or zero when v is (nearly) zero.
     static glm::vec3 unit(glm::vec3 v);

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "base/math/VectorMath.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "kick/ai/BaseAI.hpp"
 #include "kick/camera/ACam.hpp"
@@ -19,7 +20,7 @@ class FriendPlayerAI;
 
 namespace friendplay {
 
-inline glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+using math::flat;
 inline float flatDis(glm::vec3 a, glm::vec3 b) { return glm::length(flat(a - b)); }
 
 // Degrees between two vectors; 0 when either is (nearly) zero.

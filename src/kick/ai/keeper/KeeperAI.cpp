@@ -43,7 +43,7 @@ constexpr float kLeapGravity = 5.5f;  // half the ball's gravity, in the leap fo
 constexpr float kOffLine = 0.5f;      // targets stay this far in front of the goal line
 constexpr float kTiny = 1e-5f;
 
-glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+using math::flat;
 float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(flat(b - a)); }
 glm::vec3 door() { return GameConfig::doorPos; }
 glm::vec3 offLine(glm::vec3 p) { return {p.x, p.y, std::min(p.z, door().z - kOffLine)}; }

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "base/math/VectorMath.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "kick/ball/FakeDribblingBall.hpp"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr glm::vec3 kBackward{0.0f, 0.0f, -1.0f};
 
-glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+using math::flat;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "base/math/VectorMath.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "kick/camera/ACam.hpp"
@@ -15,7 +16,7 @@ namespace brv {
 
 namespace {
 
-glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+using math::flat;
 
 // A positive angle takes +z toward +x.
 glm::vec3 turned(glm::vec3 v, float degrees) {

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "base/math/VectorMath.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -40,7 +41,7 @@ constexpr float kHeelTurnStep = 8.0f;
 constexpr float kRunOnShare = 0.2f;  // of the way back to his first facing
 constexpr float kFriendReactScale = 0.01f;
 
-glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+using math::flat;
 
 glm::vec3 unitOrZero(glm::vec3 v) {
     const float l = glm::length(v);

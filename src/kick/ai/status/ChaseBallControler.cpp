@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "base/math/VectorMath.hpp"
 #include "data/config/GameConfig.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
@@ -21,7 +22,7 @@ constexpr float kNoDirection = 1e-5f;  // metres: nearer than this the ball has 
 constexpr float kKeepDis = 0.1f;
 constexpr float kHeadRoom = 0.25f;  // metres above the figure's collision height
 
-glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+using math::flat;
 
 float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(flat(b - a)); }
 
