@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "kick/ai/defender/EnemeyPlayerInitAI.hpp"
+#include "kick/ai/dribble/DribblingAI.hpp"
 #include "kick/ai/friend/FriendPlayerAI.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperAI.hpp"
@@ -61,6 +62,9 @@ void FirstState::start() {
 
 bool FirstState::startKicker() {
     switch (kind) {
+        case FirstStateKind::DribblingAI:
+            gameObject().addComponent<DribblingAI>();
+            return true;
         case FirstStateKind::FreeKickAI:
             gameObject().addComponent<FreeKickAI>();
             return true;
