@@ -10,7 +10,6 @@
 
 #include "BenchRegistry.hpp"
 #include "base/file/AtomicFile.hpp"
-#include "base/gzip/GZip.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "replay/file/CookieForReplay.hpp"
@@ -76,7 +75,7 @@ const brv::CompleteReplayData& attempt() {
 
 bool save() {
     const std::string xml = brv::CookieForReplay::SerializeObject(attempt());
-    const std::string packed = brv::GZip::Compress(xml);
+    const std::string packed = brv::CookieForReplay::pack(xml);
     return brv::writeFileAtomic(*brv::CookieForReplay::pathOf(attempt().name), packed);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <pugixml.hpp>
 
 #include "ReplayFolder.hpp"
@@ -33,6 +35,18 @@ std::string gunzip(const std::string& packed) {
     inflateEnd(&z);
     EXPECT_EQ(code, Z_STREAM_END);
     return out;
+}
+
+// The output of the system's gzip command unpacking the file, or none without the command.
+std::optional<std::string> gzipCommand(const std::filesystem::path& file) {
+    if (std::system("gzip --version > /dev/null 2>&1") != 0) return std::nullopt;
+    const std::string command = "gzip -dc < '" + file.string() + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char buf[16384];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
 }
 
 std::string readAll(const std::filesystem::path& p) {
@@ -101,6 +115,9 @@ TEST(ReplayFile, TheSaverWritesAGzipOfStrictXmlWithTheFilesOwnName) {
     ASSERT_EQ(xml.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(xml.substr(3, 38), "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     EXPECT_EQ(xml.find('\n'), std::string::npos) << "no line breaks";
+    if (auto unpacked = gzipCommand(f.folder() / name)) {
+        EXPECT_EQ(*unpacked, xml) << "the gzip command unpacks it alike";
+    }
 
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_buffer(xml.data(), xml.size(), pugi::parse_full));

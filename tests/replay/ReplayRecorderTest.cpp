@@ -6,6 +6,7 @@
 #include "kick/ball/Ball.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/session/KickSceneObjects.hpp"
+#include "replay/record/ReplayRecording.hpp"
 #include "support/ExpectLog.hpp"
 
 namespace brv::test {
@@ -23,6 +24,30 @@ TEST(ReplayRecorder, StoresAtMost901FramesOfWhatIsWorthRecording) {
     ASSERT_EQ(frames.size(), 901u);
     EXPECT_EQ(frames[0].interval, 100) << "a hitch is stored as 100 ms";
     EXPECT_EQ(frames[1].interval, 16);
+
+    // What the referee hands the match.
+    ReplayRecording recording;
+    EXPECT_EQ(recording.replay(), ReplayManager::data);
+    EXPECT_EQ(recording.frames(), 901);
+    recording.setMinute(57);
+    EXPECT_EQ(ReplayManager::data->time, 57);
+}
+
+TEST(ReplayRecorder, TheRKeyPlaysTheAttemptAgainWithItsSession) {
+    RecordedScene s;
+    s.engine.runFrames(10);
+    s.session().isPlayingAni = true;
+    s.engine.runFrames(40);
+    GameSession* session = GameSession::instance;
+    const auto recorded = ReplayManager::data;
+    s.input().keyDown(Key::R);
+    s.engine.runFrames(3);
+    ASSERT_TRUE(GameSession::isReplay);
+    EXPECT_EQ(GameSession::instance, session) << "the attempt's session is kept";
+    ASSERT_NE(ReplayManager::instance, nullptr);
+    EXPECT_TRUE(ReplayManager::instance->replaying()) << "the scene was loaded again to play";
+    EXPECT_EQ(ReplayManager::data, recorded);
+    EXPECT_FALSE(ReplayManager::instance->recording()) << "a replay records nothing";
 }
 
 TEST(ReplayRecorder, StopsTwoAndAHalfSecondsAfterTheAttemptIsDecided) {
@@ -65,6 +90,7 @@ TEST(ReplayRecorder, APassOrDribbleLevelRecordsNothingAndKeepsThePreviousReplay)
     s.engine.runFrames(30);
     EXPECT_FALSE(s.recorder->recording());
     EXPECT_EQ(ReplayManager::data, previous);
+    EXPECT_EQ(ReplayRecording().replay(), nullptr) << "the match keeps no recording of it";
 }
 
 TEST(ReplayRecorder, EventsCarryTheFrameBeforeTheMomentAndStopAtAHundred) {

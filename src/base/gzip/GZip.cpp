@@ -45,14 +45,13 @@ int inflateInto(z_stream& z, std::string& out, size_t maxBytes) {
 
 }  // namespace
 
-std::string GZip::Compress(std::string_view bytes) {
+std::string GZip::Compress(std::string_view bytes, int level) {
     if (bytes.size() > UINT_MAX) {
         log::error("gzip: input of {} bytes is too large", bytes.size());
         return {};
     }
     z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemLevel,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&z, level, Z_DEFLATED, kGzipWindow, kMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
         log::error("gzip: compressor could not start");
         return {};
     }

@@ -100,6 +100,8 @@ std::optional<CompleteReplayData> CookieForReplay::loadReplay(const std::string&
     return record;
 }
 
+std::string CookieForReplay::pack(std::string_view xml) { return GZip::Compress(xml, kPackLevel); }
+
 std::optional<CompleteReplayData> CookieForReplay::unpack(std::string_view stored) {
     std::optional<std::string> xml = GZip::Decompress(stored, kMaxContentBytes);
     if (!xml) return std::nullopt;

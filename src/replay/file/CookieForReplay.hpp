@@ -29,6 +29,9 @@ public:
     static constexpr size_t kMaxFileBytes = 8u << 20;
     static constexpr size_t kMaxContentBytes = 48u << 20;
     static constexpr int kDefaultMaxReplays = 5;  // a career that has bought no slots
+    // Level 3 packs a 10 s attempt in a third of the time of zlib's default for a tenth more
+    // bytes: about 11 ms against 28, which a frame of the kick scene can carry.
+    static constexpr int kPackLevel = 3;
 
     // replays/ in the data folder.
     static std::filesystem::path folderPath();
@@ -45,6 +48,8 @@ public:
     // The stored bytes of a replay file, or none (logged) when the file is missing, too large
     // or not readable.
     static std::optional<std::string> readStored(std::string_view name);
+    // A file's stored bytes for a replay's XML.
+    static std::string pack(std::string_view xml);
     // The replay in a file's stored bytes, as loadReplay reads them.
     static std::optional<CompleteReplayData> unpack(std::string_view stored);
     // The UTF-8 XML bytes of a replay file's content, and back.

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "base/file/AtomicFile.hpp"
-#include "base/gzip/GZip.hpp"
 #include "engine/core/Engine.hpp"
 #include "replay/file/CookieForReplay.hpp"
 
@@ -36,7 +35,7 @@ Routine ReplaySaver::save() {
     co_await nextFrame();
     const std::string xml = CookieForReplay::SerializeObject(record);
     co_await nextFrame();
-    const std::string packed = GZip::Compress(xml);
+    const std::string packed = CookieForReplay::pack(xml);
     co_await nextFrame();
     // Written beside and renamed over any replay of the same name, as every file of the game.
     report(!packed.empty() && writeFileAtomic(*path, packed));
