@@ -297,6 +297,27 @@ TEST(PostDefender, ANearBallOrTheEndOfTheAttemptMovesHimAtOnce) {
     }
 }
 
+TEST(PostDefender, HeClearsABallRollingAlongHisGoalLine) {
+    Random::seed(5);
+    PostDefender d;
+    d.run(1.0f);  // past the time a ball off the frame is ignored (the frame's stamp is 0)
+    d.f.place({-3.0f, KickPhysics::kBallRadius, 49.9f});
+    d.f.body->setVelocity({7, 0, 0});
+    d.f.ball->reset();
+    d.f.session->shooted = true;
+    ASSERT_TRUE(d.run(3.0f, [&] { return d.f.session->isLose(); })) << d.trail();
+    EXPECT_EQ(d.trail().rfind("PlayerStandNearPostAI EnemeyPlayerAI KickBallOutAI", 0), 0u)
+        << d.trail();
+    d.run(0.1f);
+    const glm::vec3 v = d.f.body->velocity();
+    EXPECT_LT(v.z, -1.0f) << "out, away from the goal";
+    EXPECT_GT(glm::length(glm::vec3(v.x, 0, v.z)), 7.0f);
+    EXPECT_LT(d.f.pos().z, KickPitch::kGoalLineZ);
+    d.run(2.0f);
+    EXPECT_EQ(d.seen.back(), "EnemeyPlayerHappyAI") << d.trail();
+    EXPECT_GT(d.lowest, DefenderField::kSunk);
+}
+
 // ---- the states nothing creates yet
 
 TEST(WallJumped, NearEnoughMeansOneOfTheTwoNearestUnlessAnotherInPlayIsClose) {
