@@ -1,5 +1,5 @@
 // The defenders of set pieces: a free-kick wall through the kick, with pauses, the duck of the
-// shoe effect and a ball to the face; the near-post defender at a corner; and the two states
+// shoe effect and a ball to the body; the near-post defender at a corner; and the two states
 // that watch the ball or shadow a dribbler.
 #include <gtest/gtest.h>
 
@@ -214,14 +214,14 @@ struct BallAtTheWall : Wall {
     }
 };
 
-TEST(Wall, ABallInTheFaceThatBouncesBackMakesHimFlinchOnceAnAttempt) {
+TEST(Wall, AHardBallToTheChestThatBouncesBackFloorsHimOnceAnAttempt) {
     struct Case {
         const char* name;
         float height;  // of the ball, metres
         float along;   // where it comes from, along z
         bool flinch;
     } cases[] = {
-        {"in the face from the front", 1.1f, -1.2f, true},
+        {"at his chest from the front", 1.1f, -1.2f, true},
         {"at his knees", 0.4f, -1.2f, false},
         {"from behind", 1.1f, 1.2f, false},
     };
@@ -236,7 +236,7 @@ TEST(Wall, ABallInTheFaceThatBouncesBackMakesHimFlinchOnceAnAttempt) {
         EXPECT_TRUE(w.f.session->hitPlayer);
         EXPECT_EQ(w.f.session->lastHitBallPlayer.get(), w.players[0]);
     }
-    // A second face in the same attempt only takes the blow.
+    // A second player hit so in the same attempt only takes the blow.
     Random::seed(4);
     BallAtTheWall w(2);
     w.throwAt(0, 1.1f);
