@@ -5,6 +5,7 @@
 #include "kick/ai/defender/EnemeyPlayerInitAI.hpp"
 #include "kick/ai/defender/PlayerStandNearPostAI.hpp"
 #include "kick/ai/defender/PlayerWallAI.hpp"
+#include "kick/ai/dribble/DribblingAI.hpp"
 #include "kick/ai/friend/FriendPlayerAI.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperAI.hpp"
@@ -63,6 +64,9 @@ void FirstState::start() {
 
 bool FirstState::startKicker() {
     switch (kind) {
+        case FirstStateKind::DribblingAI:
+            gameObject().addComponent<DribblingAI>();
+            return true;
         case FirstStateKind::FreeKickAI:
             gameObject().addComponent<FreeKickAI>();
             return true;

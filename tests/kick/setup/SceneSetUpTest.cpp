@@ -95,7 +95,8 @@ void expectSetUp(const LevelData& l, SetUpScene& s, const std::string& name) {
     EXPECT_NEAR(ball.z, spot.z, 1e-3f);
     EXPECT_GT(ball.y, 0.0f);
     // A kicker who takes it where it lies steps up to it: it stays within a touch of its spot.
-    if (!s.init->putPlayer->players.front()->getComponent<DribbleKickAI>()) {
+    // On a dribble level he runs off with it.
+    if (!s.init->putPlayer->players.front()->getComponent<DribbleKickAI>() && !l.isDribble()) {
         EXPECT_NEAR(glm::distance(s.init->ball->transform().position(), ball), 0.0f, 0.05f);
     }
 
