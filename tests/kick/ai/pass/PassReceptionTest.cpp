@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../KickerField.hpp"
+#include "../StateTrail.hpp"
 #include "PassField.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "kick/ai/friend/PlayerRestAI.hpp"
@@ -255,6 +258,38 @@ TEST(PassReception, PassesGoFromMateToMateUntilTheTargetStopsTheBall) {
     for (GameObject* m : {c.f.kicker, c.mate, c.target}) {
         EXPECT_NE(PassField::live<PlayerRestAI>(m), nullptr) << m->name() << " rests";
         EXPECT_TRUE(finite(m->transform().position()));
+    }
+}
+
+TEST(PassReception, SeededPassesEndTakenStoppedOrLoseAndNobodyLeavesTheNumbers) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        SeededDraw draw(seed);
+        PassField f;
+        std::vector<GameObject*> side;
+        for (int i = 0; i < 3; ++i)
+            side.push_back(f.mate({draw(-12.0f, 12.0f), 0.0f, draw(15.0f, 40.0f)}, i == 2));
+        for (GameObject* m : side) f.receiver(m);
+        // Somewhere near one of them, high or low, fast or slow.
+        const glm::vec3 aim = side[seed % 3]->transform().position() +
+                              glm::vec3(draw(-3.0f, 3.0f), draw(0.0f, 2.5f), draw(-3.0f, 3.0f));
+        f.place({draw(-8.0f, 8.0f), KickPhysics::kBallRadius, draw(5.0f, 12.0f)});
+        launchBall(f, aim, draw(0.6f, 2.0f));
+        f.engine.runFrames(60 * 6);
+        for (GameObject* m : side) {
+            EXPECT_TRUE(finite(m->transform().position()));
+            EXPECT_GT(m->transform().position().y, -0.5f) << "sunk";
+        }
+        EXPECT_TRUE(finite(f.pos()));
+        const auto holds = [](GameObject* m) { return PassField::live<ShootAI>(m) != nullptr; };
+        const int holders = int(std::count_if(side.begin(), side.end(), holds));
+        EXPECT_LE(holders, 1);
+        if (f.session->isWin()) {
+            EXPECT_EQ(f.session->lastHitBallPlayer.get(), side[2]) << "only the target wins";
+        }
+        if (holders == 1) {
+            EXPECT_FALSE(f.session->shooted) << "the holder waits for the next pass";
+        }
     }
 }
 
