@@ -59,20 +59,27 @@ TEST(PassReception, TheFirstCheckThatHoldsDecidesTheFrame) {
     }
 }
 
-TEST(PassReception, PlayResumingGivesTheFrozenReceiverHisRunBack) {
-    PassField f;
-    GameObject* me = f.mate(kMe);
-    f.place({-20.0f, KickPhysics::kBallRadius, 10.0f});
-    f.receiver(me);
-    auto* rig = me->getComponent<Rigidbody>();
-    rig->setVelocity({3.0f, 0.0f, 0.0f});
-    f.session->shooted = false;
-    f.engine.runFrames(20);
-    EXPECT_TRUE(rig->isKinematic());
-    f.session->shooted = true;
-    f.engine.runFrames(1);
-    EXPECT_FALSE(rig->isKinematic());
-    EXPECT_GT(rig->velocity().x, 2.0f);
+TEST(PassReception, ThePauseFreezesHimUntilPlayResumesOrTheAttemptEnds) {
+    for (bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "the attempt ends meanwhile" : "play resumes");
+        PassField f;
+        GameObject* me = f.mate(kMe);
+        f.place({-20.0f, KickPhysics::kBallRadius, 10.0f});
+        f.receiver(me);
+        auto* rig = me->getComponent<Rigidbody>();
+        rig->setVelocity({3.0f, 0.0f, 0.0f});
+        f.session->shooted = false;  // another figure holds the ball, waiting for the drag
+        f.engine.runFrames(20);
+        ASSERT_TRUE(rig->isKinematic());
+        if (ends)
+            f.session->setIsLose(true);
+        else
+            f.session->shooted = true;
+        f.engine.runFrames(2);
+        EXPECT_EQ(PassField::live<PlayerRestAI>(me) != nullptr, ends);
+        EXPECT_FALSE(rig->isKinematic()) << "nothing else would ever free him";
+        EXPECT_GT(rig->velocity().x, 2.0f) << "he runs on as before the pause";
+    }
 }
 
 // A ball 3 m off, 0.5 m over his head, coming straight at him and reaching him 1 m over his
