@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QQuickView>
+#include <QThread>
 #include <cstdlib>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -51,6 +52,15 @@ struct KickWindow {
     }
     KickWindow(const KickWindow&) = delete;
     KickWindow& operator=(const KickWindow&) = delete;
+
+    // Steps the engine n frames and lets the window draw each.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.step();
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
 
     // A camera of 30 degrees at from looking at target, and the sun.
     void look(glm::vec3 from, glm::vec3 target) {
