@@ -151,7 +151,8 @@ void DribblingAI::startMove() {
     if (path.size() < 2 || !ball) return;  // no step fits the view: he stays where he is
     _index = 1;
     transform().setPosition(path[0]);
-    transform().setRotation(Transform::lookRotation(flat(path[1] - path[0])));
+    const glm::vec3 first = normalizedOrZero(flat(path[1] - path[0]));
+    if (first != glm::vec3(0.0f)) transform().setRotation(Transform::lookRotation(first));
     const glm::vec3 ahead = path[0] + facing() * ballOffset;
     ball->transform().setPosition({ahead.x, _ballTall, ahead.z});
     moveToNextNode();
