@@ -69,16 +69,10 @@ void DribblingAI::start() {
     }
     session->shooted = true;
     session->setHoldingBallTeamMate(&gameObject());
-    const Ball* b = ball->getComponent<Ball>();
-    _ballTall = b && b->radius() > 0.0f ? b->radius() : KickPhysics::kBallRadius;
-    setKinematic(*ball, true);
-    if (auto* c = ball->getComponent<Collider>()) c->setEnabled(false);
-    if (const int layer = engine().physics().layerNamed("onlyCollideGround"); layer >= 0)
-        ball->setLayer(layer);
-    if (auto* bb = ball->getComponent<Ball>()) bb->affectByWind = false;
+    takeBall(*ball);
     setKinematic(gameObject(), true);
-    const glm::vec3 b0 = ball->transform().position();
-    transform().setPosition({b0.x, 0.0f, b0.z});
+    const glm::vec3 b = ball->transform().position();
+    transform().setPosition({b.x, 0.0f, b.z});
     const LevelData* level = ACam::levelData();
     defenderNum = level ? static_cast<int>(level->enemeys.size()) : 0;
     const int n = defenderNum + _randomor.Range(2, 5);
@@ -88,6 +82,16 @@ void DribblingAI::start() {
     if (BasePlayer* body = bodyOf(gameObject())) body->disableAni = true;
     InitDribblingAIAiblity().InitDribblingAI(*this);
     startRoutine(startAfterFrame());
+}
+
+void DribblingAI::takeBall(GameObject& ball) {
+    Ball* b = ball.getComponent<Ball>();
+    _ballTall = b && b->radius() > 0.0f ? b->radius() : KickPhysics::kBallRadius;
+    setKinematic(ball, true);
+    if (auto* c = ball.getComponent<Collider>()) c->setEnabled(false);
+    if (const int layer = engine().physics().layerNamed("onlyCollideGround"); layer >= 0)
+        ball.setLayer(layer);
+    if (b) b->affectByWind = false;
 }
 
 Routine DribblingAI::startAfterFrame() {
