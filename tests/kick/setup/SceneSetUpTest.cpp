@@ -16,6 +16,7 @@
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
+#include "kick/ai/defender/PlayerWallAI.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
@@ -236,6 +237,11 @@ TEST(KickSceneSetUp, AFreeKickWallStandsAcrossTheLineToGoalAndTheTargetIsTheKick
     auto* flag = GameSession::instance->teamMates.front()->getComponent<TargetPlayerFlag>();
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->hitBall);
+    for (const auto& w : wall) {
+        if (w->getComponent<FirstState>()->kind == FirstStateKind::PlayerWallAI) {
+            EXPECT_NE(w->getComponent<PlayerWallAI>(), nullptr) << "the wall's state runs";
+        }
+    }
 }
 
 TEST(KickSceneSetUp, SideCameraBoundsSlantByItsTurn) {

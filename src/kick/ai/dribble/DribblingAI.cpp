@@ -341,15 +341,7 @@ void DribblingAI::showHitBallEffect() {
     playSound(&SoundManager::hitBullEye, 1.0f + 0.1f * static_cast<float>(sucessTime));
     sucessTime += 1;
     if (GameSession* session = GameSession::instance) session->getBallEffect = true;
-    Handle<GameObject> ball = _ball;
-    DelayCall::call(
-        [ball] {
-            const GameObject* b = ball.get();
-            if (!b) return;
-            if (GameObject* fx = GetBallEffect::create(b->transform().position(), kEffectScale))
-                Engine::current().destroy(fx, kEffectLife);
-        },
-        0.001f);
+    GetBallEffect::showAtBallAfter(GetBallEffect::kAfterTouch, kEffectScale);
 }
 
 void DribblingAI::onSucess() {

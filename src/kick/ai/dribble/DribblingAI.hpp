@@ -41,7 +41,6 @@ public:
     static constexpr float kWinBall = 4.0f;
     static constexpr float kLoseRun = 1.8f;  // of speed, stumbling on
     static constexpr float kEffectScale = 1.5f;
-    static constexpr float kEffectLife = 1.2f;  // seconds
 
     float dSliderGoodRatio = 0.1f;  // width of the slider's good zone, share of the bar
     float dSliderSlowRatio = 0.5f;  // the slider's growth inside the good zone, share
