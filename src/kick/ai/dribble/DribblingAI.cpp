@@ -12,7 +12,6 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "framework/sound/SoundManager.hpp"
-#include "framework/time/DelayCall.hpp"
 #include "kick/ai/ability/InitDribblingAIAiblity.hpp"
 #include "kick/ai/dribble/DefendDribblingAI.hpp"
 #include "kick/ai/dribble/DribbleCourse.hpp"
