@@ -383,9 +383,9 @@ std::vector<AnimationDef> challenges() {
     // Leaning back, a leg's lift adds to the lean: 90 in all lays it along the ground.
     Pose slide = with(standing(), [](Pose& p) {
         p.lean = -58;
-        p.legR = {30, 4, 5, 10};   // the leading leg along the turf, at the ball
-        p.legL = {12, 10, 95, 0};  // the other folded under
-        p.armL = {-50, 35, 10};    // a hand behind, taking the weight
+        p.legR = {30, 4, 5, 10};    // the leading leg along the turf, at the ball
+        p.legL = {50, 35, 100, 0};  // the other bent out to the side, so the hip is down
+        p.armL = {-50, 35, 10};     // a hand behind, taking the weight
         p.armR = {-5, 55, 25};
         p.nod = 28;
     });

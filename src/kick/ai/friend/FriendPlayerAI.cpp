@@ -19,6 +19,7 @@
 #include "kick/ai/kicker/ShootAI.hpp"
 #include "kick/ai/status/GameStatus.hpp"
 #include "kick/ball/Ball.hpp"
+#include "kick/effects/GetBallEffect.hpp"
 #include "kick/figure/BasePlayer.hpp"
 #include "kick/figure/PlayerMove.hpp"
 #include "kick/referee/CheckIsGameOver.hpp"
@@ -327,6 +328,7 @@ void FriendPlayerAI::showHitBallEffect() {
     if (SoundManager* sounds = SoundManager::instance())
         SoundManager::playSound(sounds->getBall, 0.0f, 1.0f, 1.0f);
     session().getBallEffect = true;
+    GetBallEffect::showAtBallAfter();
 }
 
 }  // namespace brv

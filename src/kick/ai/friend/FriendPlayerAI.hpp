@@ -50,7 +50,6 @@ public:
     static constexpr float kPostX = 3.9f;            // m from the goal centre to a post
     static constexpr float kRunKeepDis = 3.0f;       // m short of the scoring position
     static constexpr float kRunSpeedShare = 0.9f;    // of maxSpd, toward the scoring position
-    static constexpr float kEffectTime = 1.2f;       // s the ball-taking effect shows
 
     float maxSpd = 5.0f;            // m/s
     float _playerTall = 1.8f;       // m, full height of the figure's capsule
