@@ -30,10 +30,6 @@ int attempts() {
     return given ? std::max(1, std::atoi(given)) : kAttempts;
 }
 
-// TODO: the pass reception still stands in: the receiver never takes the ball, so a pass level
-// cannot be won yet. Drop it here once the reception plays.
-bool winnable(const std::string& kind) { return kind != "pass"; }
-
 TEST(KickEveryKind, EveryAttemptEndsCleanAndEveryKindIsWonAndLost) {
     KickTestPlayer player(KickPlayCase::everyKind());
     const int count = attempts();
@@ -49,27 +45,24 @@ TEST(KickEveryKind, EveryAttemptEndsCleanAndEveryKindIsWonAndLost) {
     EXPECT_EQ(report.nonFinite(), 0);
     EXPECT_EQ(report.notEnded(), 0);
     EXPECT_EQ(report.faults(), 0);
+    EXPECT_EQ(report.notBuilt(), 0);  // the dribble run starts and stops at its defenders
     for (const auto& o : outcomes) {
         const auto i = &o - outcomes.data();
-        if (!o.notBuilt && !o.shot) ADD_FAILURE() << "attempt " << i << ": " << o.reason;
+        if (!o.shot) ADD_FAILURE() << "attempt " << i << ": " << o.reason;
         if (!o.fault.empty()) ADD_FAILURE() << "attempt " << i << ": " << o.fault;
     }
     if (count < kAttempts) return;  // too few of each kind to ask for both results
 
-    // Every kind whose play is built is both won and lost.
-    std::map<std::string, int> played, won, notBuilt;
+    // Every kind is both won and lost.
+    std::map<std::string, int> played, won;
     for (const auto& o : outcomes) {
         const std::string kind = player.cases()[static_cast<size_t>(o.caseIndex)].kindName();
         ++played[kind];
         if (o.won) ++won[kind];
-        if (o.notBuilt) ++notBuilt[kind];
     }
     EXPECT_EQ(played.size(), 7u);
     for (const auto& [kind, n] : played) {
-        if (notBuilt[kind] == n) continue;
-        if (winnable(kind)) {
-            EXPECT_GT(won[kind], 0) << kind << " never won";
-        }
+        EXPECT_GT(won[kind], 0) << kind << " never won";
         EXPECT_LT(won[kind], n) << kind << " never lost";
     }
 }

@@ -48,6 +48,8 @@ const std::set<std::string>& KickFigureWatch::passingStates() {
         "SlideTacleAI", "SlideTacleAIForDribbling", "EnemeyPlayerJumpAI", "EnemeyPlayerJumpTacleAI",
         "EnemeyPlayerJumpedAI", "EnemeyPlayerTacleBallAI", "EnemeyPlayerTaclePlayerlAI",
         "FlyTacleAI", "SuddenRotateAI", "AvoidBallAI", "PainAI",
+        // a clearance, and a wall player's jump once the kick is in play
+        "KickBallOutAI", "PlayerWallAI",
         // the keeper's leaps and his late reaction
         "KeeperFlyHighAI", "KeeperFlyMiddleAI", "KeeperFlyLowAI", "KeeperJumpBackAI",
         "KeeperSaveBackAI", "KeeperJumpUpAI", "KeeperSaveLowAI", "KeeperLateAI",

@@ -5,8 +5,9 @@
 // number. The first fault of an attempt is kept as text; the names of every state entered
 // collect over all the attempts a watch sees.
 //
-// Passing states are the ones that play one movement and hand back: the defenders' challenges
-// and flinches, the keeper's leaps and his late reaction, the stagger. Each has a budget of
+// Passing states are the ones that play one movement and hand back: the defenders' challenges,
+// clearances and flinches, a wall player's jump, the keeper's leaps and his late reaction, the
+// stagger. Each has a budget of
 // play time (time counts while the shot is in play, as the states' own delays do); a figure
 // still in one past its budget is stuck. Waiting, chasing and the reactions after the end
 // stay as long as play asks, so they have none.

@@ -16,8 +16,8 @@ constexpr float kPowerPerMetre = 1.0f / 60.0f;
 constexpr float kAimedLift = 0.0f;
 constexpr float kJitter = 0.05f;
 // A pass along the ground: power grows with the distance up to a firm pass.
-constexpr float kPassPerMetre = 1.0f / 50.0f;
-constexpr float kMaxPassPower = 0.5f;
+constexpr float kPassPerMetre = 1.0f / 35.0f;
+constexpr float kMaxPassPower = 0.9f;
 // A cross: a tap below the centre lifts it; power carries it to his head.
 constexpr float kCrossLift = -0.45f;
 constexpr float kCrossBase = 0.1f;

@@ -23,6 +23,7 @@
 #include "engine/render/NullRender.hpp"
 #include "kick/camera/ACam.hpp"
 #include "kick/input/BigBall.hpp"
+#include "kick/input/DSlider.hpp"
 #include "kick/input/DragBallDirtection.hpp"
 #include "kick/input/DragPlayerDestination.hpp"
 #include "kick/input/OverlayCamera.hpp"
@@ -48,13 +49,15 @@ constexpr int kOverlayWaitFrames = 60;
 constexpr int kTapTries = 40;
 constexpr float kEdgeMargin = 70.0f;  // clear of the 50-point cancel margin, layout points
 constexpr int kNationalTeamIds = 9999;
-constexpr float kRunReach = 8.0f;   // metres a random run may go from the receiver
-constexpr float kBallMoved = 0.5f;  // metres: the dribble run has started
+constexpr float kRunReach = 8.0f;  // metres a random run may go from the receiver
+constexpr int kRunShortenings = 3;
+constexpr float kLaneWidth = 2.0f;      // metres either side of a pass a defender can reach
+constexpr float kScreenMargin = 10.0f;  // layout points: a press this near an edge still counts
+constexpr float kBallMoved = 0.5f;      // metres: the dribble run has started
 // The slider's fill grows with the cube of the press time and reaches its good zone after about
 // half a second: a random press lets go anywhere from well short of it to well past it.
 constexpr float kMinHoldSeconds = 0.1f;
 constexpr float kMaxHoldSeconds = 1.0f;
-constexpr float kAimedHoldSeconds = 0.5f;
 constexpr int kSliderLookFrames = 10;
 constexpr int kRunStartFrames = 3 * kFramesPerSecond;
 
@@ -82,6 +85,23 @@ const GameObject* receiverOf(const GameSession& session) {
         }
     }
     return best;
+}
+
+// A defender stands near the line of a ground pass from `from` to `to`.
+bool laneBlocked(const GameSession& session, glm::vec3 from, glm::vec3 to) {
+    const glm::vec2 a{from.x, from.z}, b{to.x, to.z};
+    const glm::vec2 ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    if (length2 < 1e-6f) return false;
+    for (const auto& e : session.enemeys) {
+        const GameObject* defender = e.get();
+        if (!defender) continue;
+        const glm::vec3 at = defender->transform().position();
+        const glm::vec2 p{at.x, at.z};
+        const float t = std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f);
+        if (glm::length(p - (a + ab * t)) < kLaneWidth) return true;
+    }
+    return false;
 }
 
 DragPlayerDestination* markerOf(const GameObject& mate) {
@@ -138,6 +158,11 @@ bool decided(const GameSession* s, int frame, KickAttemptOutcome& out) {
     out.reason = endReason(*s);
     out.framesAfterInput = frame;
     return true;
+}
+
+bool onScreen(glm::vec2 p) {
+    return p.x > kScreenMargin && p.x < KickTestPlayer::kScreenWidth - kScreenMargin &&
+           p.y > kScreenMargin && p.y < KickTestPlayer::kScreenHeight - kScreenMargin;
 }
 
 bool clearOfEdges(glm::vec2 p) {
@@ -263,7 +288,7 @@ bool KickTestPlayer::kick(Engine& engine, const KickPlayCase& c, KickAttemptOutc
     GameObject* ball = KickSceneObjects::ball();
     const glm::vec3 from = strikePoint(session, *ball);
     if (receiver) {
-        const bool cross = !level()->isPass();
+        const bool cross = !level()->isPass() || laneBlocked(session, from, to);
         return dragAndTap(engine, KickShotPolicy::pass(c.policy, from, to, cross), out);
     }
     const GameObject* keeper = KickSceneObjects::keeper();
@@ -285,10 +310,15 @@ glm::vec3 KickTestPlayer::sendRun(Engine& engine, const KickPlayCase& c, const G
     if (!marker || !marker->visible()) return at;
     const ScreenToGround map([marker](glm::vec2 p) { return marker->getXZPoint(p); },
                              {kScreenWidth * 0.5f, kScreenHeight * 0.5f});
-    const glm::vec3 target = marker->fixEndPos(KickShotPolicy::runTarget(c.policy, at, kRunReach));
+    glm::vec3 target = marker->fixEndPos(KickShotPolicy::runTarget(c.policy, at, kRunReach));
     const glm::vec2 from = map.screenOf(at);
-    const glm::vec2 to = map.screenOf(target);
-    if (!clearOfEdges(from) || !clearOfEdges(to)) return at;
+    glm::vec2 to = map.screenOf(target);
+    // A run the screen cannot show is shortened until it can.
+    for (int i = 0; i < kRunShortenings && !onScreen(to); ++i) {
+        target = at + (target - at) * 0.5f;
+        to = map.screenOf(target);
+    }
+    if (!onScreen(from) || !onScreen(to)) return at;
     if (!dragFinger(engine.input(), from, to, kDragFrames, [&] { return step(engine, out); }))
         return at;
     if (!step(engine, out)) return at;
@@ -474,9 +504,10 @@ bool KickTestPlayer::pressSlider(Engine& engine, const KickPlayCase& c, KickAtte
     // A few frames to see the slider, then a new press (one held from before does not count).
     for (int i = 0; i < kSliderLookFrames; ++i)
         if (!step(engine, out)) return false;
-    const float hold = c.policy == KickAimPolicy::Random
-                           ? Random::range(kMinHoldSeconds, kMaxHoldSeconds)
-                           : kAimedHoldSeconds;
+    // Random lets go after a drawn time; aimed watches the bar and lets go as soon as the fill
+    // shows inside the zone.
+    const bool aimed = c.policy == KickAimPolicy::Aimed;
+    const float hold = aimed ? kMaxHoldSeconds : Random::range(kMinHoldSeconds, kMaxHoldSeconds);
     Input& input = engine.input();
     const glm::vec2 at{kScreenWidth * 0.5f, kScreenHeight * 0.6f};
     input.pointerDown(0, at);
@@ -485,6 +516,8 @@ bool KickTestPlayer::pressSlider(Engine& engine, const KickPlayCase& c, KickAtte
         if (!step(engine, out)) return false;
         const GameSession* s = GameSession::instance;
         if (!s || !s->dribblingPaused) break;  // the slider ran full and reported
+        const DSlider* slider = engine.findObjectOfType<DSlider>();
+        if (aimed && slider && slider->isSucess(slider->barValue())) break;
     }
     input.pointerUp(0, at);
     for (int i = 0; i < kSliderLookFrames; ++i) {
