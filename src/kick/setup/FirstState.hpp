@@ -37,7 +37,8 @@ public:
     static std::string_view restPose(FirstStateKind kind);
 
     // The keeper starts his own states as his marker is added, so that the scene set-up
-    // places him after his state has taken its spot.
+    // places him after his state has taken its spot; a kicker who waits for a coming ball
+    // closes the drag from then on.
     void awake() override;
 
 protected:
@@ -46,7 +47,6 @@ protected:
 private:
     // The user's player and his teammates start their states; true when this marker started one.
     bool startKicker();
-    void takeBallStanding();
 };
 
 }  // namespace brv
