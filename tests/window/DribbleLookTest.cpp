@@ -18,12 +18,8 @@
 #include "kick/ai/dribble/DribbleAI.hpp"
 #include "kick/ai/kicker/ShootAI.hpp"
 #include "kick/ball/FakeDribblingBall.hpp"
-#include "kick/ball/KickBall.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/session/GameSession.hpp"
-#include "kick/session/KickSceneObjects.hpp"
-#include "kick/stadium/PitchColliders.hpp"
-#include "kick/stadium/StadiumBuilder.hpp"
 #include "kick/visual/SimpleAni.hpp"
 #include "platform/app/GameWindow.hpp"
 
@@ -68,13 +64,9 @@ struct DribbleWindow : KickWindow {
     // He stands at the spot facing up the pitch, the ball at his feet; seen from his left.
     DribbleWindow() {
         LeagueClothesSession::myKit = 1;  // plain red
-        engine.createObject("kickScene")->addComponent<KickSceneObjects>();
-        session = engine.createObject("session")->addComponent<GameSession>();
+        ball = pitchWithBall({0, 0.22f, 30.6f});
+        session = GameSession::instance;
         session->shooted = true;
-        StadiumBuilder::build(1);
-        PitchColliders::build();
-        ball = KickBall::build();
-        ball->transform().setPosition({0, 0.22f, 30.6f});
         mate = KickFigure::player({"mate", true, false, 7});
         mate->transform().setPosition({0, 0, 30});
         session->teamMates.emplace_back(mate);
@@ -98,17 +90,7 @@ struct DribbleWindow : KickWindow {
 
     // Steps until the condition holds (at most 3 s of play), then saves the picture.
     Seen shoot(const std::string& name, const std::function<bool()>& until) {
-        for (int i = 0; i < 180 && !until(); ++i) {
-            engine.step();
-            QCoreApplication::processEvents();
-        }
-        for (int i = 0; i < 5; ++i) {  // let the picture catch up with the frame
-            QCoreApplication::processEvents();
-            QThread::msleep(20);
-        }
-        QImage image = host.window().view().grabWindow();
-        EXPECT_FALSE(image.isNull());
-        image.save(QString(BRV_SCREENSHOT_DIR) + "/" + QString::fromStdString(name) + ".png");
+        const QImage image = stepAndSave(name, until, 180);
         return seenIn(image, ballOnImage(image), kBallBox);
     }
 };
