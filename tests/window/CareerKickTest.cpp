@@ -20,6 +20,7 @@
 #include <string>
 
 #include "CareerWindowFixture.hpp"
+#include "data/match/KickType.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -64,6 +65,7 @@ constexpr float kDirTolerance = 0.02f;  // rad between the drawn and the taken d
 struct Attempt {
     bool played = false;  // the drag and the tap were taken
     bool won = false;
+    bool goal = false;  // won with a shot: a won pass or dribble leads on to the next chance
 };
 
 class CareerKickTest : public test::CareerWindowFixture {
@@ -259,6 +261,7 @@ protected:
             shot("stuck");
         }
         attempt.won = session.isWin();
+        attempt.goal = attempt.won && isShot(LeagueLevelManager::current()->kickType);
         const glm::vec3 at = InitScene::instance->ball->transform().position();
         std::printf(
             "career kick: chance kind %d camera %d power %.2f dir %.2f %.2f: %s, ball at %.1f %.1f "
@@ -310,7 +313,7 @@ TEST_F(CareerKickTest, AGoalScoredByTouchInTheKickSceneShowsOnTheMatchScreen) {
         driver->frames(static_cast<int>(60 * (MatchSimulateView::kScoreDelay +
                                               MatchSimulateView::kGoalPopTime)) +
                        10);
-        if (!attempt.won) continue;
+        if (!attempt.goal) continue;
         EXPECT_EQ(sim->myTeamGoals(), mine + 1);
         EXPECT_EQ(sim->opponentTeamGoals(), others);
         EXPECT_EQ(scoreboardGoals(), board + 1) << "the new score shows";
