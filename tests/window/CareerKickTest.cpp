@@ -18,6 +18,7 @@
 #include <string>
 
 #include "CareerWindowFixture.hpp"
+#include "data/match/KickType.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -63,7 +64,7 @@ constexpr float kDirTolerance = 0.02f;  // rad between the drawn and the taken d
 struct Attempt {
     bool played = false;  // the drag and the tap were taken
     bool won = false;
-    bool goal = false;  // won on a shot: a won pass or dribble is a chance played well, no goal
+    bool goal = false;  // won with a shot: a won pass or dribble leads on to the next chance
 };
 
 class CareerKickTest : public test::CareerWindowFixture {
@@ -242,8 +243,7 @@ protected:
             shot("stuck");
         }
         attempt.won = session.isWin();
-        const auto chance = LeagueLevelManager::current();
-        attempt.goal = attempt.won && !chance->isPass() && !chance->isDribble();
+        attempt.goal = attempt.won && isShot(LeagueLevelManager::current()->kickType);
         const glm::vec3 at = InitScene::instance->ball->transform().position();
         std::printf(
             "career kick: chance kind %d camera %d power %.2f dir %.2f %.2f: %s, ball at %.1f %.1f "
