@@ -2,13 +2,7 @@
 // pictures are saved for the eye, mid-slide, as he gets up, and at the top of the jump.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QImage>
-#include <QQuickView>
-#include <QThread>
-#include <functional>
-
-#include "KickWindow.hpp"
+#include "DefenderWindow.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -16,39 +10,9 @@
 #include "kick/ai/defender/EnemeyPlayerJumpAI.hpp"
 #include "kick/ai/defender/SlideTacleAI.hpp"
 #include "kick/ball/Ball.hpp"
-#include "kick/figure/KickFigure.hpp"
-#include "kick/session/GameSession.hpp"
-#include "kick/visual/SimpleAni.hpp"
-#include "platform/app/GameWindow.hpp"
 
 namespace brv {
 namespace {
-
-struct DefenderWindow : KickWindow {
-    GameSession* session = nullptr;
-    GameObject* ball = nullptr;
-    GameObject* defender = nullptr;
-
-    // The defender stands at x with the ball 3 m to his right.
-    explicit DefenderWindow(glm::vec3 facing, float x = 0.0f) {
-        ball = pitchWithBall({x + 3, 0.11f, 30});
-        session = GameSession::instance;
-        session->shooted = true;
-        defender = KickFigure::player({"defender", false, false, 5});
-        defender->transform().setPosition({x, 0, 30});
-        defender->transform().setRotation(Transform::lookRotation(facing));
-        look({1.5f, 1.6f, 16}, {1.0f, 0.9f, 30});
-        engine.runFrames(3);
-    }
-    SimpleAni* ani() const { return defender->find("body")->getComponent<SimpleAni>(); }
-
-    // Steps until the condition holds (at most 4 s of play), then saves the picture.
-    bool shoot(const char* name, const std::function<bool()>& until) {
-        bool met = false;
-        stepAndSave(name, until, 240, &met);
-        return met;
-    }
-};
 
 TEST(DefenderLook, ASlideTackleAcrossTheBallAndTheGetUp) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";

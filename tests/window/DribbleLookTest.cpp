@@ -1,128 +1,133 @@
-// A teammate's dribble drawn in a real window from the side: the look-alike ball rolling ahead
-// of him through one run, and the hold for the user's shot once the run ends. The pictures are
-// saved for the eye.
+// The dribbling challenge in a real window, played with the mouse: the run, its stop on the
+// timing slider over the player, the fill growing under a held button into the gold zone that
+// turns green, the run past the defender, and the won dribble. Each step is saved for a look.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
-#include <QQuickView>
 #include <QThread>
-#include <cmath>
-#include <functional>
-#include <string>
 
+#include "KickScreenPoints.hpp"
 #include "KickWindow.hpp"
-#include "career/session/LeagueClothesSession.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/scene3d/Camera.hpp"
-#include "kick/ai/dribble/DribbleAI.hpp"
-#include "kick/ai/kicker/ShootAI.hpp"
-#include "kick/ball/FakeDribblingBall.hpp"
-#include "kick/figure/KickFigure.hpp"
+#include "engine/core/Random.hpp"
+#include "kick/ai/dribble/DribblingAI.hpp"
+#include "kick/input/DSlider.hpp"
 #include "kick/session/GameSession.hpp"
-#include "kick/visual/SimpleAni.hpp"
-#include "platform/app/GameWindow.hpp"
+#include "kick/setup/InitScene.hpp"
+#include "kick/setup/KickSceneBuilder.hpp"
+#include "platform/driver/UiDriver.hpp"
 
 namespace brv {
 namespace {
 
-// The pitch and the shadows on it are green; the ball's white and dark panels are not.
-bool grassy(QColor c) { return c.green() > c.red() + 15 && c.green() > c.blue() + 15; }
-bool reddish(QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; }
+bool gold(QColor c) {
+    return c.red() > 200 && c.green() > 150 && c.green() < 215 && c.blue() < 110;
+}
+bool green(QColor c) { return c.green() > 170 && c.red() < 110 && c.blue() > 80 && c.blue() < 150; }
 
-// The middle of the red pixels (his shirt and socks) and how many there are, and the pixels
-// other than grass within a box around the point where the ball should show.
-struct Seen {
-    int red = 0;
-    QPointF redAt;
-    int ballPanels = 0;
-    QPointF ballAt;
-};
-
-Seen seenIn(const QImage& image, QPointF ball, int half) {
-    Seen s;
-    s.ballAt = ball;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) {
-            const QColor c = image.pixelColor(x, y);
-            if (reddish(c)) {
-                ++s.red;
-                s.redAt += QPointF(x, y);
-            }
-            const bool nearBall = std::abs(x - ball.x()) < half && std::abs(y - ball.y()) < half;
-            s.ballPanels += nearBall && !grassy(c);
-        }
-    if (s.red) s.redAt /= s.red;
-    return s;
+// Pixels of a colour in a band of the window's height (0 top .. 1 bottom).
+int countIn(const QImage& image, bool (*is)(QColor), float top, float bottom) {
+    int n = 0;
+    for (int y = int(top * image.height()); y < int(bottom * image.height()); y += 2)
+        for (int x = 0; x < image.width(); x += 2) n += is(image.pixelColor(x, y));
+    return n;
 }
 
 struct DribbleWindow : KickWindow {
-    GameSession* session = nullptr;
-    GameObject* ball = nullptr;
-    GameObject* mate = nullptr;
+    std::unique_ptr<UiDriver> driver;
 
-    // He stands at the spot facing up the pitch, the ball at his feet; seen from his left.
-    DribbleWindow() {
-        LeagueClothesSession::myKit = 1;  // plain red
-        ball = pitchWithBall({0, 0.22f, 30.6f});
-        session = GameSession::instance;
-        session->shooted = true;
-        mate = KickFigure::player({"mate", true, false, 7});
-        mate->transform().setPosition({0, 0, 30});
-        session->teamMates.emplace_back(mate);
-        session->setHoldingBallTeamMate(mate);
-        KickWindow::look({12.0f, 2.0f, 31.7f}, {0.0f, 0.7f, 31.7f});
-        engine.runFrames(3);
+    explicit DribbleWindow(int level) : KickWindow(QSize(360, 640)) {
+        GameSession::mode = GameMode::CHALLANGE;
+        GameSession::setLevel(level);
+        Random::seed(5);
+        KickSceneBuilder::build(engine);
+        driver = std::make_unique<UiDriver>(host, BRV_SCREENSHOT_DIR);
+        driver->frames(30);
     }
-
-    static constexpr int kBallBox = 16;  // pixels either way of the ball's middle
-
-    // Where the ball in sight (the look-alike while it rolls) shows in the picture; the
-    // camera's screen counts from the bottom.
-    QPointF ballOnImage(const QImage& image) {
-        GameObject* shown = ball;
-        if (auto* fake = engine.findObjectOfType<FakeDribblingBall>()) shown = &fake->gameObject();
-        const glm::vec3 p =
-            engine.findObjectOfType<Camera>()->worldToScreenPoint(shown->transform().position());
-        const float scale = float(image.width()) / engine.render().viewSize().x;
-        return {p.x * scale, image.height() - p.y * scale};
+    GameSession& session() { return *GameSession::instance; }
+    DSlider* slider() { return engine.findObjectOfType<DSlider>(); }
+    bool over() { return session().isWin() || session().isLose(); }
+    bool framesUntilSlider() {
+        for (int i = 0; i < 600 && !slider() && !over(); ++i) driver->frames(1);
+        return slider() != nullptr;
     }
-
-    // Steps until the condition holds (at most 3 s of play), then saves the picture.
-    Seen shoot(const std::string& name, const std::function<bool()>& until) {
-        const QImage image = stepAndSave(name, until, 180);
-        return seenIn(image, ballOnImage(image), kBallBox);
+    QImage grab() { return host.window().view().grabWindow(); }
+    // Where the slider's panel shows, as a share of the window's height from the top.
+    float panelBand() {
+        const glm::vec3 at = GameSession::instance->teamMates.front()->transform().position();
+        const glm::vec2 p = test::onKickScreen(engine, at);
+        return 1.0f - (p.y / float(engine.input().screenHeight()) + DSlider::kAbove);
     }
 };
 
-TEST(DribbleLook, TheBallRollsAheadOfHimThroughTheRunAndWaitsAtHisFeet) {
+TEST(DribbleLook, TheRunStopsOnTheSliderAndATimedReleaseBeatsTheDefender) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    DribbleWindow w;
-    auto* dribble = w.mate->addComponent<DribbleAI>();
-    const auto at = [&](float p) {
-        return [&, p] { return dribble->replaced() || dribble->dribbleProgress >= p; };
-    };
-    // Facing up the pitch, seen from his left: up the pitch is screen right.
-    double lastBallX = -1e9;
-    for (float p : {0.1f, 0.5f, 0.9f}) {
-        SCOPED_TRACE(p);
-        const Seen s = w.shoot("dribble_run_" + std::to_string(int(p * 10)), at(p));
-        ASSERT_GT(s.red, 20) << "his shirt";
-        EXPECT_GT(s.ballPanels, 150) << "the ball shows where it rolls";
-        EXPECT_GT(s.ballAt.x(), s.redAt.x()) << "ahead of him";
-        EXPECT_GT(s.ballAt.x(), lastBallX) << "and on up the pitch";
-        lastBallX = s.ballAt.x();
+    DribbleWindow w(15);
+    w.driver->screenshot("dribble_run");
+    ASSERT_TRUE(w.framesUntilSlider());
+    EXPECT_TRUE(w.driver->waitFor("KickUI/DSlider/Panel/slider", 1.0f));
+    w.driver->frames(8);
+    w.driver->screenshot("dribble_slider");
+    const float band = w.panelBand();
+    ASSERT_GT(band, 0.1f);
+    ASSERT_LT(band, 0.95f);
+    EXPECT_GT(countIn(w.grab(), gold, band - 0.06f, band + 0.06f), 20)
+        << "the gold zone shows above the player";
+
+    DSlider* s = w.slider();
+    const glm::vec2 finger{360.0f, 200.0f};
+    w.driver->hold(finger, finger, 1);
+    bool shotFill = false;
+    for (int i = 0; i < 240 && w.slider() == s && !s->isSucess(s->barValue()); ++i) {
+        if (!shotFill && s->barValue() > 0.2f) {
+            w.driver->screenshot("dribble_slider_fill");
+            shotFill = true;
+        }
+        w.driver->frames(1);
     }
-    const Seen held = w.shoot("dribble_hold", [&] {
-        for (auto* s : w.mate->getComponents<ShootAI>())
-            if (!s->replaced() && s->started()) return true;
-        return false;
-    });
-    EXPECT_GT(held.red, 20);
-    EXPECT_GT(held.ballPanels, 150) << "the real ball shows again";
-    EXPECT_GT(held.ballAt.x(), held.redAt.x());
-    const std::string pose = w.mate->find("body")->getComponent<SimpleAni>()->currentAniName();
-    EXPECT_EQ(pose.rfind("stand", 0), 0u) << "he waits for the shot on both feet, not " << pose;
+    ASSERT_EQ(w.slider(), s);
+    ASSERT_TRUE(s->isSucess(s->barValue())) << "the fill came into the zone";
+    w.driver->screenshot("dribble_slider_zone");
+    EXPECT_GT(countIn(w.grab(), green, band - 0.06f, band + 0.06f), 20)
+        << "the zone turns green with the fill inside";
+    w.driver->letGo(finger);
+    EXPECT_FALSE(w.session().isLose()) << "a release in the zone beats him";
+    w.driver->frames(24);
+    w.driver->screenshot("dribble_beaten");
+
+    // The rest of the run, each slider let go in its zone.
+    for (int n = 0; n < 6 && !w.over(); ++n) {
+        if (!w.framesUntilSlider()) break;
+        DSlider* next = w.slider();
+        w.driver->hold(finger, finger, 1);
+        for (int i = 0; i < 240 && w.slider() == next && !next->isSucess(next->barValue()); ++i)
+            w.driver->frames(1);
+        w.driver->letGo(finger);
+    }
+    ASSERT_TRUE(w.session().isWin());
+    EXPECT_TRUE(w.driver->waitFor("KickUI/dribbleBanner/panel/title", 2.0f));
+    w.driver->frames(30);
+    w.driver->screenshot("dribble_won");
+}
+
+TEST(DribbleLook, TheLessonsSliderShowsItsHint) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    DribbleWindow w(5);
+    ASSERT_TRUE(w.framesUntilSlider());
+    EXPECT_TRUE(w.driver->waitFor("KickUI/DSlider/Panel/tuto/text", 1.0f));
+    w.driver->frames(10);
+    w.driver->screenshot("dribble_lesson");
+    DSlider* s = w.slider();
+    const glm::vec2 finger{360.0f, 200.0f};
+    w.driver->hold(finger, finger, 1);
+    for (int i = 0; i < 400 && w.slider() == s && !s->isSucess(s->barValue()); ++i)
+        w.driver->frames(1);
+    w.driver->frames(6);
+    w.driver->screenshot("dribble_lesson_release");
+    w.driver->letGo(finger);
+    for (int i = 0; i < 300 && !w.over(); ++i) w.driver->frames(1);
+    EXPECT_TRUE(w.session().isWin());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
+#include "kick/ai/defender/PlayerWallAI.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
@@ -94,7 +95,8 @@ void expectSetUp(const LevelData& l, SetUpScene& s, const std::string& name) {
     EXPECT_NEAR(ball.z, spot.z, 1e-3f);
     EXPECT_GT(ball.y, 0.0f);
     // A kicker who takes it where it lies steps up to it: it stays within a touch of its spot.
-    if (!s.init->putPlayer->players.front()->getComponent<DribbleKickAI>()) {
+    // On a dribble level he runs off with it.
+    if (!s.init->putPlayer->players.front()->getComponent<DribbleKickAI>() && !l.isDribble()) {
         EXPECT_NEAR(glm::distance(s.init->ball->transform().position(), ball), 0.0f, 0.05f);
     }
 
@@ -235,6 +237,11 @@ TEST(KickSceneSetUp, AFreeKickWallStandsAcrossTheLineToGoalAndTheTargetIsTheKick
     auto* flag = GameSession::instance->teamMates.front()->getComponent<TargetPlayerFlag>();
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->hitBall);
+    for (const auto& w : wall) {
+        if (w->getComponent<FirstState>()->kind == FirstStateKind::PlayerWallAI) {
+            EXPECT_NE(w->getComponent<PlayerWallAI>(), nullptr) << "the wall's state runs";
+        }
+    }
 }
 
 TEST(KickSceneSetUp, SideCameraBoundsSlantByItsTurn) {

@@ -7,6 +7,7 @@
 #include "TeammateField.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "kick/ai/kicker/ShootAI.hpp"
+#include "kick/effects/GetBallEffect.hpp"
 #include "kick/scene/KickPitch.hpp"
 
 namespace brv::test {
@@ -164,6 +165,7 @@ TEST(TeammateChecks, TouchTakesTheBallCountsPassesAndChecksOffside) {
         EXPECT_EQ(!log.warnings.empty(), t.lost);
         if (t.shoots) {
             EXPECT_EQ(f.session->HoldingBallTeamMate().get(), me);
+            EXPECT_NE(f.engine.find(GetBallEffect::kName), nullptr) << "he shows he got it";
         }
     }
 }
