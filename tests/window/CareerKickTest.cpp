@@ -15,8 +15,6 @@
 #include <cstdlib>
 #include <functional>
 #include <glm/geometric.hpp>
-#include <glm/mat2x2.hpp>
-#include <glm/matrix.hpp>
 #include <string>
 
 #include "CareerWindowFixture.hpp"
@@ -26,6 +24,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/input/BigBall.hpp"
 #include "kick/input/DragBallDirtection.hpp"
+#include "kick/input/DragPointer.hpp"
 #include "kick/input/OverlayCamera.hpp"
 #include "kick/input/TouchBallPanel.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
@@ -167,23 +166,6 @@ protected:
         power = std::clamp(kPowerAtGoal + glm::length(dir) * kPowerPerMetre, kMinPower, kMaxPower);
         return glm::normalize(dir);
     }
-    // The pointer that the drag reads as the ground point `target`: solved through the drag's
-    // own reading of pointers, measured around the current guess and refined, since a pointer
-    // is all a player has.
-    glm::vec2 pointerOnGround(const DragBallDirtection& drag, glm::vec3 target, glm::vec2 guess) {
-        const auto ground = [&](glm::vec2 at) {
-            const glm::vec3 p = drag.groundPoint(at);
-            return glm::vec2(p.x, p.z);
-        };
-        const glm::vec2 want{target.x, target.z};
-        for (int i = 0; i < 4; ++i) {
-            const glm::vec2 at = ground(guess);
-            const glm::mat2 perPoint((ground(guess + glm::vec2(kStep, 0.0f)) - at) / kStep,
-                                     (ground(guess + glm::vec2(0.0f, kStep)) - at) / kStep);
-            guess += glm::inverse(perPoint) * (want - at);
-        }
-        return guess;
-    }
     static bool clearOfEdges(glm::vec2 p, glm::vec2 stage) {
         return p.x > kEdgeMargin && p.y > kEdgeMargin && p.x < stage.x - kEdgeMargin &&
                p.y < stage.y - kEdgeMargin;
@@ -197,8 +179,8 @@ protected:
         const glm::vec2 stage{engine->input().screenWidth(), engine->input().screenHeight()};
         glm::vec2 end = from;
         for (const float wanted = power; power > 0.3f; power -= 0.05f) {
-            end = pointerOnGround(drag, down - dir * (power * drag.maxDragDis),
-                                  power == wanted ? from : end);
+            end = test::pointerOnGround(drag, down - dir * (power * drag.maxDragDis),
+                                        power == wanted ? from : end, kStep);
             if (clearOfEdges(end, stage)) break;
         }
         return end;
