@@ -35,6 +35,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
         c->onEnable();
     }
     engine_.pendingStart_.emplace_back(c);
+    engine_.noteSwitchedOn();
 }
 
 void GameObject::setActive(bool active) {
@@ -47,6 +48,7 @@ void GameObject::refreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive;
     bool was = activeInHierarchy_;
     activeInHierarchy_ = now;
+    if (now && !was) engine_.noteSwitchedOn();
     if (now != was) {
         // Copy: hooks may add components to this object.
         std::vector<Handle<Component>> list;
