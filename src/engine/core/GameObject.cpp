@@ -118,6 +118,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     glm::vec3 scale = transform_.lossyScale();
     std::unique_ptr<GameObject> self = detach();
     parent_ = parent;
+    transform_.moved();  // what it kept was worked out under the old parent
     if (parent) {
         parent->children_.push_back(std::move(self));
         persistent_ = false;
