@@ -13,6 +13,9 @@ public:
     bool interstitialEnabled() const { return m_isInterstitialEnabled; }
     // A rewarded video advert is loaded and can be shown.
     bool IsRewardedAdLoaded() const { return false; }
+    // TODO: shows an interstitial advert when interstitials are enabled and one is loaded; none
+    // ever is until the provider exists.
+    void ShowInterstitial() {}
 
 private:
     bool m_isInterstitialEnabled = false;
