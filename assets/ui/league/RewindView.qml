@@ -81,6 +81,7 @@ Item {
                     anchors.centerIn: parent
                     spacing: 10
                     Label {
+                        objectName: "leftLabel"
                         textKey: "rewindGemsLeft"
                         width: Math.min(implicitWidth, body.width - 160)
                         height: 52

@@ -52,10 +52,10 @@ void RewindView::awake() {
     instance_ = this;
     RewindScreen::awake();
     const GameObject& root = gameObject();
-    costTxt = UiPath::get<UiText>(root, "Panel/price/costObj/costTxt");
+    costTxt = UiPath::get<UiText>(root, "Panel/btns/useBtn/price/costObj/costTxt");
     leftTxt = UiPath::get<UiText>(root, "Panel/gems/leftTxt");
-    freeObj = UiPath::find(root, "Panel/price/freeObj");
-    costObj = UiPath::find(root, "Panel/price/costObj");
+    freeObj = UiPath::find(root, "Panel/btns/useBtn/price/freeObj");
+    costObj = UiPath::find(root, "Panel/btns/useBtn/price/costObj");
     useButton = UiPath::get<UiButton>(root, "Panel/btns/useBtn");
     if (useButton) useButton->onClick.connect(this, [this] { onRewind(); });
     if (auto* cancel = UiPath::get<UiButton>(root, "Panel/btns/cancelBtn"))
