@@ -25,7 +25,8 @@ constexpr int kAcademyLevel = 3;
 struct HeldAds final : ShowAwardADCommand::Provider {
     std::vector<std::function<void()>>* rewards;
     explicit HeldAds(std::vector<std::function<void()>>& r) : rewards(&r) {}
-    bool ready() const override { return true; }
+    bool loaded = true;
+    bool ready() const override { return loaded; }
     void play(std::function<void()> onReward) override { rewards->push_back(onReward); }
 };
 
@@ -185,18 +186,30 @@ TEST_F(RewindTest, AnAcademyRewindFillsTheLivesAndKeepsTheRunAtItsLevel) {
 }
 
 TEST_F(RewindTest, TheAdvertRewindWaitsForItsRewardAndIgnoresOneThatComesTooLate) {
-    play(GameMode::ACADEMY, kAcademyLevel);
-    session().setLife(0);
-    RewindByAdsView* view = RewindByAdsView::create();
-    ASSERT_NE(view, nullptr);
-    driver->frames(2);
-    driver->screenshot("rewind_by_ads_view");
-    view->tryAgainForAcademy();  // no advert ready: nothing happens
-    engine.runFor(0.4f);
-    EXPECT_GT(view->barValue(), 0.0f);
-
     std::vector<std::function<void()>> rewards;
-    ShowAwardADCommand::install(std::make_unique<HeldAds>(rewards));
+    auto loseLastLife = [this] {
+        play(GameMode::ACADEMY, kAcademyLevel);
+        session().setLife(1);
+        ballInPlay(ballStart() + glm::vec3(0.0f, 0.3f, 0.0f), {14.0f, 2.0f, 10.0f});
+        secondsUntil([] { return RewindByAdsView::instance() || referee().resultShown; }, 8.0);
+        driver->frames(2);
+        return RewindByAdsView::instance();
+    };
+    LeagueSession::instance().isPracticeForCoinKick = true;
+    EXPECT_EQ(loseLastLife(), nullptr) << "no advert ready: the practice run ends";
+
+    auto ads = std::make_unique<HeldAds>(rewards);
+    HeldAds* service = ads.get();
+    ShowAwardADCommand::install(std::move(ads));
+    RewindByAdsView* view = loseLastLife();
+    ASSERT_NE(view, nullptr) << "the lost practice run offers an advert";
+    driver->screenshot("rewind_by_ads_view");
+    service->loaded = false;  // the advert has gone stale: the button does nothing
+    view->tryAgainForAcademy();
+    EXPECT_TRUE(rewards.empty());
+    engine.runFor(0.3f);
+    EXPECT_GT(view->barValue(), 0.0f) << "the countdown runs on";
+    service->loaded = true;
     EXPECT_TRUE(driver->tap("RewindByAdsView/Panel/btns/adsBtn"));
     view->tryAgainForAcademy();  // a second tap plays no second advert
     ASSERT_EQ(rewards.size(), 1u);
@@ -224,6 +237,7 @@ TEST_F(RewindTest, TheAdvertRewindWaitsForItsRewardAndIgnoresOneThatComesTooLate
     EXPECT_EQ(GameSession::retryTime, 1);
     EXPECT_EQ(GameSession::instance->life(), 0);
     ShowAwardADCommand::install(nullptr);
+    LeagueSession::instance().isPracticeForCoinKick = false;
 }
 
 }  // namespace
