@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "../../referee/RefereeScene.hpp"
 #include "DribbleField.hpp"
 #include "base/math/VectorMath.hpp"
 #include "engine/core/Random.hpp"
@@ -304,6 +305,31 @@ TEST(DribbleAI, ADefenderTacklesHimEarlyInTheRunAndHeCarriesOn) {
     f.expectSound();
     EXPECT_TRUE(finite(d->transform().position()));
     EXPECT_GT(d->transform().position().y, DribbleField::kSunk);
+}
+
+// A pass the user only half struck (the contact panel closed without a tap) that still
+// reaches a teammate: once he dribbles with it, the ball at his feet is no missed ball,
+// though it no longer rolls toward the goal.
+TEST(DribbleAI, AHalfStruckPassThatReachesHimIsNoMissedBallWhileHeDribbles) {
+    dribbleTestLevel(0, "<friend>0.2|0|0.3</friend>");
+    RefereeScene s(GameMode::CHALLANGE, kDribbleTestLevel);
+    ASSERT_GE(session().teamMates.size(), 2u);
+    GameObject* mate = session().teamMates[1].get();
+    const glm::vec3 at = mate->transform().position();
+    ballInPlay(at + math::flat(mate->transform().forward()) * 0.6f +
+               glm::vec3(0, KickPhysics::kBallRadius, 0));
+    session().dontCatchBall = true;
+    session().setHoldingBallTeamMate(mate);
+    mate->addComponent<DribbleAI>();
+    bool lost = false;
+    float judged = 0.0f;  // s the referee has had the ball in play
+    for (int i = 0; i < 50; ++i) {
+        s.engine.step();
+        lost = lost || session().isLose();
+        judged = std::max(judged, referee().passedTime);
+    }
+    EXPECT_GT(judged, 0.5f) << "the missed-ball rule had its time";
+    EXPECT_FALSE(lost);
 }
 
 }  // namespace
