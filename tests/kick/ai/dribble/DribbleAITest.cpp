@@ -265,6 +265,18 @@ TEST(DribbleAI, ALostAttemptIsNoticedAtTheEndOfTheRunAndSaddensHim) {
     EXPECT_EQ(f.trail(), "DribbleAI FriendPlayerSadAI ");
 }
 
+TEST(DribbleAI, TakenOffMidRunHisDribbleEndsWithIt) {
+    // A decided attempt hands every figure to its reaction; the flag must not outlive the state,
+    // or the side would ignore every later touch.
+    DribbleField f({0, 0, kGoalZ - 20});
+    DribbleAI* d = f.dribble();
+    f.follow([] { return false; }, 0.2f);
+    ASSERT_TRUE(f.session->isDribble);
+    f.engine.destroy(d);
+    f.engine.step();
+    EXPECT_FALSE(f.session->isDribble);
+}
+
 // ---- the way in, and a defender against him
 
 TEST(DribbleAI, ATeammateTakingAGroundBallWithHisShotBlockedDribbles) {
