@@ -18,6 +18,7 @@
 #include <string>
 
 #include "CareerWindowFixture.hpp"
+#include "data/match/KickType.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -250,7 +251,7 @@ protected:
             static_cast<int>(LeagueLevelManager::current()->kickType),
             static_cast<int>(LeagueLevelManager::current()->camType), power, dir.x, dir.z,
             attempt.won ? "won" : "lost", at.x, at.y, at.z, session.hitKeeper ? ", keeper" : "");
-        if (attempt.won && record) {
+        if (attempt.scores && record) {
             drawn(30);
             shot("goal");
         }

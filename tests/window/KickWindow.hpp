@@ -62,6 +62,15 @@ struct KickWindow {
     KickWindow(const KickWindow&) = delete;
     KickWindow& operator=(const KickWindow&) = delete;
 
+    // Steps the engine n frames and lets the window draw each.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.step();
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+
     // The kick scene's lookups and session (GameSession::instance), stadium 1 with the pitch's
     // colliders, and the ball at the point, which it answers.
     GameObject* pitchWithBall(glm::vec3 at) {

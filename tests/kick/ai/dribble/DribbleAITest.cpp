@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "../../referee/RefereeScene.hpp"
+#include "../ComingBallLevel.hpp"
+#include "../KickerField.hpp"
 #include "DribbleField.hpp"
 #include "base/math/VectorMath.hpp"
 #include "engine/core/Random.hpp"
@@ -14,6 +16,7 @@
 #include "kick/ai/defender/EnemeyPlayerAI.hpp"
 #include "kick/ai/defender/EnemeyPlayerTaclePlayerlAI.hpp"
 #include "kick/ai/friend/FriendPlayerSadAI.hpp"
+#include "kick/ai/kicker/RunToShootAI.hpp"
 #include "kick/ai/kicker/ShootAI.hpp"
 #include "kick/ball/FakeDribblingBall.hpp"
 #include "kick/figure/BasePlayer.hpp"
@@ -317,6 +320,36 @@ TEST(DribbleAI, ADefenderTacklesHimEarlyInTheRunAndHeCarriesOn) {
     f.expectSound();
     EXPECT_TRUE(finite(d->transform().position()));
     EXPECT_GT(d->transform().position().y, DribbleField::kSunk);
+}
+
+TEST(DribbleAI, TheUsersRunnerMeetingTheBallAloneCarriesItOnceThenWaitsForTheShot) {
+    ComingBallLevel level(0.4f, 1.0f);
+    KickerField f(KickPhysics::kBallRadius, {4, 0, 29});
+    f.place({4, KickPhysics::kBallRadius, 30});
+    f.session->teamMates.emplace_back(f.kicker);
+    f.kicker->addComponent<RunToShootAI>();
+    StateTrail trail;
+    glm::vec3 from{0.0f}, facing{0.0f};
+    DribbleAI* d = nullptr;
+    ASSERT_TRUE(f.runUntil(
+        [&] {
+            trail.noteState(TeammateField::live<BaseAI>(f.kicker));
+            if (!d && (d = TeammateField::live<DribbleAI>(f.kicker))) {
+                from = f.kicker->transform().position();
+                facing = math::flat(f.kicker->transform().forward());
+            }
+            return TeammateField::live<ShootAI>(f.kicker) != nullptr;
+        },
+        4.0f))
+        << trail.trail();
+    EXPECT_EQ(trail.trail(), "RunToShootAI DribbleAI ShootAI ");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->dribbleNum, 1);
+    // 20 out his shot is blocked: one full run along the way he faced.
+    const glm::vec3 moved = math::flat(f.kicker->transform().position() - from);
+    EXPECT_NEAR(glm::length(moved), 5.5f - 0.7f, 0.05f);
+    EXPECT_GT(glm::dot(glm::normalize(moved), facing), 0.999f);
+    EXPECT_FALSE(f.session->isDribble);
 }
 
 // A pass the user only half struck (the contact panel closed without a tap) that still
