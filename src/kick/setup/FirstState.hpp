@@ -38,7 +38,8 @@ public:
     static std::string_view restPose(FirstStateKind kind);
 
     // The keeper starts his own states as his marker is added, so that the scene set-up
-    // places him after his state has taken its spot.
+    // places him after his state has taken its spot; a kicker who waits for a coming ball
+    // closes the drag from then on.
     void awake() override;
 
 protected:
@@ -49,7 +50,6 @@ private:
     bool startKicker();
     // The wall players and the post defender start their states; true when this one did.
     bool startDefender();
-    void takeBallStanding();
 };
 
 }  // namespace brv
