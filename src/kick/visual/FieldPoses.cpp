@@ -352,9 +352,9 @@ std::vector<AnimationDef> shots() {
         anim("shoot_daogua", 0.05f,
              {ready(1.4f), bikeUp, bikeHit, bikeHit, mix(bikeHit, bikeDown, 0.5f), bikeDown}),
         // The turning kick throws him down face first, the way his get-up begins.
-        anim("turnBackKick", 0.07f,
-             {standing(), turn, turnHit, turnHit, mix(turnHit, turn, 0.5f), turnFall,
-              lying(false)}),
+        anim(
+            "turnBackKick", 0.07f,
+            {standing(), turn, turnHit, turnHit, mix(turnHit, turn, 0.5f), turnFall, lying(false)}),
         anim("kickout", 0.06f, strikeFrames(clear, 2)),
     };
 }
