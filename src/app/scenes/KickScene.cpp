@@ -1,9 +1,9 @@
 #include "app/scenes/KickScene.hpp"
 
-#include "kick/setup/KickSceneBuilder.hpp"
+#include "replay/ReplayManager.hpp"
 
 namespace brv {
 
-void KickScene::build(Engine& engine) { KickSceneBuilder::build(engine); }
+void KickScene::build(Engine& engine) { ReplayManager::buildScene(engine); }
 
 }  // namespace brv

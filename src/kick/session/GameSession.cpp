@@ -56,8 +56,9 @@ void GameSession::reset() {
 }
 
 void GameSession::awake() {
-    if (isReplay) {
-        // The kept session of the replayed attempt stays the instance.
+    if (isReplay && instance && instance != this) {
+        // The kept session of the replayed attempt stays the instance; a replay read from a
+        // file has none kept and plays with this one.
         engine().destroy(&gameObject());
         return;
     }

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "kick/ai/defender/EnemeyPlayerInitAI.hpp"
+#include "kick/ai/defender/PlayerStandNearPostAI.hpp"
+#include "kick/ai/defender/PlayerWallAI.hpp"
+#include "kick/ai/dribble/DribblingAI.hpp"
 #include "kick/ai/friend/FriendPlayerAI.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperAI.hpp"
@@ -53,7 +56,7 @@ void FirstState::start() {
     if (kind == FirstStateKind::KeeperAI || kind == FirstStateKind::KeeperPenaltyAI ||
         kind == FirstStateKind::EnemeyPlayerInitAI)
         return;
-    if (startKicker()) return;
+    if (startKicker() || startDefender()) return;
     GameObject* body = gameObject().find("body");
     SimpleAni* ani = body ? body->getComponent<SimpleAni>() : nullptr;
     if (ani) ani->playAni(restPose(kind), true);
@@ -63,6 +66,9 @@ void FirstState::start() {
 
 bool FirstState::startKicker() {
     switch (kind) {
+        case FirstStateKind::DribblingAI:
+            gameObject().addComponent<DribblingAI>();
+            return true;
         case FirstStateKind::FreeKickAI:
             gameObject().addComponent<FreeKickAI>();
             return true;
@@ -80,6 +86,21 @@ bool FirstState::startKicker() {
             return true;
         case FirstStateKind::RunToShootAI:
             gameObject().addComponent<RunToShootAI>();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FirstState::startDefender() {
+    // A wall dummy has no body to play with: it keeps the braced pose.
+    if (!gameObject().getComponent<BasePlayer>()) return false;
+    switch (kind) {
+        case FirstStateKind::PlayerWallAI:
+            gameObject().addComponent<PlayerWallAI>()->avoidBall = avoidBall;
+            return true;
+        case FirstStateKind::PlayerStandNearPostAI:
+            gameObject().addComponent<PlayerStandNearPostAI>();
             return true;
         default:
             return false;

@@ -1,8 +1,9 @@
 #pragma once
 // The behaviour a placed figure starts with, as the scene set-up chose it, with the values that
 // state is given. The user's player starts his shot state from it, his teammates and the keeper
-// their own states; until the other figures' behaviours take over from it, they stand in the
-// resting pose that fits the state (a wall player braced).
+// their own states, as do the wall players and the post defender. A wall dummy, and a figure
+// whose behaviour does not exist yet, stand in the resting pose that fits the state (a dummy
+// braced).
 
 #include <glm/vec3.hpp>
 #include <string_view>
@@ -47,6 +48,8 @@ protected:
 private:
     // The user's player and his teammates start their states; true when this marker started one.
     bool startKicker();
+    // The wall players and the post defender start their states; true when this one did.
+    bool startDefender();
 };
 
 }  // namespace brv

@@ -16,6 +16,7 @@
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
+#include "kick/ai/defender/PlayerWallAI.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
 #include "kick/ai/kicker/DirectShootAI.hpp"
@@ -96,9 +97,10 @@ void expectSetUp(const LevelData& l, SetUpScene& s, const std::string& name) {
     EXPECT_NEAR(ball.z, spot.z, 1e-3f);
     EXPECT_GT(ball.y, 0.0f);
     // A kicker who takes it where it lies steps up to it: it stays within a touch of its spot.
-    // A ball that comes to him is still on its way.
+    // On a dribble level he runs off with it; a ball that comes to him is still on its way.
     const bool comes = !l.isBallStatic() && !l.isDribble() && l.ballComeTime > 0.0f;
-    if (!comes && !s.init->putPlayer->players.front()->getComponent<DribbleKickAI>()) {
+    if (!comes && !s.init->putPlayer->players.front()->getComponent<DribbleKickAI>() &&
+        !l.isDribble()) {
         EXPECT_NEAR(glm::distance(s.init->ball->transform().position(), ball), 0.0f, 0.05f);
     }
 
@@ -241,6 +243,11 @@ TEST(KickSceneSetUp, AFreeKickWallStandsAcrossTheLineToGoalAndTheTargetIsTheKick
     auto* flag = GameSession::instance->teamMates.front()->getComponent<TargetPlayerFlag>();
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->hitBall);
+    for (const auto& w : wall) {
+        if (w->getComponent<FirstState>()->kind == FirstStateKind::PlayerWallAI) {
+            EXPECT_NE(w->getComponent<PlayerWallAI>(), nullptr) << "the wall's state runs";
+        }
+    }
 }
 
 TEST(KickSceneSetUp, SideCameraBoundsSlantByItsTurn) {

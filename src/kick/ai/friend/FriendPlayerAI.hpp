@@ -39,8 +39,7 @@ public:
     static constexpr float kFasterSpeed = 1.2f;      // top speed factor, move-faster shoes
     static constexpr float kIgnoreTouchTime = 0.8f;  // s after the kick...
     static constexpr float kIgnoreTouchDis = 3.0f;   // ...while the ball moved less (m)
-    static constexpr float kJumpReach = 4.0f;        // m, horizontal
-    static constexpr float kJumpComing = 15.0f;      // degrees: the ball comes at him
+    static constexpr float kHeadClearance = 0.1f;    // m: a ball lower, not rising, is no header
     static constexpr float kLateChase = 2.2f;        // s in state after which anyone chases
     static constexpr float kAloneChaseDis = 3.0f;    // m: the only figure of the side chases
     static constexpr float kEnemeyNear = 2.0f;       // m
@@ -100,6 +99,7 @@ protected:
 private:
     float timeInState() const;
     bool onGround() const;
+    float gravity() const;  // the ball's, m/s^2
     // A touch that must not count yet, or at all.
     bool ignoresTouch() const;
     // An offside receiver loses the attempt; true when that happened.

@@ -117,6 +117,7 @@ TEST(DefenderChase, HeClosesDownADribbler) {
     mate->transform().setPosition({0, 0, 24});
     mate->addComponent<Dribbler>()->f = &d.f;
     auto* dribble = mate->addComponent<DribbleAI>();
+    dribble->setEnabled(false);       // the test's own carry moves him, not the dribble's runs
     dribble->dribbleProgress = 0.6f;  // past the point where he would tackle or spin
     d.f.session->isDribble = true;
     d.f.session->setHoldingBallTeamMate(mate);

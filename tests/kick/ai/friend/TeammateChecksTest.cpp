@@ -148,7 +148,7 @@ TEST(TeammateChecks, TouchTakesTheBallCountsPassesAndChecksOffside) {
         TeammateField f;
         LevelData level;
         level.kickType = t.level;
-        GameObject* me = f.mate({0.0f, 0.0f, 30.0f});
+        GameObject* me = f.mate({0.0f, 0.0f, 40.0f});  // a free shot: he shoots, not dribbles
         GameObject* kicker = f.mate({0.0f, 0.0f, 24.0f});
         if (t.otherHolds) f.session->setHoldingBallTeamMate(kicker);
         if (t.offside) f.session->offsidePlayers.emplace_back(me);
