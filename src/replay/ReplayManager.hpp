@@ -36,7 +36,7 @@ public:
     static constexpr float kRecordAfterEnd = 2.5f;  // game seconds after the decision
     static constexpr float kRestartDelay = 0.05f;   // the pause on the last frame
     static constexpr float kDefaultStep = 0.016f;   // for a frame without an interval
-    static constexpr float kShootEffectSeconds = 1.2f;
+    static constexpr float kShootEffectScale = 1.3f;
 
     // ---- kept across scene loads
     static inline std::shared_ptr<ReplayData> data = std::make_shared<ReplayData>();

@@ -13,6 +13,7 @@
 #include "kick/ball/Ball.hpp"
 #include "kick/ball/BallSuperPowerEffect.hpp"
 #include "kick/camera/ACam.hpp"
+#include "kick/effects/GetBallEffect.hpp"
 #include "kick/figure/APlayer.hpp"
 #include "kick/figure/PlayerMove.hpp"
 #include "kick/scene/KickPitch.hpp"
@@ -232,9 +233,9 @@ void ReplayManager::showEffect(int type) {
     if (type != ReplayEventData::kKick) return;
     GameObject* ball = _ballForReplay.get();
     if (!ball) return;
-    GameObject* effect = engine().createObject("ShootEffect");
-    effect->transform().setPosition(ball->transform().position());
-    engine().destroy(effect, kShootEffectSeconds);
+    // The shot's burst, a little larger than a taken ball's; it goes by itself after 1.2 s.
+    GameObject* effect = GetBallEffect::show(ball->transform().position(), kShootEffectScale);
+    effect->setName("ShootEffect");
     if (SoundManager* sounds = SoundManager::instance()) playClip(&sounds->kickBallSound, 1.0f);
 }
 

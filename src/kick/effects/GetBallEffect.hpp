@@ -25,11 +25,11 @@ public:
     static constexpr float kSparkSeconds = 0.6f;
     static constexpr int kSparks = 10;
     // Metres at scale 1, sized for a ball at a figure's feet.
-    static constexpr float kFlashSize = 0.9f;    // largest diameter of the flash
-    static constexpr float kSparkSize = 0.12f;   // diameter of a spark as it leaves
-    static constexpr float kSparkReach = 0.95f;  // how far a spark flies from the ball
-    static constexpr float kRingFrom = 0.5f;     // the ring's outer diameter as it starts
-    static constexpr float kRingTo = 2.4f;       // and as it has faded
+    static constexpr float kFlashSize = 1.0f;   // largest diameter of the flash
+    static constexpr float kSparkSize = 0.16f;  // diameter of a spark as it leaves
+    static constexpr float kSparkReach = 1.2f;  // how far a spark flies from the ball
+    static constexpr float kRingFrom = 0.5f;    // the ring's outer diameter as it starts
+    static constexpr float kRingTo = 3.0f;      // and as it has faded
 
     // The burst at a world point; scale 1 for a taken pass, larger for a bigger moment.
     static GameObject* show(glm::vec3 at, float scale = 1.0f);

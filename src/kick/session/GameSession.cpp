@@ -56,9 +56,8 @@ void GameSession::reset() {
 }
 
 void GameSession::awake() {
-    if (isReplay && instance && instance != this) {
-        // The kept session of the replayed attempt stays the instance; a replay read from a
-        // file has none kept and plays with this one.
+    if (isReplay) {
+        // The kept session of the replayed attempt stays the instance.
         engine().destroy(&gameObject());
         return;
     }

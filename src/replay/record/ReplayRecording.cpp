@@ -1,6 +1,5 @@
 #include "replay/record/ReplayRecording.hpp"
 
-#include "kick/session/GameSession.hpp"
 #include "replay/ReplayManager.hpp"
 
 namespace brv {
@@ -8,7 +7,7 @@ namespace brv {
 std::shared_ptr<ReplayData> ReplayRecording::replay() const {
     const ReplayManager* recorder = ReplayManager::instance;
     // A replay of the attempt shows what was recorded of it.
-    const bool made = recorder && (recorder->recording() || GameSession::isReplay);
+    const bool made = recorder && (recorder->recording() || recorder->replaying());
     return made ? ReplayManager::data : nullptr;
 }
 

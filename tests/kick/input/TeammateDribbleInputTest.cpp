@@ -10,6 +10,7 @@
 #include "../ai/StateTrail.hpp"
 #include "../ball/KickField.hpp"
 #include "../setup/BuiltKickScene.hpp"
+#include "DragPointer.hpp"
 #include "KickInputScene.hpp"
 #include "base/math/VectorMath.hpp"
 #include "engine/core/Random.hpp"
@@ -40,28 +41,15 @@ struct LeagueChance : KickInputScene {
               LeagueLevelManager::generate(c);
           }) {}
 
-    // The pointer the drag reads as the ground point, found by the drag's own reading.
-    glm::vec2 pointerOn(glm::vec3 target, glm::vec2 guess) const {
-        const auto ground = [&](glm::vec2 at) {
-            const glm::vec3 p = dragInput->groundPoint(at);
-            return glm::vec2(p.x, p.z);
-        };
-        const glm::vec2 want{target.x, target.z};
-        constexpr float kStep = 40.0f;
-        for (int i = 0; i < 5; ++i) {
-            const glm::vec2 at = ground(guess);
-            const glm::mat2 perPoint((ground(guess + glm::vec2(kStep, 0.0f)) - at) / kStep,
-                                     (ground(guess + glm::vec2(0.0f, kStep)) - at) / kStep);
-            guess += glm::inverse(perPoint) * (want - at);
-        }
-        return guess;
-    }
     // A drag back from the ball that sends it along dir with that share of a full drag, and a
     // tap on the enlarged ball.
     void play(glm::vec3 dir, float power, glm::vec2 tap) {
         const glm::vec2 from = ballOnScreen();
         const glm::vec3 down = dragInput->groundPoint(from);
-        drag(from, pointerOn(down - dir * (power * dragInput->maxDragDis), from), 12);
+        drag(from,
+             pointerOnGround(*dragInput, down - dir * (power * dragInput->maxDragDis), from, 40.0f,
+                             5),
+             12);
         engine.runFrames(30);
         ASSERT_NE(panel(), nullptr) << "the enlarged ball did not come up";
         tapAt(onBigBall(tap));

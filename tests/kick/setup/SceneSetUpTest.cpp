@@ -97,10 +97,10 @@ void expectSetUp(const LevelData& l, SetUpScene& s, const std::string& name) {
     EXPECT_NEAR(ball.z, spot.z, 1e-3f);
     EXPECT_GT(ball.y, 0.0f);
     // A kicker who takes it where it lies steps up to it: it stays within a touch of its spot.
-    // On a dribble level he runs off with it; a ball that comes to him is still on its way.
+    // A ball that comes to him is still on its way; on a dribble level he runs off with it.
     const bool comes = !l.isBallStatic() && !l.isDribble() && l.ballComeTime > 0.0f;
-    if (!comes && !s.init->putPlayer->players.front()->getComponent<DribbleKickAI>() &&
-        !l.isDribble()) {
+    if (!comes && !l.isDribble() &&
+        !s.init->putPlayer->players.front()->getComponent<DribbleKickAI>()) {
         EXPECT_NEAR(glm::distance(s.init->ball->transform().position(), ball), 0.0f, 0.05f);
     }
 

@@ -161,6 +161,11 @@ void KickBallOutAI::playKick() {
     _ani->playAni(_aniName, false, [self] {
         if (KickBallOutAI* me = self.get(); me && !me->replaced()) me->onKickDone();
     });
+    // A body without the pose would never report its end.
+    if (_ani->currentAniName() != _aniName) {
+        log::error("{}: no pose \"{}\" to clear the ball with", gameObject().name(), _aniName);
+        onKickDone();
+    }
 }
 
 void KickBallOutAI::onKickDone() {
@@ -247,24 +252,21 @@ Routine KickBallOutAI::getupSoon() {
 }
 
 void KickBallOutAI::getup() {
-    auto* body = gameObject().getComponent<BasePlayer>();
-    if (!_ani) {
-        if (body) body->disableAni = false;
-        backToDefence();
-        return;
-    }
     if (_aniName == kOverhead)
         transform().setRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)) *
                                 transform().rotation());
     Handle<KickBallOutAI> self = this;
-    _ani->playAni("getup", false, [self] {
-        KickBallOutAI* me = self.get();
-        if (!me || me->replaced()) return;
-        if (auto* shadow = me->gameObject().getComponent<SimpleShadow>())
-            shadow->setShadowEnable(true);
-        if (auto* body = me->gameObject().getComponent<BasePlayer>()) body->disableAni = false;
-        me->backToDefence();
-    });
+    if (_ani)
+        _ani->playAni("getup", false, [self] {
+            if (KickBallOutAI* me = self.get(); me && !me->replaced()) me->onUp();
+        });
+    if (!_ani || _ani->currentAniName() != "getup") onUp();
+}
+
+void KickBallOutAI::onUp() {
+    if (auto* shadow = gameObject().getComponent<SimpleShadow>()) shadow->setShadowEnable(true);
+    if (auto* body = gameObject().getComponent<BasePlayer>()) body->disableAni = false;
+    backToDefence();
 }
 
 void KickBallOutAI::backToDefence() {

@@ -73,6 +73,7 @@ private:
     bool missesNow();
     Routine getupSoon();
     void getup();
+    void onUp();
     void backToDefence();
 
     float ballFlatSpeed() const;

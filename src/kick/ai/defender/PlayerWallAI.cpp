@@ -39,7 +39,7 @@ std::string bracePose() {
 bool PlayerWallAI::hitFromFront(glm::vec3 offset, glm::quat rotation) {
     const glm::vec3 facing = DB::flat(rotation * glm::vec3(0, 0, 1));
     const glm::vec3 at = DB::flat(offset);
-    if (glm::length(at) <= DB::kTiny) return true;  // straight into his face from above
+    if (glm::length(at) <= DB::kTiny) return true;  // straight down onto him
     return DB::angle(at, facing) < kFrontCone;
 }
 
@@ -124,8 +124,8 @@ void PlayerWallAI::onHitBallTrigger(BallTrigger&, TouchPoint) {
     s->hitPlayer = true;
     s->lastHitBallPlayer = &gameObject();
     const glm::vec3 offset = ball->transform().position() - transform().position();
-    const bool headHeight = std::abs(offset.y - kHeadHeight) <= kHeadBand;
-    if (headHeight && !s->havePain && hitFromFront(offset, transform().rotation()))
+    const bool upperBody = std::abs(offset.y - kHitHeight) <= kHitBand;
+    if (upperBody && !s->havePain && hitFromFront(offset, transform().rotation()))
         startRoutine(setPainAISoon());
     _hitBall = true;
 }
@@ -140,7 +140,7 @@ void PlayerWallAI::setPainAI() {
     const GameObject* ball = _ball.get();
     const auto* ballRig = ball ? ball->getComponent<Rigidbody>() : nullptr;
     if (!s || !ballRig || !_player) return;
-    // Only a ball bounced back off him: one that went on toward the goal hurt nobody's face.
+    // Only a ball bounced back off him: one that went on toward the goal only brushed him.
     if (ballRig->velocity().z >= 0.0f || s->havePain || _aiChange || !_player->ground) return;
     _player->disableAni = true;
     setAI<PainAI>();

@@ -3,8 +3,8 @@
 // (the body's sphere collider) until the kick; a moment after it he jumps, or not, half the
 // time each, and once down again he joins play: as a wall player who turns to the ball
 // (EnemeyPlayerWallJumpedAI) when the user has no teammate on the pitch, else in the main
-// state. The one chosen by the avoid-ball shoe effect ducks instead. A ball to the face that
-// then rebounds away from the goal makes him flinch (PainAI), once an attempt.
+// state. The one chosen by the avoid-ball shoe effect ducks instead. A hard ball to the upper
+// body that rebounds away from the goal floors him for a moment (PainAI), once an attempt.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -33,8 +33,8 @@ public:
     static constexpr float kGroundSpin = 0.1f;  // of his spin kept a frame on the ground
     static constexpr float kGroundRun = 0.8f;   // of his velocity kept a frame on the ground
     static constexpr float kAirSpin = 0.95f;    // of his spin kept a frame in the air
-    static constexpr float kHeadHeight = 1.1f;  // metres above his feet
-    static constexpr float kHeadBand = 0.3f;    // metres either way
+    static constexpr float kHitHeight = 1.1f;   // metres above his feet: chest height
+    static constexpr float kHitBand = 0.3f;     // metres either way
     static constexpr float kPainAfter = 0.05f;  // game seconds
     static constexpr float kFrontCone = 90.0f;  // degrees off his facing: a hit from the front
 

@@ -250,6 +250,9 @@ void DribbleAI::setDribbleDir() {
 }
 
 void DribbleAI::goShootState() {
+    // The shot state freezes the pose it finds; a stride caught with a foot in the air would
+    // hang there for as long as the user takes to aim, so he settles on both feet first.
+    if (auto* body = gameObject().getComponent<BasePlayer>()) body->stand();
     ShootAI* shot = setAI<ShootAI>();
     shot->needSetBallPos = false;
     shot->touchPoint = TouchPoint::LOW;

@@ -6,15 +6,17 @@
 //
 // One run pushes a look-alike ball (FakeDribblingBall, which carries the real one)
 // dribbleDis = ORG_DRIBBLE_DIS x dribbleDisScale metres along dribbleDir in dribbleDisScale
-// seconds, while he follows to kFollowShort behind it, turning to the run. The first run of a
-// teammate goes the best free way DribbleDirFinder finds (half length); the approach's run goes
-// along his facing. A run is 0.9 long (length and seconds) when the shot is free at start-up.
+// seconds, while he follows to kFollowShort behind it, turning to the run. A teammate's first
+// run goes the best free way DribbleDirFinder finds, at scale 0.5 (2.75 m in 0.5 s); the
+// approach's run goes along his facing at scale 1; either is scaled 0.9 instead when the shot
+// is free at start-up.
 //
-// After a run he shoots when any of these holds: he came from the approach; he must shoot
-// (mustShot); kMaxRuns runs are done; his shot is free (blockShoot false); nobody stands close
-// in front of him (tooCloseToOtherPlayer false). Otherwise he runs again, turned toward the
-// goal (at most kFullTurn degrees at once, else at least half the way). A lost attempt is
-// noticed at the end of a run: he turns sad.
+// After a run he stands and waits for the user's shot, the ball where the run left it, when
+// any of these holds: he came from the approach; he must shoot (mustShot); kMaxRuns runs are
+// done; his shot is free (blockShoot false); nobody stands close in front of him
+// (tooCloseToOtherPlayer false). Otherwise he runs again, turned toward the goal (fully up to
+// kFullTurn degrees, else at least half the way). A lost attempt is noticed at the end of a
+// run: he turns sad.
 //
 // GameSession::isDribble is set from this state's creation until the shot or the sad state; the
 // defenders read dribbleProgress and dribbleNum to decide on tackles and sudden turns.

@@ -12,7 +12,6 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "framework/sound/SoundManager.hpp"
-#include "framework/time/DelayCall.hpp"
 #include "kick/ai/ability/InitDribblingAIAiblity.hpp"
 #include "kick/ai/dribble/DefendDribblingAI.hpp"
 #include "kick/ai/dribble/DribbleCourse.hpp"
@@ -69,16 +68,10 @@ void DribblingAI::start() {
     }
     session->shooted = true;
     session->setHoldingBallTeamMate(&gameObject());
-    const Ball* b = ball->getComponent<Ball>();
-    _ballTall = b && b->radius() > 0.0f ? b->radius() : KickPhysics::kBallRadius;
-    setKinematic(*ball, true);
-    if (auto* c = ball->getComponent<Collider>()) c->setEnabled(false);
-    if (const int layer = engine().physics().layerNamed("onlyCollideGround"); layer >= 0)
-        ball->setLayer(layer);
-    if (auto* bb = ball->getComponent<Ball>()) bb->affectByWind = false;
+    takeBall(*ball);
     setKinematic(gameObject(), true);
-    const glm::vec3 b0 = ball->transform().position();
-    transform().setPosition({b0.x, 0.0f, b0.z});
+    const glm::vec3 b = ball->transform().position();
+    transform().setPosition({b.x, 0.0f, b.z});
     const LevelData* level = ACam::levelData();
     defenderNum = level ? static_cast<int>(level->enemeys.size()) : 0;
     const int n = defenderNum + _randomor.Range(2, 5);
@@ -88,6 +81,16 @@ void DribblingAI::start() {
     if (BasePlayer* body = bodyOf(gameObject())) body->disableAni = true;
     InitDribblingAIAiblity().InitDribblingAI(*this);
     startRoutine(startAfterFrame());
+}
+
+void DribblingAI::takeBall(GameObject& ball) {
+    Ball* b = ball.getComponent<Ball>();
+    _ballTall = b && b->radius() > 0.0f ? b->radius() : KickPhysics::kBallRadius;
+    setKinematic(ball, true);
+    if (auto* c = ball.getComponent<Collider>()) c->setEnabled(false);
+    if (const int layer = engine().physics().layerNamed("onlyCollideGround"); layer >= 0)
+        ball.setLayer(layer);
+    if (b) b->affectByWind = false;
 }
 
 Routine DribblingAI::startAfterFrame() {
@@ -151,7 +154,8 @@ void DribblingAI::startMove() {
     if (path.size() < 2 || !ball) return;  // no step fits the view: he stays where he is
     _index = 1;
     transform().setPosition(path[0]);
-    transform().setRotation(Transform::lookRotation(flat(path[1] - path[0])));
+    const glm::vec3 first = normalizedOrZero(flat(path[1] - path[0]));
+    if (first != glm::vec3(0.0f)) transform().setRotation(Transform::lookRotation(first));
     const glm::vec3 ahead = path[0] + facing() * ballOffset;
     ball->transform().setPosition({ahead.x, _ballTall, ahead.z});
     moveToNextNode();

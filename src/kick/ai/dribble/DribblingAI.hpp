@@ -96,6 +96,9 @@ protected:
 
 private:
     Routine startAfterFrame();
+    // The ball runs on by hand: kinematic, without its collider, meeting only the ground and
+    // out of the wind.
+    void takeBall(GameObject& ball);
     GameObject* createDefender(int position, int node);
     // The step past a beaten defender: its animation (a jump over a slide he runs straight
     // past), and the share of the step's time it takes.

@@ -51,11 +51,16 @@ bool freezeWhilePaused(Rigidbody& rig, bool& paused, glm::vec3& lastVel) {
         rig.setIsKinematic(true);
         paused = true;
     } else if (paused && inPlay) {
-        rig.setIsKinematic(false);
-        rig.setVelocity(lastVel);
-        paused = false;
+        thaw(rig, paused, lastVel);
     }
     return paused;
+}
+
+void thaw(Rigidbody& rig, bool& paused, glm::vec3 lastVel) {
+    if (!paused) return;
+    rig.setIsKinematic(false);
+    rig.setVelocity(lastVel);
+    paused = false;
 }
 
 void wakeBody(BasePlayer* player, SimpleAni* ani) {

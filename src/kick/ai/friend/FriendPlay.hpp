@@ -73,6 +73,9 @@ float headerJumpSpeed(const HeaderChance& c, float tall, float maxUp);
 // Holds the figure's body still while the kick is paused (the shot no longer in play) and gives
 // it back the velocity it had once play resumes. True while paused.
 bool freezeWhilePaused(Rigidbody& rig, bool& paused, glm::vec3& lastVel);
+// Ends such a freeze at once, for a state that hands over while the kick is paused: the next
+// state would otherwise inherit a body that nothing ever makes dynamic again.
+void thaw(Rigidbody& rig, bool& paused, glm::vec3 lastVel);
 
 // Gives the body back its own run and stand animations, with its ball triggers on and the
 // animation running: how the side's states that play the ball start. Either may be missing.

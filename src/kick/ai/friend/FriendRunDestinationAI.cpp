@@ -34,6 +34,7 @@ void FriendRunDestinationAI::onUpdate() {
 
 bool FriendRunDestinationAI::checkIsGameEnd() {
     if (!GameSession::instance->isEnd) return false;
+    friendplay::thaw(*_rig, _paused, _lastVel);
     if (levelData && levelData->isPass())
         setAI<PlayerRestAI>();
     else

@@ -89,6 +89,7 @@ bool GetPassBallAI::checkIsGameEnd() {
     // The target's stop pose plays out before he rests; everyone else rests at once.
     const bool stopped = isTargetPlayer && _hitTrigger;
     if (stopped && now() - _stopBallTime < kStopHold) return false;
+    friendplay::thaw(*_rig, _paused, _lastVel);
     setAI<PlayerRestAI>();
     return true;
 }

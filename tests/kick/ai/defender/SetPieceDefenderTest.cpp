@@ -1,5 +1,5 @@
 // The defenders of set pieces: a free-kick wall through the kick, with pauses, the duck of the
-// shoe effect and a ball to the face; the near-post defender at a corner; and the two states
+// shoe effect and a ball to the body; the near-post defender at a corner; and the two states
 // that watch the ball or shadow a dribbler.
 #include <gtest/gtest.h>
 
@@ -214,14 +214,14 @@ struct BallAtTheWall : Wall {
     }
 };
 
-TEST(Wall, ABallInTheFaceThatBouncesBackMakesHimFlinchOnceAnAttempt) {
+TEST(Wall, AHardBallToTheChestThatBouncesBackFloorsHimOnceAnAttempt) {
     struct Case {
         const char* name;
         float height;  // of the ball, metres
         float along;   // where it comes from, along z
         bool flinch;
     } cases[] = {
-        {"in the face from the front", 1.1f, -1.2f, true},
+        {"at his chest from the front", 1.1f, -1.2f, true},
         {"at his knees", 0.4f, -1.2f, false},
         {"from behind", 1.1f, 1.2f, false},
     };
@@ -236,7 +236,7 @@ TEST(Wall, ABallInTheFaceThatBouncesBackMakesHimFlinchOnceAnAttempt) {
         EXPECT_TRUE(w.f.session->hitPlayer);
         EXPECT_EQ(w.f.session->lastHitBallPlayer.get(), w.players[0]);
     }
-    // A second face in the same attempt only takes the blow.
+    // A second player hit so in the same attempt only takes the blow.
     Random::seed(4);
     BallAtTheWall w(2);
     w.throwAt(0, 1.1f);
@@ -295,6 +295,27 @@ TEST(PostDefender, ANearBallOrTheEndOfTheAttemptMovesHimAtOnce) {
         d.run(2.0f / 60.0f);
         EXPECT_EQ(d.seen.back(), c.next) << d.trail();
     }
+}
+
+TEST(PostDefender, HeClearsABallRollingAlongHisGoalLine) {
+    Random::seed(5);
+    PostDefender d;
+    d.run(1.0f);  // past the time a ball off the frame is ignored (the frame's stamp is 0)
+    d.f.place({-3.0f, KickPhysics::kBallRadius, 49.9f});
+    d.f.body->setVelocity({7, 0, 0});
+    d.f.ball->reset();
+    d.f.session->shooted = true;
+    ASSERT_TRUE(d.run(3.0f, [&] { return d.f.session->isLose(); })) << d.trail();
+    EXPECT_EQ(d.trail().rfind("PlayerStandNearPostAI EnemeyPlayerAI KickBallOutAI", 0), 0u)
+        << d.trail();
+    d.run(0.1f);
+    const glm::vec3 v = d.f.body->velocity();
+    EXPECT_LT(v.z, -1.0f) << "out, away from the goal";
+    EXPECT_GT(glm::length(glm::vec3(v.x, 0, v.z)), 7.0f);
+    EXPECT_LT(d.f.pos().z, KickPitch::kGoalLineZ);
+    d.run(2.0f);
+    EXPECT_EQ(d.seen.back(), "EnemeyPlayerHappyAI") << d.trail();
+    EXPECT_GT(d.lowest, DefenderField::kSunk);
 }
 
 // ---- the states nothing creates yet

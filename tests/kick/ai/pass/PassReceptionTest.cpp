@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../KickerField.hpp"
+#include "../StateTrail.hpp"
 #include "PassField.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "kick/ai/friend/PlayerRestAI.hpp"
@@ -56,20 +59,27 @@ TEST(PassReception, TheFirstCheckThatHoldsDecidesTheFrame) {
     }
 }
 
-TEST(PassReception, PlayResumingGivesTheFrozenReceiverHisRunBack) {
-    PassField f;
-    GameObject* me = f.mate(kMe);
-    f.place({-20.0f, KickPhysics::kBallRadius, 10.0f});
-    f.receiver(me);
-    auto* rig = me->getComponent<Rigidbody>();
-    rig->setVelocity({3.0f, 0.0f, 0.0f});
-    f.session->shooted = false;
-    f.engine.runFrames(20);
-    EXPECT_TRUE(rig->isKinematic());
-    f.session->shooted = true;
-    f.engine.runFrames(1);
-    EXPECT_FALSE(rig->isKinematic());
-    EXPECT_GT(rig->velocity().x, 2.0f);
+TEST(PassReception, ThePauseFreezesHimUntilPlayResumesOrTheAttemptEnds) {
+    for (bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "the attempt ends meanwhile" : "play resumes");
+        PassField f;
+        GameObject* me = f.mate(kMe);
+        f.place({-20.0f, KickPhysics::kBallRadius, 10.0f});
+        f.receiver(me);
+        auto* rig = me->getComponent<Rigidbody>();
+        rig->setVelocity({3.0f, 0.0f, 0.0f});
+        f.session->shooted = false;  // another figure holds the ball, waiting for the drag
+        f.engine.runFrames(20);
+        ASSERT_TRUE(rig->isKinematic());
+        if (ends)
+            f.session->setIsLose(true);
+        else
+            f.session->shooted = true;
+        f.engine.runFrames(2);
+        EXPECT_EQ(PassField::live<PlayerRestAI>(me) != nullptr, ends);
+        EXPECT_FALSE(rig->isKinematic()) << "nothing else would ever free him";
+        EXPECT_GT(rig->velocity().x, 2.0f) << "he runs on as before the pause";
+    }
 }
 
 // A ball 3 m off, 0.5 m over his head, coming straight at him and reaching him 1 m over his
@@ -255,6 +265,38 @@ TEST(PassReception, PassesGoFromMateToMateUntilTheTargetStopsTheBall) {
     for (GameObject* m : {c.f.kicker, c.mate, c.target}) {
         EXPECT_NE(PassField::live<PlayerRestAI>(m), nullptr) << m->name() << " rests";
         EXPECT_TRUE(finite(m->transform().position()));
+    }
+}
+
+TEST(PassReception, SeededPassesEndTakenStoppedOrLoseAndNobodyLeavesTheNumbers) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        SeededDraw draw(seed);
+        PassField f;
+        std::vector<GameObject*> side;
+        for (int i = 0; i < 3; ++i)
+            side.push_back(f.mate({draw(-12.0f, 12.0f), 0.0f, draw(15.0f, 40.0f)}, i == 2));
+        for (GameObject* m : side) f.receiver(m);
+        // Somewhere near one of them, high or low, fast or slow.
+        const glm::vec3 aim = side[seed % 3]->transform().position() +
+                              glm::vec3(draw(-3.0f, 3.0f), draw(0.0f, 2.5f), draw(-3.0f, 3.0f));
+        f.place({draw(-8.0f, 8.0f), KickPhysics::kBallRadius, draw(5.0f, 12.0f)});
+        launchBall(f, aim, draw(0.6f, 2.0f));
+        f.engine.runFrames(60 * 6);
+        for (GameObject* m : side) {
+            EXPECT_TRUE(finite(m->transform().position()));
+            EXPECT_GT(m->transform().position().y, -0.5f) << "sunk";
+        }
+        EXPECT_TRUE(finite(f.pos()));
+        const auto holds = [](GameObject* m) { return PassField::live<ShootAI>(m) != nullptr; };
+        const int holders = int(std::count_if(side.begin(), side.end(), holds));
+        EXPECT_LE(holders, 1);
+        if (f.session->isWin()) {
+            EXPECT_EQ(f.session->lastHitBallPlayer.get(), side[2]) << "only the target wins";
+        }
+        if (holders == 1) {
+            EXPECT_FALSE(f.session->shooted) << "the holder waits for the next pass";
+        }
     }
 }
 
