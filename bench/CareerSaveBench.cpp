@@ -20,17 +20,7 @@ constexpr const char* kSlot = "NEW_LEAGUE_DATA1";
 
 template <class Fn>
 double medianMs(Fn fn) {
-    std::vector<double> ms;
-    for (int i = 0; i < kRuns; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        fn();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        brv::SaveLeagueThread::finishAll();
-    }
-    std::nth_element(ms.begin(), ms.begin() + kRuns / 2, ms.end());
-    return ms[kRuns / 2];
+    return brv::bench::medianMs(kRuns, fn, [] { brv::SaveLeagueThread::finishAll(); });
 }
 
 // An engine writing into a fresh temporary folder.

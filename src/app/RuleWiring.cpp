@@ -6,10 +6,13 @@
 #include "app/RoundOverlays.hpp"
 #include "career/league/DifficultyUtil.hpp"
 #include "career/round/RoundScreens.hpp"
+#include "data/save/CookieForLeague.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
 #include "kick/session/LeagueKickLink.hpp"
 #include "match/kick/KickSceneLink.hpp"
 #include "match/kick/WonMomentLink.hpp"
+#include "replay/file/CookieForReplay.hpp"
+#include "replay/record/ReplayRecording.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
 
 namespace brv {
@@ -22,6 +25,8 @@ void RuleWiring::connect() {
     RoundScreens::install(std::make_unique<RoundOverlays>());
     KickSceneLink::install(std::make_unique<LeagueKickLink>());
     KickSceneScreens::install(std::make_unique<KickScreens>());
+    AttemptRecording::install(std::make_unique<ReplayRecording>());
+    CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
 }
 
 }  // namespace brv

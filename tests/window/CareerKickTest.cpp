@@ -15,17 +15,17 @@
 #include <cstdlib>
 #include <functional>
 #include <glm/geometric.hpp>
-#include <glm/mat2x2.hpp>
-#include <glm/matrix.hpp>
 #include <string>
 
 #include "CareerWindowFixture.hpp"
+#include "data/match/KickType.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/input/BigBall.hpp"
 #include "kick/input/DragBallDirtection.hpp"
+#include "kick/input/DragPointer.hpp"
 #include "kick/input/OverlayCamera.hpp"
 #include "kick/input/TouchBallPanel.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
@@ -64,6 +64,7 @@ constexpr float kDirTolerance = 0.02f;  // rad between the drawn and the taken d
 struct Attempt {
     bool played = false;  // the drag and the tap were taken
     bool won = false;
+    bool scores = false;  // a won shot; a won pass or dribble leads to a further chance instead
 };
 
 class CareerKickTest : public test::CareerWindowFixture {
@@ -166,23 +167,6 @@ protected:
         power = std::clamp(kPowerAtGoal + glm::length(dir) * kPowerPerMetre, kMinPower, kMaxPower);
         return glm::normalize(dir);
     }
-    // The pointer that the drag reads as the ground point `target`: solved through the drag's
-    // own reading of pointers, measured around the current guess and refined, since a pointer
-    // is all a player has.
-    glm::vec2 pointerOnGround(const DragBallDirtection& drag, glm::vec3 target, glm::vec2 guess) {
-        const auto ground = [&](glm::vec2 at) {
-            const glm::vec3 p = drag.groundPoint(at);
-            return glm::vec2(p.x, p.z);
-        };
-        const glm::vec2 want{target.x, target.z};
-        for (int i = 0; i < 4; ++i) {
-            const glm::vec2 at = ground(guess);
-            const glm::mat2 perPoint((ground(guess + glm::vec2(kStep, 0.0f)) - at) / kStep,
-                                     (ground(guess + glm::vec2(0.0f, kStep)) - at) / kStep);
-            guess += glm::inverse(perPoint) * (want - at);
-        }
-        return guess;
-    }
     static bool clearOfEdges(glm::vec2 p, glm::vec2 stage) {
         return p.x > kEdgeMargin && p.y > kEdgeMargin && p.x < stage.x - kEdgeMargin &&
                p.y < stage.y - kEdgeMargin;
@@ -196,8 +180,8 @@ protected:
         const glm::vec2 stage{engine->input().screenWidth(), engine->input().screenHeight()};
         glm::vec2 end = from;
         for (const float wanted = power; power > 0.3f; power -= 0.05f) {
-            end = pointerOnGround(drag, down - dir * (power * drag.maxDragDis),
-                                  power == wanted ? from : end);
+            end = test::pointerOnGround(drag, down - dir * (power * drag.maxDragDis),
+                                        power == wanted ? from : end, kStep);
             if (clearOfEdges(end, stage)) break;
         }
         return end;
@@ -259,6 +243,7 @@ protected:
             shot("stuck");
         }
         attempt.won = session.isWin();
+        attempt.scores = attempt.won && !LeagueLevelManager::current()->isPassOrDribble();
         const glm::vec3 at = InitScene::instance->ball->transform().position();
         std::printf(
             "career kick: chance kind %d camera %d power %.2f dir %.2f %.2f: %s, ball at %.1f %.1f "
@@ -266,7 +251,7 @@ protected:
             static_cast<int>(LeagueLevelManager::current()->kickType),
             static_cast<int>(LeagueLevelManager::current()->camType), power, dir.x, dir.z,
             attempt.won ? "won" : "lost", at.x, at.y, at.z, session.hitKeeper ? ", keeper" : "");
-        if (attempt.won && record) {
+        if (attempt.scores && record) {
             drawn(30);
             shot("goal");
         }
@@ -310,7 +295,7 @@ TEST_F(CareerKickTest, AGoalScoredByTouchInTheKickSceneShowsOnTheMatchScreen) {
         driver->frames(static_cast<int>(60 * (MatchSimulateView::kScoreDelay +
                                               MatchSimulateView::kGoalPopTime)) +
                        10);
-        if (!attempt.won) continue;
+        if (!attempt.scores) continue;
         EXPECT_EQ(sim->myTeamGoals(), mine + 1);
         EXPECT_EQ(sim->opponentTeamGoals(), others);
         EXPECT_EQ(scoreboardGoals(), board + 1) << "the new score shows";

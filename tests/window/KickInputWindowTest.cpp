@@ -53,6 +53,8 @@ struct KickInputWindow : KickWindow {
         waitForPitch();
         driver = std::make_unique<UiDriver>(host, BRV_SCREENSHOT_DIR);
         driver->frames(20);
+        // A ball that comes to the kicker takes the drag only once he has it.
+        for (int i = 0; i < 300 && !GameSession::instance->isFirstBallReady; ++i) driver->frames(1);
     }
 
     // Real frames, drawn, until the pitch fills a good part of the window.

@@ -25,13 +25,6 @@ namespace {
 
 struct RunWindow : KickWindow {
     RunWindow() : KickWindow(QSize(360, 640)) {}
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine.step();
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-    }
     glm::vec2 onScreen(glm::vec3 world) const {
         Camera* cam = InitScene::instance->enableCam()->camera();
         return glm::vec2(cam->worldToScreenPoint(world));

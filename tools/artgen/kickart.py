@@ -1,5 +1,6 @@
 """The kick scene's own pictures: the enlarged ball of the contact overlay with its shadow and
-tap ring, the dashed aiming line and the super-power glow (both laid on the pitch), the four
+tap ring, the dashed aiming line and the super-power glow (both laid on the pitch), the
+bright ring of a ball taken cleanly, the four
 result ribbons, confetti pieces, the cheering stand and the wind's arrow and fan."""
 
 import math
@@ -70,6 +71,21 @@ def super_power_ring():
     svg.circle(128, 128, 124, svg.radial([(0, "#FF5A5F", 0), (0.55, "#FF5A5F", 0.15),
                                           (0.8, "#FFC531", 0.8), (1, "#FFC531", 0)]))
     svg.poly(star_pts(128, 128, 118, 92, 16), None, WHITE, 3, 0.55)
+    return svg.text()
+
+
+def get_ball_ring():
+    """The ring that widens round a ball taken cleanly: a green band with a soft edge, a thin
+    white rim inside it and eight short gold rays beyond it, on a clear middle."""
+    svg = Svg(256, 256)
+    svg.circle(128, 128, 126, svg.radial([(0, WON, 0), (0.62, WON, 0), (0.74, WON, 0.95),
+                                          (0.84, WON, 0.55), (1, WON, 0)]))
+    svg.circle(128, 128, 86, None, WHITE, 5, 0.9)
+    for i in range(8):
+        a = math.pi / 4 * i + math.pi / 8
+        svg.path("M%s %s L%s %s" % (num(128 + 104 * math.sin(a)), num(128 - 104 * math.cos(a)),
+                                    num(128 + 122 * math.sin(a)), num(128 - 122 * math.cos(a))),
+                 None, COIN, 7)
     return svg.text()
 
 
@@ -169,7 +185,8 @@ def wind_fan():
 def all_pictures():
     out = {"kick/bigBall": big_ball(), "kick/bigBallShadow": ball_shadow(),
            "kick/hitPoint": hit_point(), "kick/dashLine": dash_line(),
-           "kick/superPowerRing": super_power_ring(), "kick/crowd": crowd(),
+           "kick/superPowerRing": super_power_ring(), "kick/getBallRing": get_ball_ring(),
+           "kick/crowd": crowd(),
            "kick/windArrow": wind_arrow(), "kick/windFan": wind_fan()}
     for kind in BANNERS:
         out["kick/banner_" + kind] = banner(kind)

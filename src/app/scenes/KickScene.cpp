@@ -1,9 +1,13 @@
 #include "app/scenes/KickScene.hpp"
 
-#include "kick/setup/KickSceneBuilder.hpp"
+#include "engine/core/GameObject.hpp"
+#include "replay/ReplayManager.hpp"
+#include "ui/replay/ReplayUI.hpp"
 
 namespace brv {
 
-void KickScene::build(Engine& engine) { KickSceneBuilder::build(engine); }
+void KickScene::build(Engine& engine) {
+    ReplayManager::buildScene(engine)->addComponent<ReplayUI>();
+}
 
 }  // namespace brv

@@ -24,10 +24,14 @@ const char* reason(const z_stream& z, int code) {
     return code == Z_BUF_ERROR ? "data ends too early" : zError(code);
 }
 
+// Returned by inflateInto when the content outgrows its limit.
+constexpr int kTooLarge = 100;  // beside zlib's own codes
+
 // Inflates into out from its current end; Z_STREAM_END once a member is complete.
-int inflateInto(z_stream& z, std::string& out) {
+int inflateInto(z_stream& z, std::string& out, size_t maxBytes) {
     int code = Z_OK;
     while (code == Z_OK) {
+        if (out.size() > maxBytes) return kTooLarge;
         size_t used = out.size();
         out.resize(used + kChunk);
         z.next_out = reinterpret_cast<Bytef*>(out.data() + used);
@@ -41,14 +45,13 @@ int inflateInto(z_stream& z, std::string& out) {
 
 }  // namespace
 
-std::string GZip::Compress(std::string_view bytes) {
+std::string GZip::Compress(std::string_view bytes, int level) {
     if (bytes.size() > UINT_MAX) {
         log::error("gzip: input of {} bytes is too large", bytes.size());
         return {};
     }
     z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, kMemLevel,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&z, level, Z_DEFLATED, kGzipWindow, kMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
         log::error("gzip: compressor could not start");
         return {};
     }
@@ -67,7 +70,7 @@ std::string GZip::Compress(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> GZip::Decompress(std::string_view bytes) {
+std::optional<std::string> GZip::Decompress(std::string_view bytes, size_t maxBytes) {
     if (bytes.size() > UINT_MAX) {
         log::error("gzip: input of {} bytes is too large", bytes.size());
         return std::nullopt;
@@ -83,10 +86,13 @@ std::optional<std::string> GZip::Decompress(std::string_view bytes) {
     int code = Z_STREAM_END;
     // A gzip file may hold several members one after another; each is inflated in turn.
     do {
-        code = inflateInto(z, out);
+        code = inflateInto(z, out, maxBytes);
         if (code == Z_STREAM_END && z.avail_in > 0) inflateReset(&z);
     } while (code == Z_STREAM_END && z.avail_in > 0);
-    std::string why = code == Z_STREAM_END ? "" : reason(z, code);
+    if (code == Z_STREAM_END && out.size() > maxBytes) code = kTooLarge;
+    std::string why = code == kTooLarge      ? fmt::format("content beyond {} bytes", maxBytes)
+                      : code == Z_STREAM_END ? ""
+                                             : reason(z, code);
     inflateEnd(&z);
     if (code != Z_STREAM_END) {
         log::error("gzip: data not readable ({} bytes): {}", bytes.size(), why);

@@ -46,6 +46,37 @@ const char* KickPlayCase::keeperName(KeeperStrength keeper) {
     return "?";
 }
 
+const char* KickPlayCase::difficultyName(KickDifficulty difficulty) {
+    return difficulty == KickDifficulty::Low ? "low" : "high";
+}
+
+KickPlayCase KickPlayCase::atDifficulty(KickType kind, KickAimPolicy policy, KickDifficulty level) {
+    KickPlayCase c;
+    c.kind = kind;
+    c.policy = policy;
+    c.difficulty = level;
+    const bool low = level == KickDifficulty::Low;
+    c.keeper = low ? KeeperStrength::Weak : KeeperStrength::Strong;
+    // Round 4 of the first season: the first rounds' mild rules (slow defenders, a near keeper
+    // who reacts late, few defenders, a wide slider zone) still hold.
+    c.season = low ? 1 : 4;
+    c.round = low ? 4 : 20;
+    c.leagueDifficulty = low ? 1 : 3;
+    return c;
+}
+
+std::vector<KickPlayCase> KickPlayCase::everyKind() {
+    constexpr KickType kKinds[] = {KickType::NORMAL,   KickType::CORNOR,  KickType::SLIDELINE,
+                                   KickType::FREEKICK, KickType::PENALTY, KickType::PASS,
+                                   KickType::DRIBBLE};
+    std::vector<KickPlayCase> cases;
+    for (KickType kind : kKinds)
+        for (KickDifficulty level : {KickDifficulty::Low, KickDifficulty::High})
+            for (KickAimPolicy policy : {KickAimPolicy::Aimed, KickAimPolicy::Random})
+                cases.push_back(atDifficulty(kind, policy, level));
+    return cases;
+}
+
 std::vector<KickPlayCase> KickPlayCase::standardSet() {
     std::vector<KickPlayCase> cases;
     constexpr KickAimPolicy kPolicies[] = {KickAimPolicy::Aimed, KickAimPolicy::Random};

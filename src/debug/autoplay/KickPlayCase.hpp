@@ -3,6 +3,7 @@
 // the shot is aimed and how strong a keeper it meets. A run cycles through a list of these, so a
 // new situation to cover is one more entry.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ enum class KickAimPolicy { Aimed, Random };
 // The opponent of the running career match whose ability the keeper's strength is read from:
 // the weakest or the strongest club of the tables. Academy levels have their own keeper.
 enum class KeeperStrength { Weak, Strong, Academy };
+// Two ends of a career for a league level: early in the first season, in the lowest league,
+// against the weakest club; or late in the fourth season, in the top league, against the
+// strongest. Every ability and layout rule reads one of these inputs.
+enum class KickDifficulty { Low, High };
 
 struct KickPlayCase {
     KickLevelSource source = KickLevelSource::League;
@@ -26,14 +31,23 @@ struct KickPlayCase {
     KeeperStrength keeper = KeeperStrength::Weak;
     int season = 2;  // of the career the league level is generated for
     int round = 12;
+    int leagueDifficulty = 3;                  // of the league the career plays in, 1..3
+    std::optional<KickDifficulty> difficulty;  // set when the case stands for one end
+
+    // A league level of this kind at one end of a career.
+    static KickPlayCase atDifficulty(KickType kind, KickAimPolicy policy, KickDifficulty level);
 
     std::string kindName() const;
     static const char* policyName(KickAimPolicy policy);
     static const char* keeperName(KeeperStrength keeper);
+    static const char* difficultyName(KickDifficulty difficulty);
 
     // The shot kinds of league chances and a spread of academy levels, each with both policies
     // against a weak and a strong keeper, over two points of a career.
     static std::vector<KickPlayCase> standardSet();
+    // Every kind of league chance (open play, corner, side line, free kick, penalty, pass,
+    // dribble) at low and high difficulty, each with both policies.
+    static std::vector<KickPlayCase> everyKind();
 };
 
 }  // namespace brv

@@ -22,10 +22,12 @@ void add(std::map<std::string, KickRate>& table, const std::string& key, bool go
     if (goal) ++r.goals;
 }
 
+constexpr size_t kFaultExamples = 10;
+
 void appendTable(std::string& out, const char* title, const std::map<std::string, KickRate>& t) {
     out += fmt::format("{}\n", title);
     for (const auto& [name, r] : t)
-        out += fmt::format("  {:<22} {:>5} {:>5} {:>6.1f} %\n", name, r.attempts, r.goals,
+        out += fmt::format("  {:<30} {:>5} {:>5} {:>6.1f} %\n", name, r.attempts, r.goals,
                            100.0 * r.rate());
 }
 
@@ -44,25 +46,52 @@ KickPlayReport::KickPlayReport(const std::vector<KickPlayCase>& cases,
         add(byPolicyKeeper_, policy + " / " + keeper, o.won);
         if (c.policy == KickAimPolicy::Aimed)
             add(byKindKeeper_, c.kindName() + " / " + keeper, o.won);
+        if (c.difficulty)
+            add(byKindDifficultyPolicy_,
+                c.kindName() + " / " + KickPlayCase::difficultyName(*c.difficulty) + " / " + policy,
+                o.won);
         ++reasons_[o.reason];
-        if (!o.ended) ++notEnded_;
+        if (o.notBuilt) ++notBuilt_;
+        if (!o.ended && !o.notBuilt) ++notEnded_;
         if (!o.finite) ++nonFinite_;
-        mix(hash_, fmt::format("{}|{}|{}|{}|{}|{};", o.caseIndex, o.ended, o.won, o.shot, o.reason,
-                               o.framesAfterInput));
+        if (!o.fault.empty()) {
+            ++faults_;
+            if (faultExamples_.size() < kFaultExamples)
+                faultExamples_.push_back(
+                    fmt::format("attempt {}: {}", &o - outcomes_.data(), o.fault));
+        }
+        mix(hash_, fmt::format("{}|{}|{}|{}|{}|{}|{};", o.caseIndex, o.ended, o.won, o.shot,
+                               o.reason, o.framesAfterInput, o.fault));
     }
 }
 
+void KickPlayReport::setStates(std::set<std::string> all, const std::set<std::string>& entered) {
+    allStates_ = static_cast<int>(all.size());
+    neverEntered_.clear();
+    for (const std::string& state : all)
+        if (!entered.count(state)) neverEntered_.push_back(state);
+}
+
 std::string KickPlayReport::text() const {
-    std::string out = fmt::format("attempts {}  not ended {}  non-number {}  hash {:016x}\n",
-                                  attempts(), notEnded_, nonFinite_, hash_);
-    out += "                          tries goals   rate\n";
+    std::string out = fmt::format(
+        "attempts {}  not ended {}  non-number {}  figure faults {}  not built {}  hash "
+        "{:016x}\n",
+        attempts(), notEnded_, nonFinite_, faults_, notBuilt_, hash_);
+    for (const std::string& f : faultExamples_) out += fmt::format("  {}\n", f);
+    out += "                                  tries goals   rate\n";
     appendTable(out, "by policy", byPolicy_);
     appendTable(out, "by keeper", byKeeper_);
     appendTable(out, "by policy and keeper", byPolicyKeeper_);
     appendTable(out, "by kind", byKind_);
     appendTable(out, "aimed, by kind and keeper", byKindKeeper_);
+    if (!byKindDifficultyPolicy_.empty())
+        appendTable(out, "by kind, difficulty and policy", byKindDifficultyPolicy_);
     out += "how attempts ended\n";
-    for (const auto& [reason, n] : reasons_) out += fmt::format("  {:<22} {:>5}\n", reason, n);
+    for (const auto& [reason, n] : reasons_) out += fmt::format("  {:<30} {:>5}\n", reason, n);
+    if (allStates_ > 0) {
+        out += fmt::format("states never entered ({} of {})\n", neverEntered_.size(), allStates_);
+        for (const std::string& state : neverEntered_) out += fmt::format("  {}\n", state);
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How the automatic kick player aims: the direction and power of the drag and the contact point
-// of the tap, drawn from the engine's seeded generator.
+// of the tap, where a teammate is sent to run before a pass, drawn from the engine's seeded
+// generator.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -25,6 +26,15 @@ public:
 
     // A shot from `from`; the keeper's position (or none when there is no keeper).
     static KickShotChoice choose(KickAimPolicy policy, glm::vec3 from, const glm::vec3* keeper);
+    // A shot from a set piece with a wall in front: aimed, lifted over it and dipping under the
+    // bar.
+    static KickShotChoice overWall(KickAimPolicy policy, glm::vec3 from, const glm::vec3* keeper);
+    // A ball played to a teammate who will be at `to`: along the ground, or in the air for a
+    // header when `cross` (corners and side-line balls). Random is the random shot.
+    static KickShotChoice pass(KickAimPolicy policy, glm::vec3 from, glm::vec3 to, bool cross);
+    // Where a teammate standing at `mate` is sent to run: aimed, a few metres on toward the
+    // goal and the middle; random, anywhere within `reach` metres of him.
+    static glm::vec3 runTarget(KickAimPolicy policy, glm::vec3 mate, float reach);
 
 private:
     static KickShotChoice aimed(glm::vec3 from, const glm::vec3* keeper);

@@ -2,6 +2,7 @@
 
 #include "engine/scene3d/Camera.hpp"
 #include "engine/scene3d/Light.hpp"
+#include "kick/visual/DynamicShadowLight.hpp"
 
 namespace brv {
 
@@ -27,6 +28,7 @@ Cam* make(const char* name, const KickPitch::CamPose& rest, GameObject* parent) 
     Light* light = sun->addComponent<Light>();
     light->setColor(kSunColour);
     light->setIntensity(kSunIntensity);
+    sun->addComponent<DynamicShadowLight>();
     cam->light = sun;
     cam->setLive(false);
     return cam;

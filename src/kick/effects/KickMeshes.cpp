@@ -1,5 +1,8 @@
 #include "kick/effects/KickMeshes.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/render/RenderBackend.hpp"
 
 namespace brv::KickMeshes {
@@ -18,6 +21,25 @@ MeshData twoSided(std::vector<glm::vec3> corners, std::vector<glm::vec2> uvs, gl
     return m;
 }
 
+MeshData ring(float outer, float inner, int segments) {
+    std::vector<glm::vec3> corners;
+    std::vector<glm::vec2> uvs;
+    std::vector<uint32_t> face;
+    for (int i = 0; i <= segments; ++i) {
+        const float a =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        const glm::vec3 dir{std::sin(a), 0.0f, std::cos(a)};
+        corners.insert(corners.end(), {dir * outer, dir * inner});
+        const float u = static_cast<float>(i) / static_cast<float>(segments);
+        uvs.insert(uvs.end(), {{u, 0.0f}, {u, 1.0f}});
+    }
+    for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
+        const uint32_t o = 2 * i;
+        face.insert(face.end(), {o, o + 2, o + 1, o + 1, o + 2, o + 3});
+    }
+    return twoSided(std::move(corners), std::move(uvs), {0, 1, 0}, std::move(face));
+}
+
 }  // namespace
 
 void registerAll(RenderBackend& render) {
@@ -30,6 +52,7 @@ void registerAll(RenderBackend& render) {
     render.registerMesh(
         kCard, twoSided({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
                         {{1, 0}, {1, 1}, {0, 1}, {0, 0}}, {0, 0, 1}, {0, 1, 2, 0, 2, 3}));
+    render.registerMesh(kRing, ring(0.5f, 0.44f, 48));
 }
 
 }  // namespace brv::KickMeshes

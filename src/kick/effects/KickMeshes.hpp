@@ -1,6 +1,6 @@
 #pragma once
 // The flat meshes of the kick scene's aids, registered once with each renderer: a strip for
-// lines, an arrow head and an upright picture card. Both faces are drawn.
+// lines, an arrow head, an upright picture card and a ring. Both faces are drawn.
 
 namespace brv {
 
@@ -14,6 +14,8 @@ inline constexpr const char* kStrip = "kickLineStrip";
 inline constexpr const char* kArrowHead = "kickArrowHead";
 // Upright, x and y -0.5..0.5, facing +z: seen from +z the picture reads the right way.
 inline constexpr const char* kCard = "kickPictureCard";
+// A flat ring of outer radius 0.5 and inner radius 0.44 about the origin.
+inline constexpr const char* kRing = "kickRing";
 
 // Registers them unless this renderer has them already.
 void registerAll(RenderBackend& render);

@@ -66,6 +66,14 @@ void KickFigure::addBody(GameObject* figure, float radius, float height) {
     figure->addComponent<PlayerMove>();
 }
 
+void KickFigure::addWallGuard(GameObject* figure) {
+    auto* guard = figure->addComponent<SphereCollider>();
+    guard->setRadius(kWallGuardRadius);
+    guard->setCenter({0.0f, kWallGuardHeight, 0.0f});
+    guard->setMaterial(bodySurface());
+    guard->setEnabled(false);
+}
+
 void KickFigure::addTriggers(GameObject* figure) {
     GameObject* triggers = GameObject::create("triggers", figure);
     GameObject* zone = GameObject::create("zone", triggers);
@@ -128,6 +136,7 @@ GameObject* KickFigure::player(const FigureTraits& traits, GameObject* parent) {
     GameObject* figure = FigureBuilder::build(t, parent);
     figure->setTag("player");
     addBody(figure, kPlayerRadius, kPlayerHeight);
+    addWallGuard(figure);
     addTriggers(figure);
     addPoseColliders(figure, kFieldPoseColliders);
     auto* body = figure->addComponent<BasePlayer>();

@@ -35,6 +35,11 @@ public:
     static constexpr float kPoseFootRadius = 0.11f;
     static constexpr float kPoseHeadRadius = 0.13f;
     static constexpr float kPoseTrunkRadius = 0.17f;
+    // A field player's shoulder guard, a sphere collider that is off until he stands in a
+    // wall: braced shoulder to shoulder, the wall leaves no gap the ball fits through at
+    // chest height (centres 0.96 m apart, so neighbours' guards do not touch).
+    static constexpr float kWallGuardRadius = 0.42f;
+    static constexpr float kWallGuardHeight = 1.35f;
 
     // The animations whose frames carry pose colliders.
     static constexpr const char* kKeeperPoseColliders[] = {"jumpBack", "saveBack", "jumpBack_end",
@@ -56,6 +61,7 @@ public:
 
 private:
     static void addBody(GameObject* figure, float radius, float height);
+    static void addWallGuard(GameObject* figure);
     static void addTriggers(GameObject* figure);
     static void addHoldPoints(GameObject* figure);
     template <size_t N>

@@ -8,8 +8,6 @@
 #include "economy/shoes/ShoesBuff.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
-#include "engine/scene3d/Camera.hpp"
 #include "engine/services/Settings.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiElement.hpp"
@@ -19,9 +17,7 @@
 #include "kick/input/KickPointer.hpp"
 #include "kick/input/TouchBallPanel.hpp"
 #include "kick/level/LevelManager.hpp"
-#include "kick/scene/KickPhysics.hpp"
 #include "kick/session/GameSession.hpp"
-#include "kick/setup/InitScene.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 
 namespace brv {
@@ -65,15 +61,7 @@ glm::vec3 DragBallDirtection::ballPos() const {
 }
 
 glm::vec3 DragBallDirtection::groundPoint(glm::vec2 pointer) const {
-    const float height = ballPos().y;
-    ACam* cam = InitScene::instance ? InitScene::instance->enableCam() : nullptr;
-    Camera* camera = cam ? cam->camera() : nullptr;
-    if (!camera) return {0.0f, height, 0.0f};
-    const Ray ray = camera->screenPointToRay(KickPointer::toPixels(engine(), pointer));
-    auto hit = engine().physics().raycast(ray, PhysicsWorld::kInfinity,
-                                          layerBit(KickPhysics::kGroundLayer));
-    if (!hit) return {0.0f, height, 0.0f};
-    return {hit->point.x, height, hit->point.z};
+    return KickPointer::groundPoint(engine(), pointer, ballPos().y);
 }
 
 void DragBallDirtection::update() {

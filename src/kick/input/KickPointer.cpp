@@ -4,7 +4,12 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderBackend.hpp"
+#include "engine/scene3d/Camera.hpp"
+#include "kick/camera/ACam.hpp"
+#include "kick/scene/KickPhysics.hpp"
+#include "kick/setup/InitScene.hpp"
 
 namespace brv::KickPointer {
 
@@ -21,6 +26,17 @@ bool canceled(const Input& input) {
     return !touches.empty() && std::all_of(touches.begin(), touches.end(), [](const Touch& t) {
         return t.phase == TouchPhase::Canceled;
     });
+}
+
+glm::vec3 groundPoint(Engine& engine, glm::vec2 layoutPoint, float height) {
+    ACam* cam = InitScene::instance ? InitScene::instance->enableCam() : nullptr;
+    Camera* camera = cam ? cam->camera() : nullptr;
+    if (!camera) return {0.0f, height, 0.0f};
+    const Ray ray = camera->screenPointToRay(toPixels(engine, layoutPoint));
+    auto hit =
+        engine.physics().raycast(ray, PhysicsWorld::kInfinity, layerBit(KickPhysics::kGroundLayer));
+    if (!hit) return {0.0f, height, 0.0f};
+    return {hit->point.x, height, hit->point.z};
 }
 
 }  // namespace brv::KickPointer

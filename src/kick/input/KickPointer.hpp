@@ -4,6 +4,7 @@
 // cancelled) is no release the player made.
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace brv {
 
@@ -16,6 +17,9 @@ namespace KickPointer {
 glm::vec2 toPixels(Engine& engine, glm::vec2 layoutPoint);
 // The pointer was released this frame because every touch was cancelled.
 bool canceled(const Input& input);
+// Where the pointer's ray from the active kick camera meets the ground, lifted to height; (0,
+// height, 0) when it meets none or no kick camera is on.
+glm::vec3 groundPoint(Engine& engine, glm::vec2 layoutPoint, float height);
 
 }  // namespace KickPointer
 }  // namespace brv

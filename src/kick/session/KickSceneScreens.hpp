@@ -5,6 +5,7 @@
 // Without the real screens (tests, headless runs) nothing is shown: an offer that cannot be
 // made counts as declined, and a result screen that cannot open leaves the scene as it is.
 
+#include <functional>
 #include <memory>
 
 namespace brv {
@@ -16,6 +17,9 @@ public:
     // Opens the full-screen loading overlay; it goes with the scene that is loaded next.
     virtual void openLoading() {}
     virtual void resetDribbleTutorial() {}
+    // The dribble lesson's popup over the first timing slider; onClosed runs once it closes
+    // (not when the user skips the lesson). False when no popup could open.
+    virtual bool openDribbleTuto(std::function<void()> /*onClosed*/) { return false; }
 
     // The offer to rewind a lost attempt, for gems or, in coin-kick practice, for an advert.
     // The offer ends the attempt through the referee's quickEnd when the user declines; false

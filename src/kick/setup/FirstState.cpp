@@ -1,17 +1,20 @@
 #include "kick/setup/FirstState.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/physics/CapsuleCollider.hpp"
 #include "kick/ai/defender/EnemeyPlayerInitAI.hpp"
+#include "kick/ai/defender/PlayerStandNearPostAI.hpp"
+#include "kick/ai/defender/PlayerWallAI.hpp"
+#include "kick/ai/dribble/DribblingAI.hpp"
 #include "kick/ai/friend/FriendPlayerAI.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperAI.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
+#include "kick/ai/kicker/DirectShootAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
 #include "kick/ai/kicker/FreeKickAI.hpp"
+#include "kick/ai/kicker/IncomingBall.hpp"
+#include "kick/ai/kicker/RunToShootAI.hpp"
 #include "kick/figure/BasePlayer.hpp"
-#include "kick/figure/KickFigure.hpp"
-#include "kick/session/KickSceneObjects.hpp"
 #include "kick/visual/PoseLibrary.hpp"
 #include "kick/visual/SimpleAni.hpp"
 
@@ -44,6 +47,8 @@ void FirstState::awake() {
         gameObject().addComponent<KeeperPenaltyAI>();
     } else if (kind == FirstStateKind::EnemeyPlayerInitAI) {
         gameObject().addComponent<EnemeyPlayerInitAI>();
+    } else if (kind == FirstStateKind::DirectShootAI || kind == FirstStateKind::RunToShootAI) {
+        IncomingBall::expect();
     }
 }
 
@@ -51,7 +56,7 @@ void FirstState::start() {
     if (kind == FirstStateKind::KeeperAI || kind == FirstStateKind::KeeperPenaltyAI ||
         kind == FirstStateKind::EnemeyPlayerInitAI)
         return;
-    if (startKicker()) return;
+    if (startKicker() || startDefender()) return;
     GameObject* body = gameObject().find("body");
     SimpleAni* ani = body ? body->getComponent<SimpleAni>() : nullptr;
     if (ani) ani->playAni(restPose(kind), true);
@@ -61,6 +66,9 @@ void FirstState::start() {
 
 bool FirstState::startKicker() {
     switch (kind) {
+        case FirstStateKind::DribblingAI:
+            gameObject().addComponent<DribblingAI>();
+            return true;
         case FirstStateKind::FreeKickAI:
             gameObject().addComponent<FreeKickAI>();
             return true;
@@ -74,33 +82,29 @@ bool FirstState::startKicker() {
             gameObject().addComponent<FriendPlayerMoveForwardAI>()->posRatio = posRatio;
             return true;
         case FirstStateKind::DirectShootAI:
+            gameObject().addComponent<DirectShootAI>();
+            return true;
         case FirstStateKind::RunToShootAI:
-            takeBallStanding();
+            gameObject().addComponent<RunToShootAI>();
             return true;
         default:
             return false;
     }
 }
 
-void FirstState::takeBallStanding() {
-    // TODO: the approach to an incoming ball; until it exists the kicker takes the ball where
-    // it lies, with the body zone its height meets.
-    GameObject* ball = KickSceneObjects::ball();
-    const auto* capsule = gameObject().getComponent<CapsuleCollider>();
-    const float tall = capsule ? capsule->height() : 1.8f;
-    const float h = ball ? ball->transform().position().y / tall : 0.0f;
-    const TouchPoint touch = h < 0.25f  ? TouchPoint::LOW
-                             : h < 0.5f ? TouchPoint::MIDDLE
-                                        : TouchPoint::HIGH;
-    // He steps up so that the ball lies at his pose's hold point and stays on its spot.
-    GameObject* hold = KickFigure::namedPoint(gameObject(), ShootAI::holdPose(touch), "holdPoint");
-    if (ball && hold) {
-        const glm::vec3 gap = ball->transform().position() - hold->transform().position();
-        transform().translate({gap.x, 0.0f, gap.z});
+bool FirstState::startDefender() {
+    // A wall dummy has no body to play with: it keeps the braced pose.
+    if (!gameObject().getComponent<BasePlayer>()) return false;
+    switch (kind) {
+        case FirstStateKind::PlayerWallAI:
+            gameObject().addComponent<PlayerWallAI>()->avoidBall = avoidBall;
+            return true;
+        case FirstStateKind::PlayerStandNearPostAI:
+            gameObject().addComponent<PlayerStandNearPostAI>();
+            return true;
+        default:
+            return false;
     }
-    auto* shot = gameObject().addComponent<ShootAI>();
-    shot->isRunning = false;
-    shot->touchPoint = touch;
 }
 
 }  // namespace brv

@@ -1,8 +1,9 @@
 #pragma once
 // The behaviour a placed figure starts with, as the scene set-up chose it, with the values that
 // state is given. The user's player starts his shot state from it, his teammates and the keeper
-// their own states; until the other figures' behaviours take over from it, they stand in the
-// resting pose that fits the state (a wall player braced).
+// their own states, as do the wall players and the post defender. A wall dummy, and a figure
+// whose behaviour does not exist yet, stand in the resting pose that fits the state (a dummy
+// braced).
 
 #include <glm/vec3.hpp>
 #include <string_view>
@@ -37,7 +38,8 @@ public:
     static std::string_view restPose(FirstStateKind kind);
 
     // The keeper starts his own states as his marker is added, so that the scene set-up
-    // places him after his state has taken its spot.
+    // places him after his state has taken its spot; a kicker who waits for a coming ball
+    // closes the drag from then on.
     void awake() override;
 
 protected:
@@ -46,7 +48,8 @@ protected:
 private:
     // The user's player and his teammates start their states; true when this marker started one.
     bool startKicker();
-    void takeBallStanding();
+    // The wall players and the post defender start their states; true when this one did.
+    bool startDefender();
 };
 
 }  // namespace brv

@@ -28,7 +28,9 @@ GameObject* KickSceneBuilder::build(Engine& engine) {
     // On its own object, so that an instant replay can keep the attempt's session alone.
     engine.createObject("GameSession")->addComponent<GameSession>();
     const LevelData* level = ACam::levelData();
-    StadiumBuilder::build(level ? level->groundID : 1, root);
+    const int levelGround = level ? level->groundID : 1;
+    StadiumBuilder::build(GameSession::isReplay && replayGround ? *replayGround : levelGround,
+                          root);
     GameObject* colliders = PitchColliders::build(root);
     GameObject* door = colliders->find("door");
     GameObject* ball = KickBall::build(root);

@@ -7,6 +7,7 @@
 #include "engine/render/RenderBackend.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "kick/scene/KickPitch.hpp"
+#include "kick/visual/CombineMesh.hpp"
 #include "kick/visual/MeshBuilder.hpp"
 
 namespace brv {
@@ -346,6 +347,7 @@ GameObject* StadiumBuilder::build(int groundID, GameObject* parent) {
     addMesh(root, "boards", "stadium/boards");
     addMesh(root, "stands", "stadium/stands");
     addMesh(root, "sky", "stadium/sky", true);
+    root->addComponent<CombineMesh>();
     return root;
 }
 

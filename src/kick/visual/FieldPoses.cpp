@@ -383,9 +383,9 @@ std::vector<AnimationDef> challenges() {
     // Leaning back, a leg's lift adds to the lean: 90 in all lays it along the ground.
     Pose slide = with(standing(), [](Pose& p) {
         p.lean = -58;
-        p.legR = {30, 4, 5, 10};   // the leading leg along the turf, at the ball
-        p.legL = {12, 10, 95, 0};  // the other folded under
-        p.armL = {-50, 35, 10};    // a hand behind, taking the weight
+        p.legR = {30, 4, 5, 10};    // the leading leg along the turf, at the ball
+        p.legL = {50, 35, 100, 0};  // the other bent out to the side, so the hip is down
+        p.armL = {-50, 35, 10};     // a hand behind, taking the weight
         p.armR = {-5, 55, 25};
         p.nod = 28;
     });
@@ -439,11 +439,11 @@ std::vector<AnimationDef> challenges() {
         p.legL.spread = p.legR.spread = 2;
         p.nod = -5;
     });
-    Pose wallJump = with(wall, [](Pose& p) {
-        p.grounded = false;
-        p.offset.y = 0.4f;
-        p.legL = p.legR = {15, 2, 45, 20};
-        p.nod = -15;
+    Pose wallGuard = with(wall, [](Pose& p) {
+        // Forearms up before the face, elbows tucked in: the other way a wall braces.
+        p.armL = {70, 6, 130, 75};
+        p.armR = {74, 6, 126, 75};
+        p.nod = -8;
     });
     return {
         anim("taclePlayer", 0.1f, {ready(0.8f), mix(ready(0.8f), lunge, 0.5f), lunge, lunge}),
@@ -464,7 +464,7 @@ std::vector<AnimationDef> challenges() {
         anim("stagger", 0.12f, {stumble, mix(stumble, ready(1.0f), 0.4f), stumble, ready(0.9f)}),
         anim("pain", 0.3f, {hurt, hurtB, hurt, hurtB}),
         anim("wall1", 0.3f, {wall, with(wall, [](Pose& p) { p.nod = 5; })}),
-        anim("wall2", 0.12f, {ready(0.8f), wallJump, wallJump, ready(0.6f)}),
+        anim("wall2", 0.3f, {wallGuard, with(wallGuard, [](Pose& p) { p.nod = 0; })}),
     };
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/NullRender.hpp"
 #include "kick/ball/FakeDribblingBall.hpp"
@@ -84,6 +85,8 @@ inline void ballInPlay(glm::vec3 at, glm::vec3 velocity = glm::vec3(0.0f)) {
     session().isDribble = false;  // as a dribbling kicker's shot ends the dribble
     GameObject& ball = ballObject();
     if (auto* collider = ball.getComponent<Collider>()) collider->setEnabled(true);
+    // A dribble rolls the ball on a layer of its own, which meets only the ground.
+    ball.setLayer(Engine::current().physics().layerNamed("ball"));
     auto* body = ball.getComponent<Rigidbody>();
     body->setIsKinematic(false);  // before the move, which a dynamic body then takes
     ball.transform().setPosition(at);

@@ -16,10 +16,13 @@
 #include "engine/render/NullRender.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
+#include "kick/ai/defender/PlayerWallAI.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/keeper/KeeperPenaltyAI.hpp"
+#include "kick/ai/kicker/DirectShootAI.hpp"
 #include "kick/ai/kicker/DribbleKickAI.hpp"
 #include "kick/ai/kicker/FreeKickAI.hpp"
+#include "kick/ai/kicker/RunToShootAI.hpp"
 #include "kick/ai/status/GameStatus.hpp"
 #include "kick/camera/SideCam.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
@@ -94,7 +97,10 @@ void expectSetUp(const LevelData& l, SetUpScene& s, const std::string& name) {
     EXPECT_NEAR(ball.z, spot.z, 1e-3f);
     EXPECT_GT(ball.y, 0.0f);
     // A kicker who takes it where it lies steps up to it: it stays within a touch of its spot.
-    if (!s.init->putPlayer->players.front()->getComponent<DribbleKickAI>()) {
+    // A ball that comes to him is still on its way; on a dribble level he runs off with it.
+    const bool comes = !l.isBallStatic() && !l.isDribble() && l.ballComeTime > 0.0f;
+    if (!comes && !l.isDribble() &&
+        !s.init->putPlayer->players.front()->getComponent<DribbleKickAI>()) {
         EXPECT_NEAR(glm::distance(s.init->ball->transform().position(), ball), 0.0f, 0.05f);
     }
 
@@ -104,6 +110,8 @@ void expectSetUp(const LevelData& l, SetUpScene& s, const std::string& name) {
     GameObject* kicker = mates.front().get();
     if (l.isBallStatic()) {
         EXPECT_NE(kicker->getComponent<FreeKickAI>(), nullptr);
+    } else if (comes) {
+        EXPECT_TRUE(kicker->getComponent<DirectShootAI>() || kicker->getComponent<RunToShootAI>());
     } else if (!l.isDribble()) {
         EXPECT_NE(kicker->getComponent<ShootAI>(), nullptr);
         EXPECT_EQ(GameSession::instance->HoldingBallTeamMate().get(), kicker);
@@ -235,6 +243,11 @@ TEST(KickSceneSetUp, AFreeKickWallStandsAcrossTheLineToGoalAndTheTargetIsTheKick
     auto* flag = GameSession::instance->teamMates.front()->getComponent<TargetPlayerFlag>();
     ASSERT_NE(flag, nullptr);
     EXPECT_TRUE(flag->hitBall);
+    for (const auto& w : wall) {
+        if (w->getComponent<FirstState>()->kind == FirstStateKind::PlayerWallAI) {
+            EXPECT_NE(w->getComponent<PlayerWallAI>(), nullptr) << "the wall's state runs";
+        }
+    }
 }
 
 TEST(KickSceneSetUp, SideCameraBoundsSlantByItsTurn) {

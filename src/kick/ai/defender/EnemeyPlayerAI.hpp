@@ -41,7 +41,7 @@ public:
     float ballRadius = 0.0f;  // metres
 
     // Whether he is near enough to the ball to take part (18 m, 20 m after a touch).
-    bool isNearEnough() const;
+    virtual bool isNearEnough() const;
     // The point of the ball's horizontal path nearest to him, at the ball's height.
     glm::vec3 taclePoint() const { return _taclePoint; }
     // Where and when the ball crosses his depth line (reachTime -1 when it does not).

@@ -45,11 +45,15 @@ void EnemeyPlayerTaclePlayerlAI::sideOn(const char* animation) {
 
 void EnemeyPlayerTaclePlayerlAI::holdHeight() {
     // Without gravity nothing would bring him down again once the pose's limbs have pressed
-    // into the ground and pushed him up.
+    // into the ground and pushed him up; nor, with the capsule off, would anything stop a
+    // downward drift once the recovery lifts the limbs off the ground: he would sink through
+    // it for as long as the recovery lasts. Below the ground he is brought back up to it.
     auto* rig = gameObject().getComponent<Rigidbody>();
     if (!rig) return;
     const glm::vec3 v = rig->velocity();
-    rig->setVelocity({v.x, std::min(v.y, 0.0f), v.z});
+    const float y = transform().position().y;
+    const float vy = y < 0.0f ? -y * kBackUpRate : std::min(v.y, 0.0f);
+    rig->setVelocity({v.x, vy, v.z});
 }
 
 void EnemeyPlayerTaclePlayerlAI::recover() {

@@ -11,6 +11,8 @@ class EnemeyPlayerTaclePlayerlAI : public BaseAI {
 public:
     static constexpr float kLunge = 0.5f;  // seconds of play before the recovery
     static constexpr float kTurn = 0.6f;   // seconds of turning after it
+    // Feet below the ground rise back at this share of their depth a second.
+    static constexpr float kBackUpRate = 10.0f;
 
     int aniDex = 1;  // 1: "taclePlayer", 2: "taclePlayer2"
 

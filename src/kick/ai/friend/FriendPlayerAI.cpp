@@ -19,6 +19,7 @@
 #include "kick/ai/kicker/ShootAI.hpp"
 #include "kick/ai/status/GameStatus.hpp"
 #include "kick/ball/Ball.hpp"
+#include "kick/effects/GetBallEffect.hpp"
 #include "kick/figure/BasePlayer.hpp"
 #include "kick/figure/PlayerMove.hpp"
 #include "kick/referee/CheckIsGameOver.hpp"
@@ -60,12 +61,8 @@ void FriendPlayerAI::start() {
                  [this](BallTrigger& t, TouchPoint p) { onHitBallTrigger(t, p); });
     if (const auto* capsule = gameObject().getComponent<CapsuleCollider>())
         _playerTall = capsule->height();
-    if (player) {
-        maxSpd = player->maxSpd;
-        player->disableAni = false;
-        player->toogleBallTriggers(true);
-    }
-    if (_ani) _ani->paused = false;
+    if (player) maxSpd = player->maxSpd;
+    friendplay::wakeBody(player, _ani);
     _startTime = float(engine().clock().time);
     levelData = ACam::levelData();
     teammateChaseBallDis = 6.0f;
@@ -89,9 +86,7 @@ void FriendPlayerAI::onUpdate() {
         [this] { return farWayFromTeammates(); },
         [this] { return !onGround(); },
         [this] {
-            if (moveComp && glm::dot(_rig->velocity(), _rig->velocity()) < 0.1f)
-                moveComp->looAtTarget(_ballRig->position(), kLookSpeed);
-            return true;
+            return friendplay::faceBallWhenStill(moveComp, *_rig, _ballRig->position(), kLookSpeed);
         },
     });
 }
@@ -129,36 +124,21 @@ bool FriendPlayerAI::checkIsGameEnd() {
 
 float FriendPlayerAI::getBallEstimateYPoint(float t) const {
     const Rigidbody* ball = _ballRig.get();
-    if (!ball) return 0.0f;
-    const float g = ballCom ? ballCom->realGravity() : Ball::kGravity;
-    return std::max(0.0f, ball->position().y + ball->velocity().y * t - g * 0.5f * t * t);
+    return ball ? friendplay::ballHeightAfter(*ball, gravity(), t) : 0.0f;
 }
 
+float FriendPlayerAI::gravity() const { return ballCom ? ballCom->realGravity() : Ball::kGravity; }
+
 float FriendPlayerAI::getJumpSpd(float t, float yb) const {
-    const float tj = 0.8f * t;  // take off a little early, to meet the ball on the way up
-    const float v = (tj * (tj * 5.5f) + (yb - _playerTall)) / tj;
-    return std::max(std::min(v, 0.9f * maxSpd), 1.5f);
+    return friendplay::headerJumpSpeed({t, yb}, _playerTall, 0.9f * maxSpd);
 }
 
 bool FriendPlayerAI::checkNeedJump() {
     if (!onGround()) return false;
-    const glm::vec3 me = transform().position();
-    const glm::vec3 b = _ballRig->position();
-    const glm::vec3 v = _ballRig->velocity();
-    const float a0 = b.y - me.y - _playerTall;
-    if (a0 <= 0.1f && v.y <= 0.0f) return false;
-    const float d = flatDis(me, b);
-    if (d > kJumpReach || d <= 0.0f) return false;
-    const glm::vec3 toMe = flat(me - b) / d;
-    const float closing = glm::dot(v, toMe);
-    if (closing <= 0.0f) return false;  // moving away: it never arrives
-    const float t = d / closing;
-    const float yb = getBallEstimateYPoint(t);
-    const float a1 = yb - me.y - _playerTall;
-    const bool coming = angleDeg(flat(v), flat(me - b)) < kJumpComing;
-    if (!(a1 < 1.5f && t > 0.05f && a0 < 2.0f && a0 > 0.0f && t < 0.8f && a1 > 0.15f && coming))
-        return false;
-    _rig->setVelocity({0.0f, getJumpSpd(t, yb), 0.0f});
+    const auto chance = friendplay::headerChance(transform().position(), _playerTall, *_ballRig,
+                                                 gravity(), kHeadClearance);
+    if (!chance) return false;
+    _rig->setVelocity({0.0f, getJumpSpd(chance->t, chance->yb), 0.0f});
     _rig->movePosition(_rig->position() + glm::vec3(0.0f, 0.1f, 0.0f));
     transform().translate({0.0f, 0.1f, 0.0f});
     return true;
@@ -327,6 +307,7 @@ void FriendPlayerAI::showHitBallEffect() {
     if (SoundManager* sounds = SoundManager::instance())
         SoundManager::playSound(sounds->getBall, 0.0f, 1.0f, 1.0f);
     session().getBallEffect = true;
+    GetBallEffect::showAtBallAfter();
 }
 
 }  // namespace brv

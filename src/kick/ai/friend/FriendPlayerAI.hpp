@@ -39,8 +39,7 @@ public:
     static constexpr float kFasterSpeed = 1.2f;      // top speed factor, move-faster shoes
     static constexpr float kIgnoreTouchTime = 0.8f;  // s after the kick...
     static constexpr float kIgnoreTouchDis = 3.0f;   // ...while the ball moved less (m)
-    static constexpr float kJumpReach = 4.0f;        // m, horizontal
-    static constexpr float kJumpComing = 15.0f;      // degrees: the ball comes at him
+    static constexpr float kHeadClearance = 0.1f;    // m: a ball lower, not rising, is no header
     static constexpr float kLateChase = 2.2f;        // s in state after which anyone chases
     static constexpr float kAloneChaseDis = 3.0f;    // m: the only figure of the side chases
     static constexpr float kEnemeyNear = 2.0f;       // m
@@ -50,7 +49,6 @@ public:
     static constexpr float kPostX = 3.9f;            // m from the goal centre to a post
     static constexpr float kRunKeepDis = 3.0f;       // m short of the scoring position
     static constexpr float kRunSpeedShare = 0.9f;    // of maxSpd, toward the scoring position
-    static constexpr float kEffectTime = 1.2f;       // s the ball-taking effect shows
 
     float maxSpd = 5.0f;            // m/s
     float _playerTall = 1.8f;       // m, full height of the figure's capsule
@@ -101,6 +99,7 @@ protected:
 private:
     float timeInState() const;
     bool onGround() const;
+    float gravity() const;  // the ball's, m/s^2
     // A touch that must not count yet, or at all.
     bool ignoresTouch() const;
     // An offside receiver loses the attempt; true when that happened.

@@ -7,7 +7,6 @@
 #include "kick/ai/friend/PlayerRestAI.hpp"
 #include "kick/figure/BasePlayer.hpp"
 #include "kick/figure/PlayerMove.hpp"
-#include "kick/visual/SimpleAni.hpp"
 
 namespace brv {
 
@@ -17,12 +16,8 @@ void FriendRunDestinationAI::start() {
     if (moveComp) moveComp->rotateSpd = kTurnSpeed;
     player = gameObject().getComponent<BasePlayer>();
     _rig = gameObject().getComponent<Rigidbody>();
-    if (player) {
-        maxSpd = player->maxSpd * (ShoesBuff::moveFaster() ? kFasterSpeed : 1.0f);
-        player->disableAni = false;
-        player->toogleBallTriggers(true);
-    }
-    if (_ani) _ani->paused = false;
+    if (player) maxSpd = player->maxSpd * (ShoesBuff::moveFaster() ? kFasterSpeed : 1.0f);
+    friendplay::wakeBody(player, _ani);
     _startTime = float(engine().clock().time);
     levelData = ACam::levelData();
 }
@@ -39,6 +34,7 @@ void FriendRunDestinationAI::onUpdate() {
 
 bool FriendRunDestinationAI::checkIsGameEnd() {
     if (!GameSession::instance->isEnd) return false;
+    friendplay::thaw(*_rig, _paused, _lastVel);
     if (levelData && levelData->isPass())
         setAI<PlayerRestAI>();
     else
@@ -47,17 +43,7 @@ bool FriendRunDestinationAI::checkIsGameEnd() {
 }
 
 bool FriendRunDestinationAI::checkPaused() {
-    const bool shooted = GameSession::instance->shooted;
-    if (!_paused && !shooted) {
-        _lastVel = _rig->velocity();
-        _rig->setIsKinematic(true);
-        _paused = true;
-    } else if (_paused && shooted) {
-        _rig->setIsKinematic(false);
-        _rig->setVelocity(_lastVel);
-        _paused = false;
-    }
-    return _paused;
+    return friendplay::freezeWhilePaused(*_rig, _paused, _lastVel);
 }
 
 bool FriendRunDestinationAI::checkNeedChaseBall() {

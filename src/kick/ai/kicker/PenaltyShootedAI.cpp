@@ -1,8 +1,11 @@
 #include "kick/ai/kicker/PenaltyShootedAI.hpp"
 
+#include "kick/ai/celebrate/CeleAI1.hpp"
+#include "kick/ai/celebrate/CelebrateAI.hpp"
+#include "kick/ai/celebrate/SmallCelebrateAI.hpp"
+#include "kick/ai/friend/FriendPlayerHappyAI.hpp"
 #include "kick/ai/friend/FriendPlayerSadAI.hpp"
 #include "kick/ai/friend/FriendPlayerWaitAI.hpp"
-#include "kick/ai/friend/SetFriendAIWhewGoalCommand.hpp"
 #include "kick/figure/BasePlayer.hpp"
 #include "kick/session/GameSession.hpp"
 
@@ -23,9 +26,16 @@ void PenaltyShootedAI::onUpdate() {
 }
 
 void PenaltyShootedAI::celebrate() {
-    BasePlayer* body = gameObject().getComponent<BasePlayer>();
-    GameObject* ball = _ball.get();
-    if (body && ball) SetFriendAIWhewGoalCommand().excute(*this, *body, ball->transform());
+    const BasePlayer* body = gameObject().getComponent<BasePlayer>();
+    if (body && !body->ground) return;  // he reacts once he has landed
+    if (GameSession::instance->HoldingBallTeamMate().get() != &gameObject())
+        setAI<FriendPlayerHappyAI>();
+    else if (GameSession::mode == GameMode::ACADEMY)
+        setAI<SmallCelebrateAI>();
+    else if (CeleAI1::owned())
+        setAI<CeleAI1>();
+    else
+        setAI<CelebrateAI>();
 }
 
 }  // namespace brv

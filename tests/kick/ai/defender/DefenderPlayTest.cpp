@@ -117,6 +117,7 @@ TEST(DefenderChase, HeClosesDownADribbler) {
     mate->transform().setPosition({0, 0, 24});
     mate->addComponent<Dribbler>()->f = &d.f;
     auto* dribble = mate->addComponent<DribbleAI>();
+    dribble->setEnabled(false);       // the test's own carry moves him, not the dribble's runs
     dribble->dribbleProgress = 0.6f;  // past the point where he would tackle or spin
     d.f.session->isDribble = true;
     d.f.session->setHoldingBallTeamMate(mate);
@@ -181,6 +182,19 @@ TEST(DefenderTackle, HisTackleOnTheHolderMeetsTheBall) {
     EXPECT_EQ(d.seen.back(), "EnemeyPlayerAI") << d.trail();
     EXPECT_TRUE(d.rig()->useGravity());
     EXPECT_GT(d.lowest, DefenderField::kSunk);
+}
+
+TEST(DefenderTackle, ADownwardDriftInTheTackleDoesNotSinkHimIntoTheGround) {
+    // With gravity and the capsule off, a drift downward (a contact's push) once the recovery
+    // has lifted the pose's limbs off the ground met nothing to stop it.
+    Random::seed(5);
+    DefenderField d({0, 0, 26.1f}, {0, 0, -1});
+    d.give<EnemeyPlayerTaclePlayerlAI>();
+    d.run(0.6f);
+    d.rig()->setVelocity({0, -0.3f, 0});
+    d.run(3.0f, [&] { return d.stateAs<EnemeyPlayerAI>() != nullptr; });
+    EXPECT_GT(d.lowest, -0.05f) << d.trail();
+    EXPECT_EQ(d.seen.back(), "EnemeyPlayerAI") << d.trail();
 }
 
 TEST(DefenderJump, HeJumpsToHeadAHighBallAndLands) {

@@ -7,6 +7,7 @@
 #include "TeammateField.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "kick/ai/kicker/ShootAI.hpp"
+#include "kick/effects/GetBallEffect.hpp"
 #include "kick/scene/KickPitch.hpp"
 
 namespace brv::test {
@@ -147,7 +148,7 @@ TEST(TeammateChecks, TouchTakesTheBallCountsPassesAndChecksOffside) {
         TeammateField f;
         LevelData level;
         level.kickType = t.level;
-        GameObject* me = f.mate({0.0f, 0.0f, 30.0f});
+        GameObject* me = f.mate({0.0f, 0.0f, 40.0f});  // a free shot: he shoots, not dribbles
         GameObject* kicker = f.mate({0.0f, 0.0f, 24.0f});
         if (t.otherHolds) f.session->setHoldingBallTeamMate(kicker);
         if (t.offside) f.session->offsidePlayers.emplace_back(me);
@@ -164,6 +165,7 @@ TEST(TeammateChecks, TouchTakesTheBallCountsPassesAndChecksOffside) {
         EXPECT_EQ(!log.warnings.empty(), t.lost);
         if (t.shoots) {
             EXPECT_EQ(f.session->HoldingBallTeamMate().get(), me);
+            EXPECT_NE(f.engine.find(GetBallEffect::kName), nullptr) << "he shows he got it";
         }
     }
 }

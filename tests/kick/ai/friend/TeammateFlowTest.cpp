@@ -11,6 +11,7 @@
 #include "kick/ai/friend/FriendPlayerSadAI.hpp"
 #include "kick/ai/friend/FriendPlayerWaitAI.hpp"
 #include "kick/ai/friend/FriendRunDestinationAI.hpp"
+#include "kick/ai/friend/PlayerRestAI.hpp"
 #include "kick/ai/friend/PlayerRunDestinationAIChecker.hpp"
 #include "kick/ai/kicker/ShootAI.hpp"
 
@@ -18,6 +19,7 @@ namespace brv::test {
 namespace {
 
 constexpr glm::vec3 kBallSpot{0.0f, KickPhysics::kBallRadius, 25.0f};
+constexpr int kPassLevel = 7;  // the table's first pass level
 
 TEST(TeammateFlow, PauseFreezesHimAndPlayGivesHisRunBack) {
     TeammateField f;
@@ -82,6 +84,24 @@ TEST(TeammateFlow, DestinationRunGivesUpWhenTheBallComesNear) {
     me->addComponent<FriendRunDestinationAI>()->endPos = {10.0f, 0.0f, 20.0f};
     f.engine.runFrames(2);
     EXPECT_FALSE(TeammateField::live<FriendRunDestinationAI>(me)) << "ball 5 m away";
+}
+
+TEST(TeammateFlow, ADestinationRunPausedWhenAPassLevelEndsRestsWithHisBodyFree) {
+    GameSession::mode = GameMode::CHALLANGE;
+    GameSession::setLevel(kPassLevel);
+    TeammateField f;
+    f.place({0.0f, KickPhysics::kBallRadius, 10.0f});
+    GameObject* me = f.mate({-6.0f, 0.0f, 30.0f});
+    me->addComponent<FriendRunDestinationAI>()->endPos = {-12.0f, 0.0f, 38.0f};
+    f.engine.runFrames(10);
+    f.session->shooted = false;
+    f.engine.runFrames(2);
+    auto* rig = me->getComponent<Rigidbody>();
+    ASSERT_TRUE(rig->isKinematic()) << "frozen by the pause";
+    f.session->isEnd = true;
+    f.engine.runFrames(10);
+    EXPECT_TRUE(TeammateField::live<PlayerRestAI>(me));
+    EXPECT_FALSE(rig->isKinematic()) << "nothing else would ever free him";
 }
 
 TEST(TeammateFlow, MarkerWithoutPlayIsDroppedUnused) {

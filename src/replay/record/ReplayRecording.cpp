@@ -1,0 +1,23 @@
+#include "replay/record/ReplayRecording.hpp"
+
+#include "replay/ReplayManager.hpp"
+
+namespace brv {
+
+std::shared_ptr<ReplayData> ReplayRecording::replay() const {
+    const ReplayManager* recorder = ReplayManager::instance;
+    // A replay of the attempt shows what was recorded of it.
+    const bool made = recorder && (recorder->recording() || recorder->replaying());
+    return made ? ReplayManager::data : nullptr;
+}
+
+int ReplayRecording::frames() const {
+    const std::shared_ptr<ReplayData> data = replay();
+    return data ? static_cast<int>(data->frames.size()) : 0;
+}
+
+void ReplayRecording::setMinute(int minute) {
+    if (const std::shared_ptr<ReplayData> data = replay()) data->time = minute;
+}
+
+}  // namespace brv
