@@ -6,12 +6,16 @@
 //   kick_fps       frames that window draws a second under software rendering, ball in flight;
 //   peak_rss_mb    the most memory resident while the scene is loaded twice and drawn.
 // The window figures need an X display (./run bench provides one); they are -1 without.
+// BRV_BENCH_DETAIL=1 prints the frame times of kick_frame_us on the error stream: the median
+// and the slowest frames, each with its number (the shot leaves at frame 60).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickView>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <string>
@@ -104,6 +108,17 @@ void shoot() {
     shot->shoot(dir, 1.0f, {0.4f, 0.1f});
 }
 
+// The median frame and the slowest ones, for finding where a high percentile comes from.
+void printFrameDetail(const std::vector<double>& us) {
+    std::vector<size_t> order(us.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return us[a] > us[b]; });
+    std::fprintf(stderr, "kick_frame_us median %.1f, slowest:", us[order[order.size() / 2]]);
+    for (size_t i = 0; i < std::min<size_t>(8, order.size()); ++i)
+        std::fprintf(stderr, " %.0f (frame %zu)", us[order[i]], order[i]);
+    std::fprintf(stderr, "\n");
+}
+
 double frameP99Us() {
     generate(busiest());
     Engine engine;
@@ -120,6 +135,7 @@ double frameP99Us() {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());
     }
+    if (std::getenv("BRV_BENCH_DETAIL")) printFrameDetail(us);
     std::sort(us.begin(), us.end());
     return us[static_cast<size_t>(0.99 * static_cast<double>(us.size() - 1))];
 }

@@ -83,6 +83,22 @@ TEST(Camera, MainPrefersTheTaggedEnabledCamera) {
     EXPECT_EQ(Camera::main(), overlay);
 }
 
+TEST(Camera, MainPicksTheFirstInTheSceneBetweenEquals) {
+    Engine engine;
+    GameObject* first = engine.createObject("first");
+    auto* laterRoot = engine.createObject("later")->addComponent<Camera>();
+    GameObject* holder = engine.createObject("holder", first);
+    auto* nested = holder->addComponent<Camera>();  // made last, yet met first
+    EXPECT_EQ(Camera::main(), nested);
+    auto* parentCam = first->addComponent<Camera>();  // a parent's camera comes before its child's
+    EXPECT_EQ(Camera::main(), parentCam);
+    parentCam->setEnabled(false);
+    holder->addComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nested);  // and the object's first camera before its second
+    holder->setActive(false);
+    EXPECT_EQ(Camera::main(), laterRoot);
+}
+
 TEST(Camera, AspectFollowsTheViewportRectangle) {
     Engine engine;
     auto render = std::make_unique<NullRenderBackend>();

@@ -4,8 +4,10 @@
 #include "ReplayFolder.hpp"
 #include "ReplayScene.hpp"
 #include "kick/ball/Ball.hpp"
+#include "kick/ball/WindPanel.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/session/KickSceneObjects.hpp"
+#include "kick/visual/ClothManager.hpp"
 #include "replay/record/ReplayRecording.hpp"
 #include "support/ExpectLog.hpp"
 
@@ -191,6 +193,28 @@ TEST(ReplayPlayer, WithoutAFileLoadedFramesFollowTheirRecordedIntervals) {
     const int advanced = shownFrame(p) - start;
     EXPECT_GE(advanced, 7);
     EXPECT_LE(advanced, 10) << "about one frame each 0.1 s";
+}
+
+TEST(ReplayPlayer, TheSceneIsBuiltInTheRecordedKitsWindAndKeeper) {
+    RecordedScene s;
+    auto d = countingReplay(30);
+    d->kit1 = 3;
+    d->kit2 = 4;
+    d->windVel = {0.6f, 0.0f, -0.2f};
+    d->haveKeepr = false;
+    for (FrameData& f : d->frames) f.keeper.reset();
+    ReplayManager& p = s.playBack(d);
+    s.engine.runFrames(2);
+    ASSERT_FALSE(p.friendsForReplay().empty());
+    auto kitOf = [](const Handle<GameObject>& figure) {
+        return figure->getComponentInChildren<ClothManager>(true)->clothID;
+    };
+    for (const auto& f : p.friendsForReplay()) EXPECT_EQ(kitOf(f), 3);
+    for (const auto& e : p.enemeysForReplay()) EXPECT_EQ(kitOf(e), 4);
+    EXPECT_EQ(WindPanel::replayWind, d->windVel) << "the wind indicator's reading";
+    EXPECT_EQ(p.keeperForReplay(), nullptr);
+    const GameObject* keeper = KickSceneObjects::keeper();
+    EXPECT_TRUE(!keeper || !keeper->activeSelf()) << "the keeper is hidden";
 }
 
 TEST(ReplayPlayer, AnEmptyOrInconsistentReplayIsNotPlayed) {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "CareerWindowFixture.hpp"
+#include "data/match/KickType.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -63,7 +64,7 @@ constexpr float kDirTolerance = 0.02f;  // rad between the drawn and the taken d
 struct Attempt {
     bool played = false;  // the drag and the tap were taken
     bool won = false;
-    bool goal = false;  // won on a shot: a won pass or dribble is a chance played well, no goal
+    bool scores = false;  // a won shot; a won pass or dribble leads to a further chance instead
 };
 
 class CareerKickTest : public test::CareerWindowFixture {
@@ -242,8 +243,7 @@ protected:
             shot("stuck");
         }
         attempt.won = session.isWin();
-        const auto chance = LeagueLevelManager::current();
-        attempt.goal = attempt.won && !chance->isPass() && !chance->isDribble();
+        attempt.scores = attempt.won && !LeagueLevelManager::current()->isPassOrDribble();
         const glm::vec3 at = InitScene::instance->ball->transform().position();
         std::printf(
             "career kick: chance kind %d camera %d power %.2f dir %.2f %.2f: %s, ball at %.1f %.1f "
@@ -251,7 +251,7 @@ protected:
             static_cast<int>(LeagueLevelManager::current()->kickType),
             static_cast<int>(LeagueLevelManager::current()->camType), power, dir.x, dir.z,
             attempt.won ? "won" : "lost", at.x, at.y, at.z, session.hitKeeper ? ", keeper" : "");
-        if (attempt.goal && record) {
+        if (attempt.scores && record) {
             drawn(30);
             shot("goal");
         }
@@ -295,7 +295,7 @@ TEST_F(CareerKickTest, AGoalScoredByTouchInTheKickSceneShowsOnTheMatchScreen) {
         driver->frames(static_cast<int>(60 * (MatchSimulateView::kScoreDelay +
                                               MatchSimulateView::kGoalPopTime)) +
                        10);
-        if (!attempt.goal) continue;
+        if (!attempt.scores) continue;
         EXPECT_EQ(sim->myTeamGoals(), mine + 1);
         EXPECT_EQ(sim->opponentTeamGoals(), others);
         EXPECT_EQ(scoreboardGoals(), board + 1) << "the new score shows";

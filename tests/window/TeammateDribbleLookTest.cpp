@@ -20,6 +20,7 @@
 #include "kick/ball/FakeDribblingBall.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/session/GameSession.hpp"
+#include "kick/shot/Shoot.hpp"
 #include "kick/visual/SimpleAni.hpp"
 #include "platform/app/GameWindow.hpp"
 
@@ -56,13 +57,13 @@ Seen seenIn(const QImage& image, QPointF ball, int half) {
     return s;
 }
 
-struct DribbleWindow : KickWindow {
+struct TeammateDribbleWindow : KickWindow {
     GameSession* session = nullptr;
     GameObject* ball = nullptr;
     GameObject* mate = nullptr;
 
     // He stands at the spot facing up the pitch, the ball at his feet; seen from his left.
-    DribbleWindow() {
+    TeammateDribbleWindow() {
         LeagueClothesSession::myKit = 1;  // plain red
         ball = pitchWithBall({0, 0.22f, 30.6f});
         session = GameSession::instance;
@@ -97,7 +98,7 @@ struct DribbleWindow : KickWindow {
 
 TEST(TeammateDribbleLook, TheBallRollsAheadOfHimThroughTheRunAndWaitsAtHisFeet) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    DribbleWindow w;
+    TeammateDribbleWindow w;
     auto* dribble = w.mate->addComponent<DribbleAI>();
     const auto at = [&](float p) {
         return [&, p] { return dribble->replaced() || dribble->dribbleProgress >= p; };
@@ -106,14 +107,14 @@ TEST(TeammateDribbleLook, TheBallRollsAheadOfHimThroughTheRunAndWaitsAtHisFeet) 
     double lastBallX = -1e9;
     for (float p : {0.1f, 0.5f, 0.9f}) {
         SCOPED_TRACE(p);
-        const Seen s = w.shoot("dribble_run_" + std::to_string(int(p * 10)), at(p));
+        const Seen s = w.shoot("teammate_dribble_run_" + std::to_string(int(p * 10)), at(p));
         ASSERT_GT(s.red, 20) << "his shirt";
         EXPECT_GT(s.ballPanels, 150) << "the ball shows where it rolls";
         EXPECT_GT(s.ballAt.x(), s.redAt.x()) << "ahead of him";
         EXPECT_GT(s.ballAt.x(), lastBallX) << "and on up the pitch";
         lastBallX = s.ballAt.x();
     }
-    const Seen held = w.shoot("dribble_hold", [&] {
+    const Seen held = w.shoot("teammate_dribble_hold", [&] {
         for (auto* s : w.mate->getComponents<ShootAI>())
             if (!s->replaced() && s->started()) return true;
         return false;
@@ -123,6 +124,18 @@ TEST(TeammateDribbleLook, TheBallRollsAheadOfHimThroughTheRunAndWaitsAtHisFeet) 
     EXPECT_GT(held.ballAt.x(), held.redAt.x());
     const std::string pose = w.mate->find("body")->getComponent<SimpleAni>()->currentAniName();
     EXPECT_EQ(pose.rfind("stand", 0), 0u) << "he waits for the shot on both feet, not " << pose;
+
+    // The user's shot from there: the picture of the frame the ball leaves his foot.
+    bool left = false;
+    Shoot* shot = w.ball->getComponent<Shoot>();
+    shot->launched.connect([&] { left = true; });
+    w.session->shootDir = glm::vec3(0, 0, 1);
+    w.session->powerPercent = 0.8f;
+    w.session->touchPoint = {0.0f, -0.3f};
+    shot->shoot(w.session->shootDir, 0.8f, w.session->touchPoint);
+    w.stepAndSave(
+        "teammate_dribble_shot", [&] { return left; }, 60);
+    EXPECT_TRUE(left);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!owner_ || !owner_->activeInHierarchy() || destroying_) return;
+    if (on) owner_->engine().noteSwitchedOn();
     if (on && !enabledCalled_) {
         enabledCalled_ = true;
         onEnable();

@@ -3,6 +3,7 @@
 // order (see Engine.hpp); a component overrides what it needs.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,10 +53,13 @@ public:
     virtual void onEnable() {}
     // Before the component's first update, from the frame after it was added.
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The three per-frame hooks. The engine calls each only on the components that override
+    // it: the empty base version, run once, takes the component off that hook's list. So an
+    // override never calls the base version.
+    virtual void update() { unusedHooks_ |= kUpdateHook; }
+    virtual void lateUpdate() { unusedHooks_ |= kLateUpdateHook; }
     // Once per physics step of 0.02 s, before the step.
-    virtual void fixedUpdate() {}
+    virtual void fixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -74,7 +78,13 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    static constexpr unsigned kUpdateHook = 1;
+    static constexpr unsigned kLateUpdateHook = 2;
+    static constexpr unsigned kFixedUpdateHook = 4;
+
     GameObject* owner_ = nullptr;
+    uint64_t order_ = 0;        // when the engine first saw it: the order the hooks run in
+    unsigned unusedHooks_ = 0;  // hooks whose base version ran: the component has no use for them
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -67,14 +67,40 @@ void Engine::setPlatform(std::unique_ptr<PlatformServices> p) { platform_ = std:
 
 // ---------------------------------------------------------------- loop
 
-template <class Hook>
-void Engine::forEachLive(Hook hook) {
-    size_t count = components_.size();  // components added meanwhile wait for the next pass
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i].get();
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        hook(*c);
+void Engine::registerComponent(Component* c) {
+    c->order_ = nextOrder_++;
+    components_.emplace_back(c);
+}
+
+// Starts put components on the hook lists; a list stays in the order the components were added,
+// whatever order they start in.
+void Engine::enlist(Component* c) {
+    for (HookList* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) {
+        auto at =
+            std::upper_bound(list->begin(), list->end(), c->order_,
+                             [](uint64_t order, const HookEntry& e) { return order < e.order; });
+        list->insert(at, {c->order_, Handle<Component>(c)});
     }
+}
+
+template <class Hook>
+void Engine::forEachLive(HookList& list, unsigned hook, Hook call) {
+    size_t count = list.size();  // components added meanwhile wait for the next pass
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i].component.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        call(*c);
+        // Destruction waits for the end of the frame, so the component is still there.
+        if (c->unusedHooks_ & hook) list[i].component.reset();
+    }
+}
+
+void Engine::dropDestroyed() {
+    if (!destroyedSome_) return;
+    destroyedSome_ = false;
+    std::erase_if(components_, [](const Handle<Component>& h) { return !h; });
+    for (HookList* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_})
+        std::erase_if(*list, [](const HookEntry& e) { return !e.component; });
 }
 
 void Engine::step(float realDelta) {
@@ -95,8 +121,8 @@ void Engine::step(float realDelta) {
 
     runFixedSteps();
     runStarts();
-    forEachLive([](Component& c) { c.update(); });
-    forEachLive([](Component& c) { c.lateUpdate(); });
+    forEachLive(updaters_, Component::kUpdateHook, [](Component& c) { c.update(); });
+    forEachLive(lateUpdaters_, Component::kLateUpdateHook, [](Component& c) { c.lateUpdate(); });
     routines_->resumeTimed();
     tweens_->advance();
     routines_->resumeEndOfFrame();
@@ -112,7 +138,7 @@ void Engine::step(float realDelta) {
         }
     }
     destroyMarked();
-    std::erase_if(components_, [](const Handle<Component>& h) { return !h; });
+    dropDestroyed();
     settings_->save();  // writes only when something changed
 
     if (pendingAsync_ && asyncDelayFrames_-- <= 0) {
@@ -138,7 +164,8 @@ void Engine::runFixedSteps() {
         clock_.inFixedStep = true;
         clock_.deltaTime = Clock::kFixedDelta;
         runStarts();
-        forEachLive([](Component& c) { c.fixedUpdate(); });
+        forEachLive(fixedUpdaters_, Component::kFixedUpdateHook,
+                    [](Component& c) { c.fixedUpdate(); });
         routines_->resumeFixed();
         physics_->step(Clock::kFixedDelta);
         clock_.inFixedStep = false;
@@ -148,19 +175,25 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::runStarts() {
+    // What waits is switched off; unless something was added or switched on since the last
+    // pass, it still is.
+    if (!startsDue_) return;
+    startsDue_ = false;
     // Components added during a start() begin in the next frame.
-    std::vector<Handle<Component>> list;
+    std::vector<Handle<Component>>& list = startScratch_;
     list.swap(pendingStart_);
     for (auto& h : list) {
         Component* c = h.get();
         if (!c || c->started_ || c->destroying_) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStart_.push_back(h);  // starts when it is first enabled
+            pendingStart_.push_back(std::move(h));  // starts when it is first enabled
             continue;
         }
         c->started_ = true;
+        enlist(c);
         c->start();
     }
+    list.clear();  // keeps its room for the next pass
 }
 
 void Engine::runFrames(int n) {
@@ -237,6 +270,7 @@ void Engine::sendDestroyNotices(GameObject* object) {
 }
 
 void Engine::destroyNow(GameObject* object) {
+    destroyedSome_ = true;
     sendDestroyNotices(object);
     std::unique_ptr<GameObject> owned;
     if (object->parent_) {
@@ -275,6 +309,7 @@ void Engine::destroyMarked() {
             if (it != list.end()) {
                 std::unique_ptr<Component> dead = std::move(*it);
                 list.erase(it);
+                destroyedSome_ = true;
             }
         }
         auto objs = std::move(markedObjects_);

@@ -142,11 +142,22 @@ private:
     friend class GameObject;
     friend class Component;
 
-    void registerComponent(Component* c) { components_.emplace_back(c); }
+    // A component that overrides a per-frame hook, on that hook's list from its start.
+    struct HookEntry {
+        uint64_t order;
+        Handle<Component> component;
+    };
+    using HookList = std::vector<HookEntry>;
+
+    void registerComponent(Component* c);
+    // Something was added or switched on: the next starts pass looks at what waits.
+    void noteSwitchedOn() { startsDue_ = true; }
     void runFixedSteps();
     void runStarts();
+    void enlist(Component* c);
     template <class Hook>
-    void forEachLive(Hook hook);
+    void forEachLive(HookList& list, unsigned hook, Hook call);
+    void dropDestroyed();
     void destroyMarked();
     void destroyNow(GameObject* object);
     void sendDestroyNotices(GameObject* object);
@@ -161,7 +172,15 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Handle<Component>> components_;
+    uint64_t nextOrder_ = 0;
+    // Started components by the order they were added, one list a hook.
+    HookList updaters_;
+    HookList lateUpdaters_;
+    HookList fixedUpdaters_;
     std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<Component>> startScratch_;  // the list a starts pass works through
+    bool startsDue_ = false;
+    bool destroyedSome_ = false;  // the lists hold handles gone empty
     std::vector<Handle<GameObject>> markedObjects_;
     std::vector<Handle<Component>> markedComponents_;
     struct Delayed {

@@ -35,6 +35,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
         c->onEnable();
     }
     engine_.pendingStart_.emplace_back(c);
+    engine_.noteSwitchedOn();
 }
 
 void GameObject::setActive(bool active) {
@@ -47,6 +48,7 @@ void GameObject::refreshActive(bool parentActive) {
     bool now = activeSelf_ && parentActive;
     bool was = activeInHierarchy_;
     activeInHierarchy_ = now;
+    if (now && !was) engine_.noteSwitchedOn();
     if (now != was) {
         // Copy: hooks may add components to this object.
         std::vector<Handle<Component>> list;
@@ -116,6 +118,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     glm::vec3 scale = transform_.lossyScale();
     std::unique_ptr<GameObject> self = detach();
     parent_ = parent;
+    transform_.moved();  // what it kept was worked out under the old parent
     if (parent) {
         parent->children_.push_back(std::move(self));
         persistent_ = false;

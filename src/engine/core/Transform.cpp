@@ -13,42 +13,65 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::moved() {
+    if (kept_ == 0) return;
+    kept_ = 0;
+    for (size_t i = 0; i < owner_.childCount(); ++i) owner_.child(i)->transform().moved();
+}
+
 glm::mat4 Transform::localToWorld() const {
+    if (kept(kWorld)) return world_;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
                       glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
     const Transform* p = parent();
-    return p ? p->localToWorld() * local : local;
+    world_ = p ? p->localToWorld() * local : local;
+    kept_ |= kWorld;
+    return world_;
 }
 
 glm::mat4 Transform::rigidToWorld() const {
     return glm::translate(glm::mat4(1.0f), position()) * glm::mat4_cast(rotation());
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    if (kept(kInverse)) return inverse_;
+    inverse_ = glm::inverse(localToWorld());
+    kept_ |= kInverse;
+    return inverse_;
+}
 
 glm::vec3 Transform::position() const {
+    if (kept(kPosition)) return position_;
     const Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    position_ = p ? p->transformPoint(localPosition_) : localPosition_;
+    kept_ |= kPosition;
+    return position_;
 }
 
 void Transform::setPosition(glm::vec3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    assign(localPosition_, p ? p->inverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
+    if (kept(kRotation)) return rotation_;
     const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    rotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+    kept_ |= kRotation;
+    return rotation_;
 }
 
 void Transform::setRotation(glm::quat world) {
     const Transform* p = parent();
-    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    assign(localRotation_, glm::normalize(p ? glm::inverse(p->rotation()) * world : world));
 }
 
 glm::vec3 Transform::lossyScale() const {
+    if (kept(kScale)) return scale_;
     const Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    scale_ = p ? p->lossyScale() * localScale_ : localScale_;
+    kept_ |= kScale;
+    return scale_;
 }
 
 glm::vec3 Transform::transformPoint(glm::vec3 local) const {

@@ -1,7 +1,9 @@
 #include "engine/scene3d/Camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -10,21 +12,57 @@
 namespace brv {
 namespace {
 constexpr const char* kMainTag = "MainCamera";
+
+// Every camera that exists, so that finding the main one does not walk the whole scene.
+std::vector<Camera*>& allCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// Sibling indices from the root down to the object.
+std::vector<int> placeInScene(const GameObject& object) {
+    std::vector<int> path;
+    for (const GameObject* o = &object; o; o = o->parent()) path.push_back(o->siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+int componentIndex(const Component& c) {
+    const auto& list = c.gameObject().components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &c) return static_cast<int>(i);
+    return -1;
+}
+
+// Whether a walk of the scene, depth first and an object's components before its children,
+// meets a before b.
+bool comesFirst(const Camera& a, const Camera& b) {
+    if (&a.gameObject() == &b.gameObject()) return componentIndex(a) < componentIndex(b);
+    std::vector<int> pa = placeInScene(a.gameObject());
+    std::vector<int> pb = placeInScene(b.gameObject());
+    auto [ia, ib] = std::mismatch(pa.begin(), pa.end(), pb.begin(), pb.end());
+    if (ia == pa.end()) return true;  // a's object holds b's
+    if (ib == pb.end()) return false;
+    return *ia < *ib;
+}
 }  // namespace
 
-Camera::Camera() = default;
-Camera::~Camera() = default;
+Camera::Camera() { allCameras().push_back(this); }
+Camera::~Camera() { std::erase(allCameras(), this); }
 
 Camera* Camera::main() {
     Engine* engine = Engine::currentOrNull();
     if (!engine) return nullptr;
     Camera* best = nullptr;
     bool bestTagged = false;
-    for (Camera* c : engine->findObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (Camera* c : allCameras()) {
+        if (!c->isActiveAndEnabled() || &c->engine() != engine) continue;
         bool tagged = c->gameObject().tag() == kMainTag;
-        if (!best || (tagged && !bestTagged) ||
-            (tagged == bestTagged && c->depth() < best->depth())) {
+        bool better = !best || (tagged && !bestTagged) ||
+                      (tagged == bestTagged && c->depth() < best->depth());
+        // Between equals the one met first in the scene wins.
+        bool equal = best && tagged == bestTagged && c->depth() == best->depth();
+        if (better || (equal && comesFirst(*c, *best))) {
             best = c;
             bestTagged = tagged;
         }

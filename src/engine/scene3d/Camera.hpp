@@ -23,7 +23,8 @@ public:
     ~Camera() override;
 
     // The enabled camera tagged "MainCamera" (lowest depth first); without one, the enabled
-    // camera of lowest depth; null when no camera is enabled.
+    // camera of lowest depth; null when no camera is enabled. Between equals, the first in the
+    // scene's order. It looks only at the cameras, not through the scene.
     static Camera* main();
 
     bool orthographic() const { return settings_.orthographic; }

@@ -34,7 +34,9 @@ struct KickInputScene {
         KickSceneBuilder::build(engine);
         engine.runFrames(20);  // set up, and past the frames in which a press is not taken
         // A ball that comes to the kicker takes the drag only once he has it.
-        engine.runUntil([] { return GameSession::instance->isFirstBallReady; }, 5.0f);
+        engine.runUntil(
+            [] { return !GameSession::instance || GameSession::instance->isFirstBallReady; },
+            5.0f);
         dragInput = engine.findObjectOfType<DragBallDirtection>();
         ball = InitScene::instance->ball.get();
     }

@@ -131,9 +131,17 @@ TEST(PassLevelInput, AnotherTeammateTakesThePassAndPlaysTheNextOne) {
     ASSERT_NE(s.live<ShootAI>(mate), nullptr) << "lost before he had it";
     EXPECT_EQ(s.session().HoldingBallTeamMate().get(), mate);
     EXPECT_FALSE(s.session().shooted) << "play waits for the next pass";
-    EXPECT_NE(s.live<GetPassBallAI>(me), nullptr);
+    ASSERT_NE(s.live<GetPassBallAI>(me), nullptr);
     s.engine.runFrames(40);
-    ASSERT_TRUE(s.passToward(target->transform().position(), 50.0f, -0.6f));
+    // Back along the ground to the user's player, who waits for the ball after his pass and
+    // takes it again (a pass behind the holder's back would meet his own body)...
+    ASSERT_TRUE(s.passToward(me->transform().position(), 60.0f, 0.3f));
+    ASSERT_TRUE(s.runUntil([&] { return s.live<ShootAI>(me) || s.decided(); }, 6.0f));
+    ASSERT_NE(s.live<ShootAI>(me), nullptr) << "the ball back to him";
+    EXPECT_FALSE(s.session().isWin()) << "he does not carry the flag";
+    s.engine.runFrames(40);
+    // ...and on to the flagged teammate.
+    ASSERT_TRUE(s.passToward(target->transform().position(), 50.0f, -0.3f));
     ASSERT_TRUE(s.runUntil([&] { return s.decided(); }, 6.0f));
     EXPECT_TRUE(s.session().isWin());
     EXPECT_EQ(s.session().lastHitBallPlayer.get(), target);

@@ -30,14 +30,14 @@ ReplayManager& replayAWonAttempt(RecordedScene& s) {
 
 TEST(ReplayUI, AReplayShownToItsEndHandsTheAttemptToItsResult) {
     RecordedScene s;
-    GameSession* session = GameSession::instance;
+    const int level = GameSession::level();
     ReplayManager& player = replayAWonAttempt(s);
     ASSERT_TRUE(player.replaying());
     s.engine.runFrames(10);
     EXPECT_TRUE(GameSession::isReplay) << "still playing";
     s.engine.runFrames(120);
     EXPECT_FALSE(GameSession::isReplay);
-    EXPECT_TRUE(session->isSessionEnd) << "the result step ran";
+    EXPECT_EQ(GameSession::level(), level + 1) << "the result step ran: on to the next level";
     ASSERT_NE(ReplayManager::instance, nullptr);
     EXPECT_FALSE(ReplayManager::instance->replaying()) << "the next attempt is live";
 }

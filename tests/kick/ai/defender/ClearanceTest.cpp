@@ -64,7 +64,8 @@ struct Clearance : DefenderField {
     KickBallOutAI* ai = nullptr;
 
     Clearance(TouchPoint point, glm::vec3 ballAt, glm::vec3 ballVel = glm::vec3(0.0f),
-              std::vector<glm::vec3> mates = {{-15, 0, 38}}) {
+              std::vector<glm::vec3> mates = {{-15, 0, 38}}, glm::vec3 facing = {0, 0, -1})
+        : DefenderField({0, 0, 40}, facing) {
         for (const glm::vec3& m : mates) {
             GameObject* mate = f.engine.createObject("mate");
             mate->transform().setPosition(m);
@@ -256,6 +257,39 @@ TEST(Clearance, TheRescueShoesMakeTheFirstFastCrossingBallOfTheMatchAMiss) {
     EXPECT_TRUE(MatchSession::instance()->defenderLoseBuffWorked);
     MatchSession::destroy();
     CookieForLeague::clearCurrentLeagueData();
+}
+
+// Seeded clearances of every kind, with the ball anywhere about him and moving, his back to it
+// or not, teammates about: he is back in play within a few seconds, on his feet, never below
+// the ground nor lost to a bad number, and the ball is never sent toward the goal.
+TEST(Clearance, SeededClearancesAlwaysEndBackInPlay) {
+    SeededDraw draw(21);
+    const TouchPoint points[] = {TouchPoint::LOW, TouchPoint::MIDDLE, TouchPoint::HIGH,
+                                 TouchPoint::TOP};
+    for (int i = 0; i < 32; ++i) {
+        SCOPED_TRACE(i);
+        Random::seed(200 + i);
+        const TouchPoint point = points[i % 4];
+        const float heights[] = {0.11f, 0.8f, 1.5f, 2.0f};
+        const float turn = draw(0, 6.2832f);
+        const glm::vec3 facing{std::sin(turn), 0, std::cos(turn)};
+        std::vector<glm::vec3> mates;
+        for (int m = 0, n = static_cast<int>(draw(0, 3.99f)); m < n; ++m)
+            mates.push_back({draw(-20, 20), 0, draw(20, 48)});
+        const float a = draw(0, 6.2832f), r = draw(0.2f, 0.69f);
+        const glm::vec3 ball{r * std::sin(a), heights[i % 4], 40 + r * std::cos(a)};
+        const glm::vec3 vel{draw(-4, 4), 0, draw(-4, 4)};
+        Clearance d(point, ball, vel, mates, facing);
+        const float dir = d.ai->kickDir.z;
+        EXPECT_LT(dir, 0.0f) << "away from the goal";
+        ASSERT_TRUE(d.run(4.0f, [&] { return d.saw("EnemeyPlayer"); })) << d.trail();
+        d.run(1.5f);
+        EXPECT_GT(d.lowest, DefenderField::kSunk) << d.trail();
+        EXPECT_FALSE(d.rig()->isKinematic());
+        if (d.f.session->isLose()) {
+            EXPECT_EQ(d.seen.back(), "EnemeyPlayerHappyAI") << d.trail();
+        }
+    }
 }
 
 }  // namespace

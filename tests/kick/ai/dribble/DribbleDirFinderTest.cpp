@@ -7,6 +7,7 @@
 
 #include "../../referee/RefereeScene.hpp"
 #include "base/math/VectorMath.hpp"
+#include "kick/ai/dribble/DribbleAI.hpp"
 #include "kick/ai/dribble/DribbleDirFinder.hpp"
 #include "kick/level/LevelManager.hpp"
 
@@ -142,6 +143,9 @@ TEST(DribbleDirFinder, DirectionsLeavingTheCamerasFieldAreDropped) {
     ASSERT_FALSE(dirs.empty());
     EXPECT_LT(dirs.size(), 26u);
     for (glm::vec3 d : dirs) EXPECT_FALSE(referee().isBallOutOfCamera(at + d * 3.25f));
+    // The approach's question about a full run reads the same field.
+    EXPECT_TRUE(DribbleAI::isCloseToDoorOrKeeper(*me, {1, 0, 0})) << "a run out of the view";
+    EXPECT_FALSE(DribbleAI::isCloseToDoorOrKeeper(*me, {0, 0, 1}));
     for (glm::vec3 d : finder.allDirs) {
         if (std::find(dirs.begin(), dirs.end(), d) != dirs.end()) continue;
         EXPECT_TRUE(referee().isBallOutOfCamera(at + d * 3.25f)) << d.x << " " << d.z;

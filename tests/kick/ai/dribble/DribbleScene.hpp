@@ -3,16 +3,21 @@
 // it presses once a slider is open, holds while the fill grows and lets go at a chosen point.
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "../../input/KickInputScene.hpp"
 #include "../StateTrail.hpp"
 #include "base/random/Randomor.hpp"
 #include "engine/core/Random.hpp"
+#include "framework/sound/SoundManager.hpp"
 #include "kick/ai/dribble/DefendDribblingAI.hpp"
 #include "kick/ai/dribble/DribblingAI.hpp"
 #include "kick/input/DSlider.hpp"
 #include "kick/level/LevelManager.hpp"
+#include "support/HeardSounds.hpp"
 
 namespace brv::test {
 
@@ -37,6 +42,24 @@ struct DribbleScene : KickInputScene {
           }) {
         kicker = session().teamMates.empty() ? nullptr : session().teamMates.front().get();
         run = kicker ? kicker->getComponent<DribblingAI>() : nullptr;
+    }
+
+    // What the scene plays from now on, clip by clip.
+    std::shared_ptr<std::vector<HeardSounds::Play>> listen() {
+        auto audio = std::make_unique<HeardSounds>();
+        auto plays = audio->plays;
+        engine.setAudio(std::move(audio));
+        engine.createObject("SoundManager")
+            ->addComponent<SoundManager>()
+            ->loadClips(engine.audio());
+        return plays;
+    }
+    static std::vector<float> pitchesOf(const std::vector<HeardSounds::Play>& plays,
+                                        const std::string& clip) {
+        std::vector<float> out;
+        for (const auto& p : plays)
+            if (p.clip == clip) out.push_back(p.pitch);
+        return out;
     }
 
     DSlider* slider() const { return engine.findObjectOfType<DSlider>(); }

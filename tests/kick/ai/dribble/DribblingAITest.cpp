@@ -96,6 +96,7 @@ TEST(DribblingAI, TheSameSeedLaysOutTheSameRun) {
 
 TEST(DribblingAI, BeatingEveryDefenderToTheLastNodeWinsAndEndsTheRun) {
     DribbleScene s;
+    const auto sounds = s.listen();
     DribblingAI* run = s.run;
     const size_t beaten = run->defenders.size();
     const std::vector<glm::vec3> path = run->path;
@@ -139,6 +140,10 @@ TEST(DribblingAI, BeatingEveryDefenderToTheLastNodeWinsAndEndsTheRun) {
     EXPECT_TRUE(s.ball->getComponent<Collider>()->enabled());
     EXPECT_TRUE(s.untilEnded()) << "the referee ends the won attempt";
     EXPECT_EQ(s.slider(), nullptr) << "the last node opens no slider";
+    std::vector<float> rising;
+    for (size_t i = 0; i < beaten; ++i) rising.push_back(1.0f + 0.1f * float(i));
+    EXPECT_EQ(DribbleScene::pitchesOf(*sounds, "hitBullEye"), rising)
+        << "each defender beaten sounds higher";
 }
 
 // The last node listed as a defender's, with or without a defender made for it: reaching it
@@ -186,6 +191,7 @@ TEST(DribblingAI, AMissLosesTheBallAndTheAttempt) {
     for (const Case c : {Case{"let go too early", 0.15f}, Case{"held too long", 2.0f}}) {
         SCOPED_TRACE(c.what);
         DribbleScene s;
+        const auto sounds = s.listen();
         ASSERT_TRUE(s.untilSliderOrEnd());
         ASSERT_NE(s.slider(), nullptr);
         const GameObject* defender = s.run->_currentDefender.get();
@@ -197,6 +203,8 @@ TEST(DribblingAI, AMissLosesTheBallAndTheAttempt) {
         EXPECT_FALSE(s.session().isWin());
         EXPECT_FALSE(s.session().dribblingPaused);
         EXPECT_TRUE(s.kickerState<PlayerStagger>() || s.kickerState<PlayerRestAI>());
+        EXPECT_EQ(DribbleScene::pitchesOf(*sounds, "bodyHitBallSound").size(), 1u);
+        EXPECT_TRUE(DribbleScene::pitchesOf(*sounds, "hitBullEye").empty());
         // Knocked off him, away from the defender, on the ball's own layer.
         const Rigidbody& ball = rig(s.ball);
         EXPECT_FALSE(ball.isKinematic());
