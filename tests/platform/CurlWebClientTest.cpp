@@ -137,12 +137,15 @@ TEST_F(CurlWebClientTest, CancelledRequestIsDoneAndNeverCallsBack) {
 }
 
 TEST_F(CurlWebClientTest, DestroyingTheClientEndsRequestsInFlightAtOnce) {
-    bool called = false;
-    auto request = client->get(server.url("/slow"), [&](const WebResponse&) { called = true; });
-    auto answered = client->get(server.url("/"), [&](const WebResponse&) { called = true; });
+    bool slowCalled = false;
+    bool quickCalled = false;
+    auto request = client->get(server.url("/slow"), [&](const WebResponse&) { slowCalled = true; });
+    auto answered = client->get(server.url("/"), [&](const WebResponse&) { quickCalled = true; });
     pump(
         engine, [&] { return server.seen().size() == 2; }, 5);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // "/" answers, unposted yet
+    // On a busy machine the quick answer may have been run by the pump above already.
+    const bool quickBeforeEnd = quickCalled;
     auto start = Clock::now();
     client.reset();
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
@@ -151,7 +154,8 @@ TEST_F(CurlWebClientTest, DestroyingTheClientEndsRequestsInFlightAtOnce) {
     EXPECT_FALSE(request->response().error.empty());
     pump(
         engine, [] { return false; }, 0.2);  // answers posted before the end are dropped
-    EXPECT_FALSE(called);
+    EXPECT_FALSE(slowCalled);
+    EXPECT_EQ(quickCalled, quickBeforeEnd);
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ struct KickInputScene {
         engine.runFrames(20);  // set up, and past the frames in which a press is not taken
         // A ball that comes to the kicker takes the drag only once he has it.
         engine.runUntil(
-            [] { return !GameSession::instance || GameSession::instance->isFirstBallReady; },
-            5.0f);
+            [] { return !GameSession::instance || GameSession::instance->isFirstBallReady; }, 5.0f);
         dragInput = engine.findObjectOfType<DragBallDirtection>();
         ball = InitScene::instance->ball.get();
     }
