@@ -1,7 +1,7 @@
 // The pause and the rewind offer in a real window over the kick scene as the game builds it,
-// at the three portrait shapes: a challenge attempt paused by touch and resumed, then an
-// academy run losing its last life and rewound for a gem by touch. Saves pause_<shape>.png and
-// rewind_<shape>.png.
+// at the three portrait shapes and in the five languages: a challenge attempt paused by touch and
+// resumed, then an academy run losing its last life and rewound for a gem by touch. Saves
+// pause_<shape>.png and rewind_<shape>.png.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,6 +9,7 @@
 
 #include "app/KickScreens.hpp"
 #include "app/scenes/KickScene.hpp"
+#include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "kick/referee/RefereeScene.hpp"
 #include "kick/session/GameSession.hpp"
@@ -25,9 +26,12 @@ namespace {
 constexpr int kChallengeLevel = 6;  // past the lessons: wall and keeper
 constexpr int kAcademyLevel = 2;
 
+// A window shape and the language its screens are drawn in: the longest texts go to the
+// narrowest and the widest shapes.
 struct Shape {
     const char* name;
     int width, height;
+    int lang;
 };
 
 class PauseRewindWindow : public testing::TestWithParam<Shape> {};
@@ -35,6 +39,7 @@ class PauseRewindWindow : public testing::TestWithParam<Shape> {};
 TEST_P(PauseRewindWindow, AChallengeAttemptPausesAndResumesAndALostRunIsRewound) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     const Shape shape = GetParam();
+    LM::CURRENT_LANG(shape.lang);
     KickWindow window(QSize(shape.width, shape.height));
     Engine& engine = window.engine;
     test::HubCareer career(engine);
@@ -84,11 +89,13 @@ TEST_P(PauseRewindWindow, AChallengeAttemptPausesAndResumesAndALostRunIsRewound)
     EXPECT_EQ(test::HubCareer::career().gems, 2);
     GameSession::retryTime = 0;
     KickSceneScreens::install(nullptr);
+    LM::CURRENT_LANG(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PauseRewindWindow,
-                         testing::Values(Shape{"9x16", 360, 640}, Shape{"3x4", 480, 640},
-                                         Shape{"9x21", 360, 840}),
+                         testing::Values(Shape{"9x16", 360, 640, 3}, Shape{"3x4", 480, 640, 1},
+                                         Shape{"9x21", 360, 840, 4}, Shape{"9x16cn", 360, 640, 2},
+                                         Shape{"3x4it", 480, 640, 5}),
                          [](const auto& info) {
                              std::string n = info.param.name;
                              return "s" + n;

@@ -182,5 +182,18 @@ TEST_F(PauseTest, AnAcademyRunAsksBeforeLeavingAndStaysOnCancel) {
     LeagueSession::instance().isPracticeForCoinKick = false;
 }
 
+TEST(PauseAndRewindTexts, EveryTextOfTheScreensExistsInEveryLanguage) {
+    for (int lang = 1; lang <= 5; ++lang) {
+        LM::CURRENT_LANG(lang);
+        for (const char* key :
+             {"pauseTitle", "pauseResume", "pauseRestart", "pauseSkipTuto", "pauseMainMenu",
+              "quitConfirmAlert", "leaveTrainAlert", "rewindTitle", "rewindDesc", "rewindUse",
+              "rewindFree", "rewindGemsLeft", "rewindAdsTitle", "rewindAdsDesc", "rewindAdsWatch",
+              "gtCancel", "gtNoGems"})
+            EXPECT_NE(LM::getText(key).rfind("UD-", 0), 0u) << key << " in language " << lang;
+    }
+    LM::CURRENT_LANG(1);
+}
+
 }  // namespace
 }  // namespace brv::test
