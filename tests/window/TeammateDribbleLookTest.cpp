@@ -11,18 +11,30 @@
 #include <functional>
 #include <string>
 
+#include "KickScreenPoints.hpp"
 #include "KickWindow.hpp"
 #include "career/session/LeagueClothesSession.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/scene3d/Camera.hpp"
 #include "kick/ai/dribble/DribbleAI.hpp"
 #include "kick/ai/kicker/ShootAI.hpp"
 #include "kick/ball/FakeDribblingBall.hpp"
 #include "kick/figure/KickFigure.hpp"
+#include "kick/input/BigBall.hpp"
+#include "kick/input/DragBallDirtection.hpp"
+#include "kick/input/DragPointer.hpp"
+#include "kick/input/OverlayCamera.hpp"
+#include "kick/input/TouchBallPanel.hpp"
+#include "kick/level/LeagueLevelManager.hpp"
 #include "kick/session/GameSession.hpp"
+#include "kick/setup/BuiltKickScene.hpp"
+#include "kick/setup/InitScene.hpp"
+#include "kick/setup/KickSceneBuilder.hpp"
 #include "kick/shot/Shoot.hpp"
 #include "kick/visual/SimpleAni.hpp"
 #include "platform/app/GameWindow.hpp"
+#include "platform/driver/UiDriver.hpp"
 
 namespace brv {
 namespace {
@@ -136,6 +148,71 @@ TEST(TeammateDribbleLook, TheBallRollsAheadOfHimThroughTheRunAndWaitsAtHisFeet) 
     w.stepAndSave(
         "teammate_dribble_shot", [&] { return left; }, 60);
     EXPECT_TRUE(left);
+}
+
+// A seeded league chance in the game's own camera, played by touch: the pass to a teammate whose
+// shot is blocked, his dribble, and his wait for the user's shot.
+TEST(TeammateDribbleLook, InTheGamesCameraAPassedTeammateDribblesOn) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    KickWindow w(QSize(540, 960));
+    test::leagueCareer();
+    GameSession::mode = GameMode::LEAGUE;
+    Random::seed(7);
+    LevelDataCondition c;
+    c.kickType = KickType::NORMAL;
+    LeagueLevelManager::generate(c);
+    KickSceneBuilder::build(w.engine);
+    UiDriver driver(w.host, BRV_SCREENSHOT_DIR);
+    auto* drag = w.engine.findObjectOfType<DragBallDirtection>();
+    ASSERT_TRUE(drag);
+    driver.frames(30);  // the set-up, and the user's player running onto the ball
+    for (int i = 0;
+         i < 240 && !(GameSession::instance->isFirstBallReady && drag->isActiveAndEnabled()); ++i)
+        driver.frames(1);
+    driver.frames(20);
+    GameSession& session = *GameSession::instance;
+    ASSERT_GE(session.teamMates.size(), 2u);
+    GameObject* mate = session.teamMates[1].get();
+    if (!DribbleAI::blockShoot(*mate) || DribbleAI::mustShot(*mate))
+        GTEST_SKIP() << "the seed gave no teammate to dribble";
+
+    // The pass: a drag back from the ball, away from him, then a tap above the ball's middle.
+    GameObject* ball = InitScene::instance->ball.get();
+    glm::vec3 dir = mate->transform().position() - ball->transform().position();
+    dir = glm::normalize(glm::vec3(dir.x, 0, dir.z));
+    const glm::vec2 from = test::ballOnKickScreen(w.engine);
+    const glm::vec3 down = drag->groundPoint(from);
+    const glm::vec2 to =
+        test::pointerOnGround(*drag, down - dir * (0.4f * drag->maxDragDis), from, 40.0f, 5);
+    driver.hold(from, to, 12, Pointer::Touch);
+    driver.letGo(to, Pointer::Touch);
+    ASSERT_TRUE(driver.waitFor("KickUI/TouchBallPanel/ball/sprite", 2.0f));
+    driver.frames(10);  // the overlay settles
+    auto* panel = w.engine.findObjectOfType<TouchBallPanel>();
+    BigBall* big = panel->ball();
+    const glm::vec2 centre{big->transform().localPosition()};
+    // Ahead of the rolling enlarged ball by the frame it moves on before the tap lands.
+    driver.tapAt(panel->camera()->localToScreen(centre + glm::vec2(0.0f, 0.3f) * big->ballRadius +
+                                                glm::vec2(big->spd) / 60.0f),
+                 Pointer::Touch);
+    EXPECT_TRUE(panel->clickedBall) << "the tap on the enlarged ball was taken";
+
+    const auto live = [&]() -> DribbleAI* {
+        for (auto* d : mate->getComponents<DribbleAI>())
+            if (!d->replaced() && !d->destroying()) return d;
+        return nullptr;
+    };
+    for (int i = 0; i < 300 && !live(); ++i) driver.frames(1);
+    ASSERT_TRUE(live()) << "he never dribbled";
+    driver.screenshot("teammate_dribble_game_took");
+    for (int i = 0; i < 120 && live() && live()->dribbleProgress < 0.5f; ++i) driver.frames(1);
+    driver.screenshot("teammate_dribble_game_run");
+    for (int i = 0; i < 300 && session.isDribble; ++i) driver.frames(1);
+    EXPECT_FALSE(session.isDribble);
+    driver.frames(20);
+    driver.screenshot("teammate_dribble_game_hold");
+    EXPECT_TRUE(mate->getComponent<ShootAI>());
+    EXPECT_FALSE(session.isLose());
 }
 
 }  // namespace

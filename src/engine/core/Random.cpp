@@ -4,15 +4,13 @@
 
 namespace brv {
 namespace {
-std::mt19937_64 g_gen{20261228};
-uint64_t g_seed = 20261228;
-const bool g_registered = GlobalState::add("Random", [] { g_gen.seed(g_seed); });
+constexpr uint64_t kDefaultSeed = 20261228;
+std::mt19937_64 g_gen{kDefaultSeed};
+// A fresh process state draws the same sequence whatever an earlier run seeded.
+const bool g_registered = GlobalState::add("Random", [] { g_gen.seed(kDefaultSeed); });
 }  // namespace
 
-void Random::seed(uint64_t seed) {
-    g_seed = seed;
-    g_gen.seed(seed);
-}
+void Random::seed(uint64_t seed) { g_gen.seed(seed); }
 
 std::mt19937_64& Random::generator() { return g_gen; }
 

@@ -103,8 +103,12 @@ bool DribbleAI::tooCloseToOtherPlayer() const {
 void DribbleAI::awake() {
     BaseAI::awake();
     if (!GameSession::instance) return;
-    GameSession::instance->isDribble = true;
+    GameSession& s = *GameSession::instance;
+    s.isDribble = true;
     _flagged = true;
+    // He has the ball: a touch the user missed (the contact panel closed without a tap) no
+    // longer decides the attempt, though the carried ball stops rolling toward the goal.
+    s.dontCatchBall = false;
 }
 
 void DribbleAI::start() {

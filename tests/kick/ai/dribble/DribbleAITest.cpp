@@ -5,6 +5,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "../../referee/RefereeScene.hpp"
+#include "../ComingBallLevel.hpp"
+#include "../KickerField.hpp"
 #include "DribbleField.hpp"
 #include "base/math/VectorMath.hpp"
 #include "engine/core/Random.hpp"
@@ -13,6 +16,7 @@
 #include "kick/ai/defender/EnemeyPlayerAI.hpp"
 #include "kick/ai/defender/EnemeyPlayerTaclePlayerlAI.hpp"
 #include "kick/ai/friend/FriendPlayerSadAI.hpp"
+#include "kick/ai/kicker/RunToShootAI.hpp"
 #include "kick/ai/kicker/ShootAI.hpp"
 #include "kick/ball/FakeDribblingBall.hpp"
 #include "kick/figure/BasePlayer.hpp"
@@ -264,6 +268,18 @@ TEST(DribbleAI, ALostAttemptIsNoticedAtTheEndOfTheRunAndSaddensHim) {
     EXPECT_EQ(f.trail(), "DribbleAI FriendPlayerSadAI ");
 }
 
+TEST(DribbleAI, TakenOffMidRunHisDribbleEndsWithIt) {
+    // A decided attempt hands every figure to its reaction; the flag must not outlive the state,
+    // or the side would ignore every later touch.
+    DribbleField f({0, 0, kGoalZ - 20});
+    DribbleAI* d = f.dribble();
+    f.follow([] { return false; }, 0.2f);
+    ASSERT_TRUE(f.session->isDribble);
+    f.engine.destroy(d);
+    f.engine.step();
+    EXPECT_FALSE(f.session->isDribble);
+}
+
 // ---- the way in, and a defender against him
 
 TEST(DribbleAI, ATeammateTakingAGroundBallWithHisShotBlockedDribbles) {
@@ -304,6 +320,61 @@ TEST(DribbleAI, ADefenderTacklesHimEarlyInTheRunAndHeCarriesOn) {
     f.expectSound();
     EXPECT_TRUE(finite(d->transform().position()));
     EXPECT_GT(d->transform().position().y, DribbleField::kSunk);
+}
+
+TEST(DribbleAI, TheUsersRunnerMeetingTheBallAloneCarriesItOnceThenWaitsForTheShot) {
+    ComingBallLevel level(0.4f, 1.0f);
+    KickerField f(KickPhysics::kBallRadius, {4, 0, 29});
+    f.place({4, KickPhysics::kBallRadius, 30});
+    f.session->teamMates.emplace_back(f.kicker);
+    f.kicker->addComponent<RunToShootAI>();
+    StateTrail trail;
+    glm::vec3 from{0.0f}, facing{0.0f};
+    DribbleAI* d = nullptr;
+    ASSERT_TRUE(f.runUntil(
+        [&] {
+            trail.noteState(TeammateField::live<BaseAI>(f.kicker));
+            if (!d && (d = TeammateField::live<DribbleAI>(f.kicker))) {
+                from = f.kicker->transform().position();
+                facing = math::flat(f.kicker->transform().forward());
+            }
+            return TeammateField::live<ShootAI>(f.kicker) != nullptr;
+        },
+        4.0f))
+        << trail.trail();
+    EXPECT_EQ(trail.trail(), "RunToShootAI DribbleAI ShootAI ");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->dribbleNum, 1);
+    // 20 out his shot is blocked: one full run along the way he faced.
+    const glm::vec3 moved = math::flat(f.kicker->transform().position() - from);
+    EXPECT_NEAR(glm::length(moved), 5.5f - 0.7f, 0.05f);
+    EXPECT_GT(glm::dot(glm::normalize(moved), facing), 0.999f);
+    EXPECT_FALSE(f.session->isDribble);
+}
+
+// A pass the user only half struck (the contact panel closed without a tap) that still
+// reaches a teammate: once he dribbles with it, the ball at his feet is no missed ball,
+// though it no longer rolls toward the goal.
+TEST(DribbleAI, AHalfStruckPassThatReachesHimIsNoMissedBallWhileHeDribbles) {
+    dribbleTestLevel(0, "<friend>0.2|0|0.3</friend>");
+    RefereeScene s(GameMode::CHALLANGE, kDribbleTestLevel);
+    ASSERT_GE(session().teamMates.size(), 2u);
+    GameObject* mate = session().teamMates[1].get();
+    const glm::vec3 at = mate->transform().position();
+    ballInPlay(at + math::flat(mate->transform().forward()) * 0.6f +
+               glm::vec3(0, KickPhysics::kBallRadius, 0));
+    session().dontCatchBall = true;
+    session().setHoldingBallTeamMate(mate);
+    mate->addComponent<DribbleAI>();
+    bool lost = false;
+    float judged = 0.0f;  // s the referee has had the ball in play
+    for (int i = 0; i < 50; ++i) {
+        s.engine.step();
+        lost = lost || session().isLose();
+        judged = std::max(judged, referee().passedTime);
+    }
+    EXPECT_GT(judged, 0.5f) << "the missed-ball rule had its time";
+    EXPECT_FALSE(lost);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <glm/geometric.hpp>
 
 #include "../../referee/RefereeScene.hpp"
+#include "DribbleField.hpp"
 #include "base/math/VectorMath.hpp"
 #include "kick/ai/dribble/DribbleAI.hpp"
 #include "kick/ai/dribble/DribbleDirFinder.hpp"
-#include "kick/level/LevelManager.hpp"
 
 namespace brv::test {
 namespace {
@@ -121,19 +121,9 @@ TEST(DribbleDirFinder, BesideTheGoalTheOrderLeansTowardHisFacing) {
     EXPECT_GT(math::angleDegrees(dirs.front(), toGoal), 5.0f) << "but not all the way";
 }
 
-// A challenge level of one static ball without keeper, wall or teammates.
-void plainLevel() {
-    LevelManager::instance().setSource(
-        "<LevelData><LevelDataNode><level>6</level><haveKeeper>0</haveKeeper>"
-        "<ballUnmove>1</ballUnmove><ballPos>0|0|0.6</ballPos><ballComeTime>0</ballComeTime>"
-        "<camType>0</camType><forwardCamType>1</forwardCamType><wind>0</wind>"
-        "<playerWallNum>0</playerWallNum><keeperDis>2.5</keeperDis><kickType>3</kickType>"
-        "<tuto>0</tuto></LevelDataNode></LevelData>");
-}
-
 TEST(DribbleDirFinder, DirectionsLeavingTheCamerasFieldAreDropped) {
-    plainLevel();
-    RefereeScene s(GameMode::CHALLANGE, 6);
+    dribbleTestLevel(3);
+    RefereeScene s(GameMode::CHALLANGE, kDribbleTestLevel);
     const ACam* cam = InitScene::instance->enableCam();
     const float z = 35.0f;
     const glm::vec3 at{cam->getMaxX(z) - 1.5f, 0, z};
@@ -153,8 +143,8 @@ TEST(DribbleDirFinder, DirectionsLeavingTheCamerasFieldAreDropped) {
 }
 
 TEST(DribbleDirFinder, WithEveryDirectionClosedHeKeepsHisFacingOrGoesUpThePitch) {
-    plainLevel();
-    RefereeScene s(GameMode::CHALLANGE, 6);
+    dribbleTestLevel(3);
+    RefereeScene s(GameMode::CHALLANGE, kDribbleTestLevel);
     const ACam* cam = InitScene::instance->enableCam();
     const float z = 35.0f;
     const float mid = 0.5f * (cam->getMinX(z) + cam->getMaxX(z));

@@ -13,6 +13,7 @@
 #include "../friend/TeammateField.hpp"
 #include "kick/ai/dribble/DribbleAI.hpp"
 #include "kick/figure/KickFigure.hpp"
+#include "kick/level/LevelManager.hpp"
 
 namespace brv::test {
 
@@ -86,6 +87,19 @@ struct DribbleField : TeammateField, StateTrail {
         }
     }
 };
+
+// Level 6 of a challenge table of one row: a ball at rest without keeper or wall, of the kind
+// given (0 open play, 3 free kick), with the extra fields (teammates, say) in it.
+inline constexpr int kDribbleTestLevel = 6;
+inline void dribbleTestLevel(int kickType, const std::string& extra = "") {
+    LevelManager::instance().setSource(
+        "<LevelData><LevelDataNode><level>6</level><haveKeeper>0</haveKeeper>"
+        "<ballUnmove>1</ballUnmove><ballPos>0|0|0.6</ballPos><ballComeTime>0</ballComeTime>"
+        "<camType>0</camType><forwardCamType>1</forwardCamType><wind>0</wind>"
+        "<playerWallNum>0</playerWallNum><keeperDis>2.5</keeperDis><kickType>" +
+        std::to_string(kickType) + "</kickType><tuto>0</tuto>" + extra +
+        "</LevelDataNode></LevelData>");
+}
 
 inline float flatDistance(glm::vec3 a, glm::vec3 b) {
     return glm::length(glm::vec3(a.x - b.x, 0.0f, a.z - b.z));
