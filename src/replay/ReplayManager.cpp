@@ -12,6 +12,7 @@
 #include "kick/ball/Ball.hpp"
 #include "kick/ball/BallReplayEvent.hpp"
 #include "kick/ball/WindPanel.hpp"
+#include "kick/bulleye/BullEyes.hpp"
 #include "kick/camera/ACam.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/session/GameSession.hpp"
@@ -21,6 +22,7 @@
 #include "kick/visual/ClothManager.hpp"
 #include "kick/visual/SimpleAni.hpp"
 #include "match/simulator/MatchSimulator.hpp"
+#include "replay/camera/ReplayCameras.hpp"
 
 namespace brv {
 
@@ -58,6 +60,7 @@ GameObject* ReplayManager::buildScene(Engine& engine) {
         KickSceneBuilder::replayGround = data->groundID;
     }
     GameObject* root = KickSceneBuilder::build(engine);
+    if (GameSession::isReplay) ReplayCameras::build(root, KickSceneObjects::ball());
     root->addComponent<ReplayManager>();
     return root;
 }
@@ -145,6 +148,9 @@ void ReplayManager::startRecord() {
         data->windVel = level->windVel;
         data->groundID = level->groundID;
     }
+    if (BullEyes::instance)
+        if (const GameObject* eye = BullEyes::instance->visibleBullEye.get())
+            data->bullEyePos = eye->transform().position();
     if (GameObject* ball = _ball.object.get())
         if (auto* b = ball->getComponent<Ball>())
             b->replayEvent.connect(this, [this](const BallReplayEvent& e) { onBallEvent(e); });
