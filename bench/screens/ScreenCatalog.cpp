@@ -11,6 +11,7 @@
 #include "engine/core/Engine.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
+#include "ui/league/AddReplaySlotsView.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ChooseDataSlotView.hpp"
@@ -25,6 +26,7 @@
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
+#include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
 
@@ -115,6 +117,8 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},
+        {ReplayView::kTemplate, opens<ReplayView>(false)},
+        {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
     };
     return screens;
 }
