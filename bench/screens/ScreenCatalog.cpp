@@ -14,6 +14,7 @@
 #include "ui/kick/RewindView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
+#include "ui/league/AddReplaySlotsView.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ChooseDataSlotView.hpp"
@@ -28,6 +29,7 @@
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
+#include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
 
@@ -121,6 +123,8 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {PauseView::kTemplate, opens<PauseView>()},
         {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
+        {ReplayView::kTemplate, opens<ReplayView>(false)},
+        {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
     };
     return screens;
 }

@@ -63,6 +63,17 @@ struct RecordedScene : KickInputScene {
     }
 };
 
+// A free kick with a keeper and a wall recorded through the real input; the replay it left.
+inline std::shared_ptr<ReplayData> recordAFreeKick() {
+    RecordedScene s(freeKickWithKeeper());
+    s.dragBack();
+    s.engine.runFrames(30);
+    s.tapAt(s.onBigBall({0.0f, 0.2f}));
+    EXPECT_TRUE(s.runUntilStruck());
+    s.engine.runFrames(200);
+    return ReplayManager::data;
+}
+
 // The figure shows the recorded pose: place, turn, animation frame and mirror.
 inline void expectShows(GameObject& figure, const ReplayObjectVO& pose) {
     EXPECT_NEAR(glm::length(figure.transform().position() - pose.pos), 0.0f, 1e-4f);

@@ -51,13 +51,17 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
     open(QSize(540, 960));
     ASSERT_NE(TopMainView::instance(), nullptr);
     EXPECT_TRUE(driver->screenshot("hub"));
-    // Each tile leaves the hub; the screens behind them are still to come, so the hub returns.
+    // Each tile leaves the hub; the screens behind most are still to come, so the hub returns.
     for (const char* button :
          {"mailBtn", "tableBtn", "shopBtn", "kickBtn", "replayBtn", "moreBtn"}) {
         std::string path = std::string("LeagueMainView/Panel/btns/") + button;
         ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
         driver->frames(1);
         EXPECT_TRUE(LeagueMainView::instance() && LeagueMainView::instance()->leaving()) << button;
+        if (std::string(button) == "replayBtn") {  // the replay list closes back to the hub
+            driver->frames(150);                   // the hub leaves, then the list slides in
+            ASSERT_TRUE(driver->tap("ReplayView/Panel/closeBtn", Pointer::Touch));
+        }
         ASSERT_TRUE(hubBack()) << button;
         ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel")) << button;
     }

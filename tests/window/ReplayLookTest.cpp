@@ -10,30 +10,19 @@
 
 #include "KickWindow.hpp"
 #include "engine/scene3d/Camera.hpp"
-#include "kick/setup/InitScene.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "replay/ReplayManager.hpp"
 #include "replay/ReplayScene.hpp"
+#include "replay/camera/ReplayCam.hpp"
 
 namespace brv {
 namespace {
-
-// A free kick with a keeper and a wall, through the real input.
-std::shared_ptr<ReplayData> recordAFreeKick() {
-    test::RecordedScene s(test::freeKickWithKeeper());
-    s.dragBack();
-    s.engine.runFrames(30);
-    s.tapAt(s.onBigBall({0.0f, 0.2f}));
-    EXPECT_TRUE(s.runUntilStruck());
-    s.engine.runFrames(200);
-    return ReplayManager::data;
-}
 
 bool whitish(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
 
 TEST(ReplayLook, PlaybackDrawsTheRecordedBallAndFigures) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    const std::shared_ptr<ReplayData> replay = recordAFreeKick();
+    const std::shared_ptr<ReplayData> replay = test::recordAFreeKick();
     ASSERT_GE(replay->frames.size(), 60u);
 
     KickWindow window(QSize(360, 640));
@@ -67,7 +56,10 @@ TEST(ReplayLook, PlaybackDrawsTheRecordedBallAndFigures) {
         image = window.host.window().view().grabWindow();
         image.save(QString(BRV_SCREENSHOT_DIR) + "/" + shot.file + ".png");
         // The ball is drawn where the recording has it.
-        const Camera* cam = InitScene::instance->camOf(replay->camType)->camera();
+        const Camera* cam = nullptr;  // the live replay camera
+        for (ReplayCam* c : window.engine.findObjectsOfType<ReplayCam>())
+            if (c->enabled()) cam = c->camera();
+        ASSERT_NE(cam, nullptr);
         const glm::vec3 at =
             cam->worldToViewportPoint(replay->frames[static_cast<size_t>(shot.frame)].ball->pos);
         int white = 0;

@@ -43,6 +43,7 @@ Item {
             width: parent.width - 2 * Theme.margin
             spacing: 16
             Title {
+                objectName: "title"
                 textKey: "replaySlotsTitle"
                 width: parent.width - Theme.minTarget
                 height: 52

@@ -10,17 +10,16 @@ Pressable {
     width: parent ? parent.width : 600
     height: Theme.rowHeight + 12
 
-    Rectangle {
+    Item {
         id: panel
         objectName: "Panel"
         property string uiKind: "Image"
         property color color: "white"
         anchors.fill: parent
-        radius: root.radius
         // The list's own colour, lit green by a selection.
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: root.radius
             color: Qt.colorEqual(panel.color, "white")
                    ? Theme.card
                    : Qt.tint(Theme.card, Qt.rgba(panel.color.r, panel.color.g, panel.color.b, 0.3))

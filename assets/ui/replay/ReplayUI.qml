@@ -36,7 +36,9 @@ Item {
                 }
             }
             Label {
+                objectName: "Text"
                 textKey: "replays"
+                width: implicitWidth
                 height: 48
                 font.pixelSize: Theme.sizeSmall
                 font.weight: Font.Black

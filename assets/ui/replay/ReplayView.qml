@@ -74,28 +74,30 @@ Item {
             color: Theme.textQuiet
         }
 
-        Row {
+        Column {
             id: btns
             objectName: "btns"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom
                       margins: Theme.margin }
-            height: Theme.buttonHeight
-            spacing: Theme.gap
+            spacing: 12
             PrimaryButton {
                 objectName: "playAllBtn"
                 textKey: "replayPlayAll"
-                width: (parent.width - 2 * Theme.gap) * 0.4
-                implicitWidth: width
+                width: parent.width
             }
-            SecondaryButton {
-                objectName: "addBtn"
-                textKey: "replayMoreSlots"
-                width: (parent.width - 2 * Theme.gap) * 0.3
-            }
-            SecondaryButton {
-                objectName: "cloudBtn"
-                textKey: "replayGallery"
-                width: (parent.width - 2 * Theme.gap) * 0.3
+            Row {
+                width: parent.width
+                spacing: Theme.gap
+                SecondaryButton {
+                    objectName: "addBtn"
+                    textKey: "replayMoreSlots"
+                    width: (parent.width - Theme.gap) / 2
+                }
+                SecondaryButton {
+                    objectName: "cloudBtn"
+                    textKey: "replayGallery"
+                    width: (parent.width - Theme.gap) / 2
+                }
             }
         }
     }

@@ -17,6 +17,7 @@
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayGallery.hpp"
 #include "ui/replay/SwithReplayCamHint.hpp"
+#include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/common/UICamera.hpp"
@@ -46,7 +47,10 @@ void ReplayUI::start() {
     manager = ReplayManager::instance;
     for (ReplayCam* cam : engine().findObjectsOfType<ReplayCam>(true)) camList.emplace_back(cam);
     startTime = static_cast<float>(engine().clock().time);
-    if (GameObject* root = UiElement::instantiate(kTemplate)) bind(*root);
+    if (GameObject* root = UiElement::instantiate(kTemplate)) {
+        TText::bindAll(*root);
+        bind(*root);
+    }
     const int frames =
         ReplayManager::data ? static_cast<int>(ReplayManager::data->frames.size()) : 0;
     for (UiSlider* bar : {controlSlider, showSlider})
