@@ -19,6 +19,7 @@
 
 #include "CareerWindowFixture.hpp"
 #include "data/match/KickType.hpp"
+#include "debug/autoplay/KickFigureWatch.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -132,12 +133,14 @@ protected:
     }
 
     // The kick scene is up, its loading overlay gone, and the ball waits for the drag.
+    // Ready for the drag: the kicker has the ball and is not carrying it on a run.
     bool kickSceneReady() {
         if (engine->activeScene() != "KickScene" || StageLoading::instance()) return false;
         auto* drag = engine->findObjectOfType<DragBallDirtection>();
         return drag && drag->isActiveAndEnabled() && InitScene::instance &&
                InitScene::instance->enableCam() && GameSession::instance &&
-               GameSession::instance->isFirstBallReady;
+               GameSession::instance->isFirstBallReady && !GameSession::instance->shooted &&
+               !GameSession::instance->isDribble;
     }
     // The match screen is back and its clock runs again.
     bool matchScreenBack() {
@@ -196,6 +199,11 @@ protected:
             return attempt;
         }
         drawn(20);
+        // A kicker who dribbles onto the ball first closes the drag in his first frame.
+        if (!framesUntil([this] { return kickSceneReady(); }, kSceneFrames)) {
+            ADD_FAILURE() << "the kicker never came to the ball";
+            return attempt;
+        }
         if (record) shot("entry");
         const glm::vec2 ball = test::ballOnKickScreen(*engine);
         GameSession& session = *GameSession::instance;
@@ -206,6 +214,12 @@ protected:
         driver->hold(ball, end, 16, Pointer::Touch);
         if (record) shot("drag");
         driver->letGo(end, Pointer::Touch);
+        if (!session.powerAndDirSelected) {
+            shot("drag_not_taken");
+            std::printf("drag not taken: kicker in %s, shooted %d ready %d\n",
+                        KickFigureWatch::stateOf(*session.teamMates.front()).c_str(),
+                        int(session.shooted), int(session.isFirstBallReady));
+        }
         EXPECT_TRUE(session.powerAndDirSelected) << "the drag was taken";
         EXPECT_NEAR(session.powerPercent, power, 0.05f);
         EXPECT_GT(glm::dot(session.shootDir, dir), std::cos(kDirTolerance))
