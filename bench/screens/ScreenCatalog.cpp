@@ -9,6 +9,9 @@
 #include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
+#include "ui/kick/PauseView.hpp"
+#include "ui/kick/RewindByAdsView.hpp"
+#include "ui/kick/RewindView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/AddReplaySlotsView.hpp"
@@ -117,6 +120,9 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},
+        {PauseView::kTemplate, opens<PauseView>()},
+        {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
+        {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
     };

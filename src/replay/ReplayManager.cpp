@@ -12,6 +12,7 @@
 #include "kick/ball/Ball.hpp"
 #include "kick/ball/BallReplayEvent.hpp"
 #include "kick/ball/WindPanel.hpp"
+#include "kick/bulleye/BullEyes.hpp"
 #include "kick/camera/ACam.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/session/GameSession.hpp"
@@ -147,6 +148,9 @@ void ReplayManager::startRecord() {
         data->windVel = level->windVel;
         data->groundID = level->groundID;
     }
+    if (BullEyes::instance)
+        if (const GameObject* eye = BullEyes::instance->visibleBullEye.get())
+            data->bullEyePos = eye->transform().position();
     if (GameObject* ball = _ball.object.get())
         if (auto* b = ball->getComponent<Ball>())
             b->replayEvent.connect(this, [this](const BallReplayEvent& e) { onBallEvent(e); });

@@ -12,6 +12,7 @@
 #include "framework/sound/SoundManager.hpp"
 #include "kick/ball/Ball.hpp"
 #include "kick/ball/BallSuperPowerEffect.hpp"
+#include "kick/bulleye/BullEyes.hpp"
 #include "kick/camera/ACam.hpp"
 #include "kick/effects/GetBallEffect.hpp"
 #include "kick/figure/APlayer.hpp"
@@ -116,6 +117,9 @@ void ReplayManager::rebuildBall(const FrameData& first) {
     freeze(*ball);
     if (auto* b = ball->getComponent<Ball>()) b->setEnabled(false);
     _ballTail = ball->find("tail");
+    // A recording without a target holds the zero point.
+    if (BullEyes::instance && data->bullEyePos != glm::vec3(0.0f))
+        BullEyes::instance->setABullEyeForReplay(data->bullEyePos);
 }
 
 void ReplayManager::rebuildKeeper(const FrameData& first) {
@@ -213,7 +217,9 @@ void ReplayManager::handleEvent(const ReplayEventData& e) {
             _currentFrame += 1;
             return;
         case ReplayEventData::kBullEyeHit:
-            if (!isDraging && sounds) playClip(&sounds->hitBullEye, 1.0f);
+            if (isDraging) return;
+            if (sounds) playClip(&sounds->hitBullEye, 1.0f);
+            if (BullEyes::instance) BullEyes::instance->showHitEffectForReplay();
             return;
         case ReplayEventData::kSound:
             if (!isDraging && sounds && isBallSound(e.sound))

@@ -72,6 +72,92 @@ Item {
         }
     }
 
+    // ---- challenge mode: the page's five levels as dots, the level played ringed
+    Item {
+        objectName: "challengeProgress"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.margin
+        width: 5 * 44 + 4 * Theme.gap
+        height: 44 + Theme.gap + levelLabel.implicitHeight
+        Row {
+            id: dotRow
+            spacing: Theme.gap
+            Repeater {
+                model: 5
+                Rectangle {
+                    objectName: "dot" + (index + 1)
+                    width: 44; height: 44; radius: 22
+                    color: "white"
+                    border.width: 3; border.color: Qt.rgba(0.04, 0.09, 0.17, 0.6)
+                }
+            }
+        }
+        Rectangle {
+            objectName: "frameEffect"
+            width: 60; height: 60; radius: 30; x: -8; y: -8
+            color: "transparent"
+            border.width: 4; border.color: Theme.coins
+        }
+        Rectangle {
+            objectName: "DotEffect"
+            width: 60; height: 60; radius: 30; x: -8; y: -8
+            color: "white"; opacity: 0.85
+            border.width: 4; border.color: "white"
+        }
+        Label {
+            id: levelLabel
+            objectName: "levelTxt"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 44 + Theme.gap
+            font.pixelSize: Theme.sizeHeading
+            font.weight: Font.Black
+            style: Text.Outline
+            styleColor: "#990B1B33"
+            text: ""
+        }
+    }
+
+    // ---- challenge mode: the lives left as balls; a lost one bursts away
+    Item {
+        objectName: "lifePanel"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        y: parent.height * 0.12
+        width: 5 * 48 + 4 * 8
+        height: 48
+        Row {
+            spacing: 8
+            Repeater {
+                model: 5
+                Icon {
+                    objectName: "ball" + (index + 1)
+                    width: 48; height: 48
+                    source: Qt.resolvedUrl("../../kick/bigBall.svg")
+                }
+            }
+        }
+        Item {
+            objectName: "Panel"
+            anchors.fill: parent
+            Repeater {
+                model: 5
+                Icon {
+                    id: burst
+                    objectName: "ballAni" + (index + 1)
+                    x: index * 56; width: 48; height: 48
+                    visible: false
+                    source: Qt.resolvedUrl("../../kick/bigBall.svg")
+                    onVisibleChanged: if (visible) pop.restart()
+                    ParallelAnimation {
+                        id: pop
+                        NumberAnimation { target: burst; property: "scale"; from: 1; to: 1.8; duration: 450 }
+                        NumberAnimation { target: burst; property: "opacity"; from: 1; to: 0; duration: 450 }
+                    }
+                }
+            }
+        }
+    }
+
     // ---- after a cancelled drag
     Rectangle {
         objectName: "cancelHint"

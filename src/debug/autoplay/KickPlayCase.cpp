@@ -27,6 +27,7 @@ const char* leagueKindName(KickType kind) {
 
 std::string KickPlayCase::kindName() const {
     if (source == KickLevelSource::Academy) return "academy " + std::to_string(academyLevel);
+    if (source == KickLevelSource::Challenge) return "challenge " + std::to_string(challengeLevel);
     return leagueKindName(kind);
 }
 
@@ -74,6 +75,18 @@ std::vector<KickPlayCase> KickPlayCase::everyKind() {
         for (KickDifficulty level : {KickDifficulty::Low, KickDifficulty::High})
             for (KickAimPolicy policy : {KickAimPolicy::Aimed, KickAimPolicy::Random})
                 cases.push_back(atDifficulty(kind, policy, level));
+    return cases;
+}
+
+std::vector<KickPlayCase> KickPlayCase::challenge(int first, int last) {
+    std::vector<KickPlayCase> cases;
+    for (int level = first; level <= last; ++level) {
+        KickPlayCase c;
+        c.source = KickLevelSource::Challenge;
+        c.challengeLevel = level;
+        c.keeper = KeeperStrength::Academy;  // the table's levels bring their own keeper
+        cases.push_back(c);
+    }
     return cases;
 }
 

@@ -11,7 +11,8 @@
 
 namespace brv {
 
-enum class KickLevelSource { League, Academy };
+// Challenge levels are rows of the shipped level table.
+enum class KickLevelSource { League, Academy, Challenge };
 // Aimed: toward a corner of the goal away from the keeper, with a measured power and a clean
 // contact. Random: any direction, power and contact point.
 enum class KickAimPolicy { Aimed, Random };
@@ -27,6 +28,7 @@ struct KickPlayCase {
     KickLevelSource source = KickLevelSource::League;
     KickType kind = KickType::NORMAL;  // of a league level
     int academyLevel = 1;              // of an academy level
+    int challengeLevel = 1;            // of a challenge level
     KickAimPolicy policy = KickAimPolicy::Aimed;
     KeeperStrength keeper = KeeperStrength::Weak;
     int season = 2;  // of the career the league level is generated for
@@ -48,6 +50,8 @@ struct KickPlayCase {
     // Every kind of league chance (open play, corner, side line, free kick, penalty, pass,
     // dribble) at low and high difficulty, each with both policies.
     static std::vector<KickPlayCase> everyKind();
+    // One aimed case for each challenge level from `first` to `last`.
+    static std::vector<KickPlayCase> challenge(int first, int last);
 };
 
 }  // namespace brv

@@ -222,7 +222,18 @@ private:
 
 }  // namespace
 
-KickTestPlayer::KickTestPlayer(std::vector<KickPlayCase> cases) : cases_(std::move(cases)) {}
+KickTestPlayer::KickTestPlayer(std::vector<KickPlayCase> cases)
+    : cases_(std::move(cases)), stored_(cases_.size()) {}
+
+void KickTestPlayer::storeShots(int caseIndex, std::vector<KickShotChoice> shots) {
+    stored_.at(static_cast<size_t>(caseIndex)) = std::move(shots);
+}
+
+KickShotChoice KickTestPlayer::storedOr(const KickShotChoice& aimed,
+                                        const KickAttemptOutcome& out) const {
+    const auto& stored = stored_[static_cast<size_t>(out.caseIndex)];
+    return out.shots.size() < stored.size() ? stored[out.shots.size()] : aimed;
+}
 
 uint64_t KickTestPlayer::attemptSeed(uint64_t runSeed, int attempt) {
     // Distinct, well spread seeds for neighbouring attempts (a 64-bit golden-ratio step).
@@ -242,20 +253,30 @@ double KickTestPlayer::microsecondsPerFrame() const {
 }
 
 KickAttemptOutcome KickTestPlayer::play(int caseIndex, uint64_t attemptSeed) {
-    const KickPlayCase& c = cases_[static_cast<size_t>(caseIndex)];
     // Each attempt starts from the same process state, so it does not depend on those before.
     GlobalState::resetAll();
     Random::seed(attemptSeed);
-    KickAttemptOutcome out;
-    out.caseIndex = caseIndex;
     Engine engine;
     auto render = std::make_unique<NullRenderBackend>();
     render->setViewSize({kScreenWidth, kScreenHeight});
     engine.setRender(std::move(render));
+    return playOn(caseIndex, engine);
+}
+
+KickAttemptOutcome KickTestPlayer::play(int caseIndex, uint64_t attemptSeed, Engine& engine) {
+    GlobalState::resetAll();
+    Random::seed(attemptSeed);
+    return playOn(caseIndex, engine);
+}
+
+KickAttemptOutcome KickTestPlayer::playOn(int caseIndex, Engine& engine) {
+    const KickPlayCase& c = cases_[static_cast<size_t>(caseIndex)];
+    KickAttemptOutcome out;
+    out.caseIndex = caseIndex;
     prepareCareer(c);
     KickSceneBuilder::build(engine);
     watch_.begin();
-    if (c.source == KickLevelSource::League && c.kind == KickType::DRIBBLE) {
+    if (level() && level()->isDribble()) {
         dribble(engine, c, out);
         return out;
     }
@@ -289,7 +310,8 @@ bool KickTestPlayer::kick(Engine& engine, const KickPlayCase& c, KickAttemptOutc
     const glm::vec3 from = strikePoint(session, *ball);
     if (receiver) {
         const bool cross = !level()->isPass() || laneBlocked(session, from, to);
-        return dragAndTap(engine, KickShotPolicy::pass(c.policy, from, to, cross), out);
+        return dragAndTap(engine, storedOr(KickShotPolicy::pass(c.policy, from, to, cross), out),
+                          out);
     }
     const GameObject* keeper = KickSceneObjects::keeper();
     glm::vec3 keeperAt{0.0f};
@@ -300,7 +322,7 @@ bool KickTestPlayer::kick(Engine& engine, const KickPlayCase& c, KickAttemptOutc
     const bool wall = l && l->playerWallNum > 0 && session.playerControlTime == 0;
     const KickShotChoice shot = wall ? KickShotPolicy::overWall(c.policy, from, keeperPos)
                                      : KickShotPolicy::choose(c.policy, from, keeperPos);
-    return dragAndTap(engine, shot, out);
+    return dragAndTap(engine, storedOr(shot, out), out);
 }
 
 glm::vec3 KickTestPlayer::sendRun(Engine& engine, const KickPlayCase& c, const GameObject& receiver,
@@ -348,6 +370,11 @@ void KickTestPlayer::prepareCareer(const KickPlayCase& c) {
     }
     CookieForLeague::setCurrentLeagueData(career);
 
+    if (c.source == KickLevelSource::Challenge) {
+        GameSession::mode = GameMode::CHALLANGE;
+        GameSession::setLevel(c.challengeLevel);
+        return;
+    }
     if (c.source == KickLevelSource::Academy) {
         GameSession::mode = GameMode::ACADEMY;
         AcademyLevelManager::reset();
@@ -377,6 +404,7 @@ bool KickTestPlayer::step(Engine& engine, KickAttemptOutcome& out) {
     watch_.observe(engine);
     if (out.fault.empty() && watch_.fault()) out.fault = *watch_.fault();
     out.finite = watch_.finite();
+    if (afterStep) afterStep(engine);
     return out.finite;
 }
 
@@ -394,6 +422,7 @@ bool KickTestPlayer::waitForDrag(Engine& engine, KickAttemptOutcome& out) {
 
 bool KickTestPlayer::dragAndTap(Engine& engine, const KickShotChoice& shot,
                                 KickAttemptOutcome& out) {
+    out.shots.push_back(shot);
     auto* drag = engine.findObjectOfType<DragBallDirtection>();
     // The pitch seen through the kick camera is flat, so screen to ground is affine: it is
     // measured through the drag's own reading of a pointer, and inverted to find the screen

@@ -17,6 +17,7 @@
 // player presses and releases.
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <set>
 #include <string>
@@ -24,11 +25,11 @@
 
 #include "debug/autoplay/KickFigureWatch.hpp"
 #include "debug/autoplay/KickPlayCase.hpp"
+#include "debug/autoplay/KickShotPolicy.hpp"
 
 namespace brv {
 
 class Engine;
-struct KickShotChoice;
 
 struct KickAttemptOutcome {
     int caseIndex = 0;
@@ -38,8 +39,9 @@ struct KickAttemptOutcome {
     bool shot = false;   // the drag and the tap were taken and the ball went into play
     std::string reason;  // how it ended: goal, caught, saved, post, blocked, wide, ...
     int framesAfterInput = 0;
-    std::string fault;      // the first figure fault seen, or ""
-    bool notBuilt = false;  // the level's play is not in the game yet: nothing to judge
+    std::string fault;                  // the first figure fault seen, or ""
+    bool notBuilt = false;              // the level's play is not in the game yet: nothing to judge
+    std::vector<KickShotChoice> shots;  // every drag and tap taken, in order
 };
 
 class KickTestPlayer {
@@ -54,8 +56,17 @@ public:
     // Attempts 0..count-1, each on the case of its number (cycling through the list).
     std::vector<KickAttemptOutcome> run(uint64_t seed, int count);
     KickAttemptOutcome play(int caseIndex, uint64_t attemptSeed);
+    // The same on an engine the caller set up, a window's for instance, whose input measures
+    // the same layout.
+    KickAttemptOutcome play(int caseIndex, uint64_t attemptSeed, Engine& engine);
+
+    // Called after every frame of play, with the engine; a window test draws and saves it.
+    std::function<void(Engine&)> afterStep;
 
     const std::vector<KickPlayCase>& cases() const { return cases_; }
+    // Shots to take on a case instead of the policy's, in order; once they run out the policy
+    // aims again. Passes and crosses to a teammate count as shots.
+    void storeShots(int caseIndex, std::vector<KickShotChoice> shots);
     // Wall-clock microseconds per frame over everything played so far.
     double microsecondsPerFrame() const;
     // The state classes figures entered over everything played so far.
@@ -64,6 +75,7 @@ public:
     static uint64_t attemptSeed(uint64_t runSeed, int attempt);
 
 private:
+    KickAttemptOutcome playOn(int caseIndex, Engine& engine);
     // The career, the running match against the case's opponent, and the generated level.
     static void prepareCareer(const KickPlayCase& c);
     bool waitForDrag(Engine& engine, KickAttemptOutcome& out);
@@ -75,6 +87,8 @@ private:
     // corner, a side-line kick or a pass goes to `receiver` at `to`.
     bool kick(Engine& engine, const KickPlayCase& c, KickAttemptOutcome& out,
               const GameObject* receiver, glm::vec3 to);
+    // The stored shot for this point of the attempt, or the policy's `aimed`.
+    KickShotChoice storedOr(const KickShotChoice& aimed, const KickAttemptOutcome& out) const;
     // Drags the receiver's run from his marker; where he was sent (his place without one).
     glm::vec3 sendRun(Engine& engine, const KickPlayCase& c, const GameObject& receiver,
                       KickAttemptOutcome& out);
@@ -85,6 +99,7 @@ private:
     bool step(Engine& engine, KickAttemptOutcome& out);
 
     std::vector<KickPlayCase> cases_;
+    std::vector<std::vector<KickShotChoice>> stored_;  // by case
     KickFigureWatch watch_;
     long long frames_ = 0;
     double seconds_ = 0.0;

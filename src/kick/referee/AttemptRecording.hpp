@@ -21,6 +21,8 @@ public:
     virtual int frames() const { return 0; }
     // Stamps the recording with the match minute (as shown) it is kept under.
     virtual void setMinute(int /*minute*/) {}
+    // Marks a rewarded bull's-eye hit at the last recorded frame, so a replay bursts it too.
+    virtual void addBullEyeHit() {}
 
     static AttemptRecording& current();
     // Null restores the default that records nothing.

@@ -2,8 +2,7 @@
 
 #include "career/session/LeagueSession.hpp"
 #include "data/save/CookieForLeague.hpp"
-#include "economy/clock/GMTTimer.hpp"
-#include "economy/clock/ServerClock.hpp"
+#include "economy/coinkick/CoinKickCooldown.hpp"
 #include "kick/level/AcademyLevelManager.hpp"
 #include "kick/session/KickSceneEntry.hpp"
 
@@ -12,16 +11,11 @@ namespace brv {
 namespace {
 constexpr float kLoadDelay = 0.2f;
 
-double serverSecondsNow() {
-    const ServerClock* clock = ServerClock::current();
-    return clock ? clock->nowServerSeconds() : GMTTimer::nowLocalSeconds();
-}
-
 void stampDailyKick() {
     if (LeagueSession::instance().isPracticeForCoinKick) return;
     const auto& career = CookieForLeague::currentLeagueData();
     if (!career) return;
-    career->lastTrainTime = serverSecondsNow();
+    career->lastTrainTime = CoinKickCooldown::serverNow();
     CookieForLeague::saveCurrentLeague(true);
 }
 }  // namespace

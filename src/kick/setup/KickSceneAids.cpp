@@ -6,6 +6,8 @@
 #include "engine/ui/NullUi.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "kick/ball/WindPanel.hpp"
+#include "kick/challenge/ChallengeProgress.hpp"
+#include "kick/challenge/LifePanel.hpp"
 #include "kick/effects/BallTrail.hpp"
 #include "kick/effects/CheerWhenGoal.hpp"
 #include "kick/effects/DisTxt.hpp"
@@ -80,6 +82,8 @@ void wireEffects(GameObject& ui, GameObject* ball, GameObject* door) {
         for (GameObject* turning : {panel->arrow.get(), panel->fan.get()})
             if (turning) turning->addComponent<UiFollowsTurn>();
     }
+    if (GameObject* strip = ui.find("challengeProgress")) strip->addComponent<ChallengeProgress>();
+    if (GameObject* lives = ui.find("lifePanel")) lives->addComponent<LifePanel>();
     if (GameObject* label = ui.find("disTxt")) {
         auto* dis = label->addComponent<DisTxt>();
         dis->ball = ball;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "kick/ai/status/GameStatus.hpp"
 #include "kick/ball/KickBall.hpp"
+#include "kick/bulleye/BullEyes.hpp"
 #include "kick/camera/KickCameras.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/referee/CheckIsGameOver.hpp"
@@ -57,6 +58,8 @@ GameObject* KickSceneBuilder::build(Engine& engine) {
     init->keeper = keeper;
     init->putPlayer = put;
     KickSceneAids::build(root, ball, door);
+    // After the set-up, which places the keeper the targets' side choice reads.
+    BullEyes::build(root);
     // After the set-up, whose figure lists it copies before the first frame.
     root->addComponent<GameStatus>()->ball = ball;
     // The referee starts after the set-up, from where it has placed the ball.

@@ -1,6 +1,9 @@
 #include "replay/record/ReplayRecording.hpp"
 
+#include <algorithm>
+
 #include "replay/ReplayManager.hpp"
+#include "replay/record/ReplayEventData.hpp"
 
 namespace brv {
 
@@ -18,6 +21,13 @@ int ReplayRecording::frames() const {
 
 void ReplayRecording::setMinute(int minute) {
     if (const std::shared_ptr<ReplayData> data = replay()) data->time = minute;
+}
+
+void ReplayRecording::addBullEyeHit() {
+    const ReplayManager* recorder = ReplayManager::instance;
+    if (!recorder || !recorder->recording() || !ReplayManager::data) return;
+    const int last = std::max(0, static_cast<int>(ReplayManager::data->frames.size()) - 1);
+    ReplayManager::addEvent({ReplayEventData::kBullEyeHit, last, std::nullopt, 1.0f});
 }
 
 }  // namespace brv

@@ -13,6 +13,7 @@ public:
     std::shared_ptr<ReplayData> replay() const override;
     int frames() const override;
     void setMinute(int minute) override;
+    void addBullEyeHit() override;
 };
 
 }  // namespace brv

@@ -10,6 +10,7 @@
 #include "kick/ai/kicker/ShootAI.hpp"
 #include "kick/ai/pass/GetPassBallAI.hpp"
 #include "kick/effects/GetBallEffect.hpp"
+#include "kick/level/LevelManager.hpp"
 #include "kick/setup/TargetPlayerFlag.hpp"
 
 namespace brv::test {
@@ -19,10 +20,17 @@ constexpr int kOneMatePass = 7;    // the ball at the user's feet, one teammate,
 constexpr int kTwoMatesPass = 13;  // the ball comes to him; two teammates, two defenders
 
 // The layout of a level draws on the engine's generator: each test plays its own draw.
-constexpr uint64_t kSeed = 20261228;
+constexpr uint64_t kSeed = 101;
 
 struct PassLevel : KickInputScene {
-    explicit PassLevel(int level) : KickInputScene(level, [](Engine&) { Random::seed(kSeed); }) {}
+    // The table draws its wind headings when first read: it is read on the seed, and the layout
+    // drawn on the seed again, so the layout does not hang on how many windy levels it has.
+    explicit PassLevel(int level)
+        : KickInputScene(level, [](Engine&) {
+              Random::seed(kSeed);
+              LevelManager::instance();
+              Random::seed(kSeed);
+          }) {}
 
     glm::vec2 onScreen(glm::vec3 world) const {
         Camera* cam = InitScene::instance->enableCam()->camera();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Random.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/referee/RefereeScene.hpp"
@@ -38,7 +39,13 @@ void plainLevels() {
         "</LevelData>");
 }
 
+constexpr uint64_t kLayoutSeed = 11;
+
 void leagueLevel(KickType kind) {
+    // The challenge table draws its wind headings when it is first read: read it first and draw
+    // the layout on a seed of its own, so the layout does not hang on the table's windy levels.
+    LevelManager::instance();
+    Random::seed(kLayoutSeed);
     test::leagueCareer();
     LevelDataCondition c;
     c.kickType = kind;

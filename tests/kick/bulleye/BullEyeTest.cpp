@@ -1,0 +1,129 @@
+// The goal-mouth targets: which one shows, and when the ball striking one counts and is
+// rewarded.
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "kick/ball/KickField.hpp"
+#include "kick/bulleye/BullEye.hpp"
+#include "kick/bulleye/BullEyes.hpp"
+#include "kick/level/LevelData.hpp"
+
+namespace brv::test {
+namespace {
+
+struct TargetField : KickField {
+    BullEyes* holder = nullptr;
+
+    explicit TargetField(bool keeperRight = false) {
+        GameSession::mode = GameMode::ACADEMY;
+        GameSession::setLevel(1);
+        if (keeperRight) keeperAt({1.5f, 0.0f, 49.5f});
+        holder = BullEyes::build(nullptr)->getComponent<BullEyes>();
+        engine.runFrames(2);
+    }
+    GameObject* target() const { return holder->visibleBullEye.get(); }
+    BullEye* eye() const { return BullEyes::eyeOf(target()); }
+
+    // The kicked ball just before the target, flying at it along z at the given speed.
+    void flyAtTarget(float speedZ) {
+        const glm::vec3 t = target()->transform().position();
+        place({t.x, t.y, t.z - (speedZ > 0 ? 1.0f : -1.0f)});
+        body->setVelocity({0.0f, 0.0f, speedZ});
+        session->shooted = true;
+        session->playerControlTime = 1;
+    }
+};
+
+TEST(BullEye, AShotThroughTheTargetIntoTheGoalCountsOneMoreGoalAndIsRewarded) {
+    TargetField f;
+    ASSERT_NE(f.target(), nullptr);
+    Handle<GameObject> target = f.target();
+    f.flyAtTarget(20.0f);
+    ASSERT_TRUE(f.runUntil([&] { return f.session->isWin(); }, 1.0f));
+    EXPECT_TRUE(f.session->hitBullEye);
+    EXPECT_EQ(GameSession::goalNum, 1);
+    f.engine.runFrames(2);
+    EXPECT_EQ(GameSession::hitBullEyeNum, 1);
+    EXPECT_FALSE(target.get()) << "a rewarded target bursts and goes";
+}
+
+TEST(BullEye, TheBallComingOutOfTheGoalDoesNotCount) {
+    TargetField f;
+    f.flyAtTarget(-20.0f);
+    f.engine.runFrames(10);
+    EXPECT_FALSE(f.session->hitBullEye);
+    EXPECT_EQ(GameSession::goalNum, 0);
+}
+
+TEST(BullEye, ASecondEntryOrALostAttemptAddsNothingAndTheLostTargetStays) {
+    TargetField f;
+    auto* ballCollider = f.ballObject->getComponent<SphereCollider>();
+    f.flyAtTarget(20.0f);
+    f.body->setVelocity({0.0f, 0.0f, 20.0f});
+    f.eye()->onTriggerEnter(*ballCollider);
+    f.eye()->onTriggerEnter(*ballCollider);
+    EXPECT_EQ(GameSession::goalNum, 1) << "one goal for one target";
+
+    // The shot goes on but misses: the goal of the hit stays counted, nothing is rewarded.
+    f.place({20.0f, 1.0f, 40.0f});
+    f.session->setIsLose(true);
+    f.engine.runFrames(3);
+    EXPECT_NE(f.target(), nullptr);
+    EXPECT_EQ(GameSession::hitBullEyeNum, 0);
+    EXPECT_EQ(GameSession::goalNum, 1);
+}
+
+TEST(BullEye, BeforeTheKickOrAfterALossTheBallIsIgnored) {
+    TargetField f;
+    auto* ballCollider = f.ballObject->getComponent<SphereCollider>();
+    f.body->setVelocity({0.0f, 0.0f, 20.0f});
+    f.eye()->onTriggerEnter(*ballCollider);  // not kicked yet
+    f.session->shooted = true;
+    f.session->setIsLose(true);
+    f.eye()->onTriggerEnter(*ballCollider);
+    EXPECT_EQ(GameSession::goalNum, 0);
+}
+
+TEST(BullEyes, AcademyShowsOneTargetOnTheSideTheKeeperLeavesOpen) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Random::seed(seed);
+        TargetField f(true);
+        ASSERT_NE(f.target(), nullptr);
+        const int number = std::stoi(f.target()->name());
+        EXPECT_GE(number, 4) << "seed " << seed;
+        EXPECT_LT(f.target()->transform().position().x, 0.0f);
+        EXPECT_FLOAT_EQ(f.target()->transform().localScale().x, 1.6f);
+        int shown = 0;
+        for (int n = 1; n <= BullEyes::kTargets; ++n)
+            shown += f.holder->target(n)->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+    }
+}
+
+TEST(BullEye, TheRatingGrowsWithTheDifficultyOfTheShot) {
+    LevelData open;
+    open.ballPos = {0.5f, 0.0f, 0.3f};
+    LevelData crowdedFar = open;
+    crowdedFar.ballPos.z = 0.6f;
+    crowdedFar.enemeys = {{0.5f, 0.0f, 0.4f}};
+    LevelData curled = crowdedFar;
+    curled.ballComeTime = 1.0f;
+    curled.keeperDis = 2.0f;
+    struct Case {
+        const LevelData* level;
+        float touchX;
+        int height;
+        std::pair<int, int> range;
+    };
+    const Case cases[] = {
+        {&open, 0.0f, 3, {0, 2}},   {&crowdedFar, 0.0f, 1, {0, 2}}, {&crowdedFar, 0.0f, 2, {3, 4}},
+        {&curled, 0.5f, 3, {5, 6}}, {&curled, 0.2f, 3, {3, 4}},     {&curled, -0.5f, 2, {3, 4}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BullEye::rateRange(*c.level, c.touchX, c.height), c.range)
+            << c.touchX << " " << c.height;
+}
+
+}  // namespace
+}  // namespace brv::test
