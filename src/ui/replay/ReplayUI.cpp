@@ -132,7 +132,11 @@ void ReplayUI::refreshCam() {
 
 void ReplayUI::update() {
     ReplayManager* m = manager.get();
-    if (m && showSlider && static_cast<int>(showSlider->value()) != m->currentFrame())
+    if (!m || !m->replaying()) {  // nothing recorded, or a replay playback could not follow
+        onClose();
+        return;
+    }
+    if (showSlider && static_cast<int>(showSlider->value()) != m->currentFrame())
         showSlider->setValue(static_cast<float>(m->currentFrame()));
     const Input& input = engine().input();
     const float now = static_cast<float>(engine().clock().time);

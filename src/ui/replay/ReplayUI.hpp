@@ -6,6 +6,7 @@
 // file from the list) or like (a gallery replay); then a screenshot and close. Outside replay
 // mode the controls switch themselves off.
 //
+// A playback with nothing to show (no recording, or one playback cannot follow) closes at once.
 // Closing a replay from the lists loads the career scene behind the loading overlay; closing
 // any other replay hands the attempt on to its result step.
 

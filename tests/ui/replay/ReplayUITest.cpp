@@ -232,5 +232,15 @@ TEST(ReplayUI, CloseGoesOnToTheAttemptsResultOrBackToTheCareer) {
     }
 }
 
+TEST(ReplayUI, APlaybackWithNothingRecordedLeavesAtOnce) {
+    Controls s;
+    GameSession::mode = GameMode::LEAGUE;
+    LogCapture log;
+    s.playBack(nullptr);  // a highlight whose attempt was not recorded
+    s.engine.runFrames(5);
+    EXPECT_FALSE(GameSession::isReplay);
+    GameSession::mode = GameMode::CHALLANGE;
+}
+
 }  // namespace
 }  // namespace brv::test
