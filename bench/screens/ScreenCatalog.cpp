@@ -9,6 +9,7 @@
 #include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
+#include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
@@ -89,6 +90,7 @@ const std::vector<ScreenEntry>& screenCatalog() {
     static const std::vector<ScreenEntry> screens = {
         {ChooseLangView::kTemplate, [] { return ChooseLangView::create([] {}) != nullptr; }},
         {StartPageView::kTemplate, opens<StartPageView>()},
+        {ChooseMissionView::kTemplate, opens<ChooseMissionView>()},
         {NextLevelView::kTemplate, opens<NextLevelView>()},
         {ChooseNationView::kTemplate, opens<ChooseNationView>()},
         {ChooseFirstContractView::kTemplate, opens<ChooseFirstContractView>()},
