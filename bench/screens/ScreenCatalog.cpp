@@ -9,6 +9,8 @@
 #include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
+#include "ui/challenge/ChooseMissionView.hpp"
+#include "ui/challenge/NextLevelView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
@@ -93,6 +95,8 @@ const std::vector<ScreenEntry>& screenCatalog() {
     static const std::vector<ScreenEntry> screens = {
         {ChooseLangView::kTemplate, [] { return ChooseLangView::create([] {}) != nullptr; }},
         {StartPageView::kTemplate, opens<StartPageView>()},
+        {ChooseMissionView::kTemplate, opens<ChooseMissionView>()},
+        {NextLevelView::kTemplate, opens<NextLevelView>()},
         {ChooseNationView::kTemplate, opens<ChooseNationView>()},
         {ChooseFirstContractView::kTemplate, opens<ChooseFirstContractView>()},
         {ContractDetailView::kTemplate,

@@ -12,6 +12,7 @@
 #include "framework/sound/PreferenceKeyNames.hpp"
 #include "kick/session/GameSession.hpp"
 #include "platform/QtTestHost.hpp"
+#include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/OtherBtns.hpp"
 #include "ui/start/StartPageView.hpp"
@@ -49,7 +50,7 @@ TEST_F(StartPageTest, LikeOpensTheCommunityPageAndTheGameServicesButtonStaysCalm
 }
 
 TEST_F(StartPageTest, ReplaysAndChallengesLeaveOnceAndTheTitleComesBackWithoutThem) {
-    for (const char* button : {"OtherBtns/replayBtn", "btns/StartView/challengeBtn"}) {
+    for (const char* button : {"OtherBtns/replayBtn"}) {
         std::string path = std::string("StartPageView/Panel/") + button;
         ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
         ASSERT_TRUE(StartPageView::instance()->hiding()) << button;
@@ -62,6 +63,19 @@ TEST_F(StartPageTest, ReplaysAndChallengesLeaveOnceAndTheTitleComesBackWithoutTh
         driver->frames(kEntranceFrames);
         EXPECT_FALSE(StartPageView::instance()->hiding());
     }
+    // The challenge opens its page list once; back there brings the title again.
+    ASSERT_TRUE(driver->tap("StartPageView/Panel/btns/StartView/challengeBtn", Pointer::Touch));
+    StartPageView::instance()->onNew();
+    driver->frames(kLeaveFrames);
+    EXPECT_EQ(pages(), 0);
+    EXPECT_EQ(engine.findObjectsOfType<ChooseMissionView>().size(), 1u);
+    EXPECT_EQ(engine.find("ChooseNationView"), nullptr);
+    ASSERT_TRUE(driver->tap("ChooseMissionView/Panel/btnBg/backBtn", Pointer::Touch));
+    driver->frames(kLeaveFrames);
+    EXPECT_EQ(pages(), 1);
+    EXPECT_TRUE(engine.findObjectsOfType<ChooseMissionView>().empty());
+    driver->frames(kEntranceFrames);
+
     // The academy leaves for the kick scene, which loads behind its overlay.
     ASSERT_TRUE(driver->tap("StartPageView/Panel/btns/StartView/academyBtn", Pointer::Touch));
     EXPECT_TRUE(StartPageView::instance()->hiding());
