@@ -85,6 +85,9 @@ TEST_F(AcademyWindowTest, APaidRunThroughItsLivesEndsOnTheResultScreenAndGoesOn)
         ASSERT_TRUE(framesUntil([this] { return inAttempt(); }, kSceneFrames)) << life;
         EXPECT_EQ(GameSession::instance->life(), life);
         driver->frames(10);
+        EXPECT_EQ(shown("KickUI/arcadeTxt/txt"), "2");
+        EXPECT_EQ(shown("KickUI/arcadeLife/txt"), "x" + std::to_string(life));
+        if (life == 2) shot("run");
         test::ballInPlay(test::ballStart());
         GameSession::instance->setIsLose(true);
         ASSERT_TRUE(framesUntil([] { return GameSession::instance->isEnd; }, 60));

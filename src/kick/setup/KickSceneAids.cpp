@@ -5,6 +5,9 @@
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "engine/ui/NullUi.hpp"
 #include "engine/ui/UiElement.hpp"
+#include "kick/arcade/ArcadeLifePanel.hpp"
+#include "kick/arcade/ArcadePracticeTxt.hpp"
+#include "kick/arcade/ArcadeTxt.hpp"
 #include "kick/ball/WindPanel.hpp"
 #include "kick/effects/BallTrail.hpp"
 #include "kick/effects/CheerWhenGoal.hpp"
@@ -99,12 +102,25 @@ void wireHints(DragBallDirtection& drag, GameObject& ui) {
         if (GameObject* o = ui.find(hidden)) o->setActive(false);
 }
 
+// The academy run's goals, lives and practice label.
+void attachArcade(GameObject& ui) {
+    if (GameObject* goals = ui.find("arcadeTxt")) goals->addComponent<ArcadeTxt>();
+    if (GameObject* lives = ui.find("arcadeLife")) {
+        auto* panel = lives->addComponent<ArcadeLifePanel>();
+        panel->lifeAddEffect = lives->find("lifeAddEffect");
+    }
+    if (GameObject* practice = ui.find("arcadePractice"))
+        practice->addComponent<ArcadePracticeTxt>();
+}
+
 }  // namespace
 
 GameObject* KickSceneAids::buildUi() {
     if (dynamic_cast<NullUiBackend*>(&Engine::current().ui())) return nullptr;
     GameObject* ui = UiElement::instantiate(kUiTemplate);
-    if (ui) ui->addComponent<KickSceneUI>();
+    if (!ui) return nullptr;
+    ui->addComponent<KickSceneUI>();
+    attachArcade(*ui);
     return ui;
 }
 
