@@ -295,13 +295,65 @@ Item {
             }
         }
     }
+    // The run's bull's-eye hits: full at four.
+    Rectangle {
+        objectName: "bullEyeProgress"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 84
+        width: 200
+        height: 14
+        radius: 7
+        color: Qt.rgba(0.04, 0.09, 0.17, 0.78)
+        border.width: 2
+        border.color: Qt.rgba(1, 1, 1, 0.18)
+        Rectangle {
+            objectName: "bar"
+            width: parent.width
+            height: parent.height
+            radius: parent.radius
+            color: Theme.coins
+            transformOrigin: Item.Left
+        }
+    }
+    Rectangle {
+        objectName: "bullEyeTuto"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.3
+        width: tutoText.implicitWidth + 140
+        height: 88
+        radius: 44
+        color: Qt.rgba(0.04, 0.09, 0.17, 0.85)
+        border.width: 2
+        border.color: Theme.coins
+        Row {
+            anchors.centerIn: parent
+            spacing: 14
+            Icon {
+                source: "../../bulleye/1.svg"
+                width: 52
+                height: 52
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                id: tutoText
+                objectName: "txt"
+                textKey: "bullEyeTuto"
+                width: Math.min(implicitWidth, root.width - 2 * Theme.margin - 200)
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Theme.sizeBody
+                font.weight: Font.Bold
+            }
+        }
+    }
     Label {
         objectName: "arcadePractice"
         textKey: "arcadePractice"
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.margin + 86
+        anchors.bottomMargin: Theme.margin + 110
         color: Theme.textQuiet
         font.pixelSize: Theme.sizeSmall
         font.capitalization: Font.AllUppercase

@@ -9,6 +9,8 @@
 #include "kick/arcade/ArcadePracticeTxt.hpp"
 #include "kick/arcade/ArcadeTxt.hpp"
 #include "kick/ball/WindPanel.hpp"
+#include "kick/bulleye/BullEyeProgress.hpp"
+#include "kick/bulleye/BullEyeTuto.hpp"
 #include "kick/effects/BallTrail.hpp"
 #include "kick/effects/CheerWhenGoal.hpp"
 #include "kick/effects/DisTxt.hpp"
@@ -102,7 +104,7 @@ void wireHints(DragBallDirtection& drag, GameObject& ui) {
         if (GameObject* o = ui.find(hidden)) o->setActive(false);
 }
 
-// The academy run's goals, lives and practice label.
+// The academy run's goals, lives, practice label, bull's-eye bar and hint.
 void attachArcade(GameObject& ui) {
     if (GameObject* goals = ui.find("arcadeTxt")) goals->addComponent<ArcadeTxt>();
     if (GameObject* lives = ui.find("arcadeLife")) {
@@ -111,6 +113,9 @@ void attachArcade(GameObject& ui) {
     }
     if (GameObject* practice = ui.find("arcadePractice"))
         practice->addComponent<ArcadePracticeTxt>();
+    if (GameObject* progress = ui.find("bullEyeProgress"))
+        progress->addComponent<BullEyeProgress>()->barTrans = progress->find("bar");
+    if (GameObject* tuto = ui.find("bullEyeTuto")) tuto->addComponent<BullEyeTuto>();
 }
 
 }  // namespace
