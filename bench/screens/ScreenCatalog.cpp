@@ -11,6 +11,9 @@
 #include "engine/core/Engine.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/NewRecordView.hpp"
+#include "ui/kick/PauseView.hpp"
+#include "ui/kick/RewindByAdsView.hpp"
+#include "ui/kick/RewindView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/AllMatchResultView.hpp"
@@ -121,6 +124,9 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {CoinKickView::kTemplate, opens<CoinKickView>()},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
+        {PauseView::kTemplate, opens<PauseView>()},
+        {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
+        {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
     };
     return screens;
 }

@@ -22,6 +22,7 @@
 #include "kick/visual/ClothManager.hpp"
 #include "kick/visual/SimpleAni.hpp"
 #include "match/simulator/MatchSimulator.hpp"
+#include "replay/camera/ReplayCameras.hpp"
 
 namespace brv {
 
@@ -59,6 +60,7 @@ GameObject* ReplayManager::buildScene(Engine& engine) {
         KickSceneBuilder::replayGround = data->groundID;
     }
     GameObject* root = KickSceneBuilder::build(engine);
+    if (GameSession::isReplay) ReplayCameras::build(root, KickSceneObjects::ball());
     root->addComponent<ReplayManager>();
     return root;
 }

@@ -102,7 +102,7 @@ private:
     void rebuildBall(const FrameData& first);
     void rebuildKeeper(const FrameData& first);
     GameObject* rebuildPlayer(const ReplayObjectVO& pose, bool isFriend, unsigned look);
-    void showThroughKickCamera(const FrameData& first);
+    void showThroughReplayCamera();
     void replay();
     void playFrame(int v);
     void handleEvent(const ReplayEventData& e);

@@ -22,6 +22,7 @@
 #include "kick/setup/InitScene.hpp"
 #include "kick/visual/SimpleAni.hpp"
 #include "replay/ReplayManager.hpp"
+#include "replay/camera/ReplayCam.hpp"
 #include "replay/file/ReplayXml.hpp"
 
 namespace brv {
@@ -105,7 +106,7 @@ void ReplayManager::rebuildScene() {
         _friendsForReplay.emplace_back(o);
         _friendsAni.emplace_back(o->getComponentInChildren<SimpleAni>(true));
     }
-    showThroughKickCamera(first);
+    showThroughReplayCamera();
 }
 
 void ReplayManager::rebuildBall(const FrameData& first) {
@@ -142,16 +143,16 @@ GameObject* ReplayManager::rebuildPlayer(const ReplayObjectVO& pose, bool isFrie
     return o;
 }
 
-// TODO: until the replay cameras exist, the recorded kick camera shows the playback from its
-// resting pose, moved across to centre between the ball's start and the goal.
-void ReplayManager::showThroughKickCamera(const FrameData& first) {
+// The kick camera of the recorded attempt gives way to the replay cameras; the first of them
+// shows the playback unless the controls have already chosen one.
+void ReplayManager::showThroughReplayCamera() {
     InitScene* init = InitScene::instance;
-    ACam* cam = init ? init->camOf(data->camType) : nullptr;
-    if (!cam) return;
-    cam->setLive(true);
-    cam->setEnabled(false);  // its own following reads the live attempt
-    const float across = (first.ball->pos.x + KickPitch::kDoorPos.x) * 0.5f;
-    cam->transform().translate({across - cam->ground(0.5f, 0.5f).x, 0.0f, 0.0f});
+    if (ACam* cam = init ? init->camOf(data->camType) : nullptr) cam->setLive(false);
+    std::vector<ReplayCam*> cams = engine().findObjectsOfType<ReplayCam>(true);
+    if (cams.empty()) return;
+    for (ReplayCam* c : cams)
+        if (c->enabled()) return;
+    cams.front()->setLive(true);
 }
 
 void ReplayManager::setCurrentFrame(int frame) {

@@ -774,6 +774,26 @@ void xmlWellFormed(Problems& p) {
     p.need(files > 0, "no XML files under {}", assets.string());
 }
 
+// Each entry of the text table is one key with one text per language, in a fixed order; a merge
+// that drops a separator leaves two keys, or a second set of texts, in one entry, and the reader
+// then shows the wrong words under the surviving key.
+void textEntriesWhole(Problems& p) {
+    const std::filesystem::path file =
+        std::filesystem::path(BRV_SOURCE_DIR) / "assets" / "lang" / "lang.xml";
+    pugi::xml_document doc;
+    if (!p.need(static_cast<bool>(doc.load_file(file.c_str())), "lang.xml does not read")) return;
+    const std::vector<std::string> order = {"id", "en", "cn", "es", "pt", "it"};
+    int entries = 0;
+    for (pugi::xml_node entry : doc.document_element().children("lang")) {
+        ++entries;
+        std::vector<std::string> tags;
+        for (pugi::xml_node child : entry.children()) tags.emplace_back(child.name());
+        p.need(tags == order, "text entry {} ({}) holds {} parts, not one key and five texts",
+               entries, entry.child_value("id"), tags.size());
+    }
+    p.need(entries > 0, "no text entries");
+}
+
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> kRules = {
         {"LeagueShapes", leagueShapes},
@@ -802,6 +822,7 @@ const std::vector<Rule>& rules() {
         {"LanguagesNamedInTheirOwnWords", languagesNamedInTheirOwnWords},
         {"LanguageIcons", languageIcons},
         {"XmlWellFormed", xmlWellFormed},
+        {"TextEntriesWhole", textEntriesWhole},
     };
     return kRules;
 }

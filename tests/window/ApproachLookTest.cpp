@@ -61,8 +61,11 @@ struct ApproachWindow {
         kicker->transform().setPosition({spot.x, 0, spot.z - 1});
         kicker->transform().setRotation(Transform::lookRotation({0, 0, 1}));
         kicker->addComponent<Still>();
-        // He and another figure of the side: the runner takes the cross rather than dribbling on.
-        GameSession::instance->teamMates = {kicker, window.engine.createObject("mate")};
+        // A teammate further up: the runner takes the ball into his shot instead of carrying it.
+        GameObject* mate = KickFigure::player({"mate", true, false, 6});
+        mate->transform().setPosition({spot.x - 8, 0, spot.z + 8});
+        mate->addComponent<Still>();
+        GameSession::instance->teamMates = {kicker, mate};
     }
     QImage grab() {
         for (int i = 0; i < 5; ++i) {

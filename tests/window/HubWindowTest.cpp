@@ -52,8 +52,8 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
     ASSERT_NE(TopMainView::instance(), nullptr);
     EXPECT_TRUE(driver->screenshot("hub"));
     // Each tile leaves the hub; the screens behind them are still to come, so the hub returns.
-    for (const char* button :
-         {"mailBtn", "tableBtn", "shopBtn", "replayBtn", "moreBtn"}) {
+    // (The replays and the coin kick have their screens.)
+    for (const char* button : {"mailBtn", "tableBtn", "shopBtn", "moreBtn"}) {
         std::string path = std::string("LeagueMainView/Panel/btns/") + button;
         ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
         driver->frames(1);

@@ -53,6 +53,32 @@ TEST(SetPieceLook, TheWallBracesAndJumpsAtTheFreeKick) {
     }));
 }
 
+// A ball at his heels: the turning kick, its end and the get-up after it.
+TEST(SetPieceLook, ATurningClearanceAndTheGetUp) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    Random::seed(2);
+    DefenderWindow w({0, 0, 1});
+    GameObject* mate = w.engine.createObject("mate");
+    mate->transform().setPosition({0, 0, 10});
+    w.session->teamMates.push_back(mate);
+    w.ball->transform().setPosition({0, 0.11f, 29.6f});
+    w.ball->getComponent<Rigidbody>()->setVelocity({});
+    auto* clear = w.defender->addComponent<KickBallOutAI>();
+    clear->touchPoint = TouchPoint::LOW;
+    EXPECT_TRUE(w.shoot("clearance_turn", [&] {
+        return glm::length(w.ball->getComponent<Rigidbody>()->velocity()) > 5;
+    }));
+    EXPECT_EQ(clear->_aniName, "turnBackKick");
+    int frame = 0;
+    EXPECT_TRUE(w.shoot("clearance_turn_end", [&] {
+        return w.ani()->currentAniName() == "turnBackKick" && w.ani()->currentFrame() == 6 &&
+               ++frame > 3;
+    }));
+    int up = 0;
+    EXPECT_TRUE(w.shoot("clearance_turn_getup",
+                        [&] { return w.ani()->currentAniName() == "getup" && ++up > 3; }));
+}
+
 TEST(SetPieceLook, AClearanceAndAnOverheadClearance) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     struct Shot {
@@ -87,6 +113,10 @@ TEST(SetPieceLook, AClearanceAndAnOverheadClearance) {
             return moving && peak;
         }));
         EXPECT_EQ(clear->_aniName, s.kick);
+        if (s.point != TouchPoint::TOP) continue;
+        int up = 0;
+        EXPECT_TRUE(w.shoot("clearance_overhead_getup",
+                            [&] { return w.ani()->currentAniName() == "getup" && ++up > 3; }));
     }
 }
 

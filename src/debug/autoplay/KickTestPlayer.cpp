@@ -242,16 +242,26 @@ double KickTestPlayer::microsecondsPerFrame() const {
 }
 
 KickAttemptOutcome KickTestPlayer::play(int caseIndex, uint64_t attemptSeed) {
-    const KickPlayCase& c = cases_[static_cast<size_t>(caseIndex)];
     // Each attempt starts from the same process state, so it does not depend on those before.
     GlobalState::resetAll();
     Random::seed(attemptSeed);
-    KickAttemptOutcome out;
-    out.caseIndex = caseIndex;
     Engine engine;
     auto render = std::make_unique<NullRenderBackend>();
     render->setViewSize({kScreenWidth, kScreenHeight});
     engine.setRender(std::move(render));
+    return playOn(caseIndex, engine);
+}
+
+KickAttemptOutcome KickTestPlayer::play(int caseIndex, uint64_t attemptSeed, Engine& engine) {
+    GlobalState::resetAll();
+    Random::seed(attemptSeed);
+    return playOn(caseIndex, engine);
+}
+
+KickAttemptOutcome KickTestPlayer::playOn(int caseIndex, Engine& engine) {
+    const KickPlayCase& c = cases_[static_cast<size_t>(caseIndex)];
+    KickAttemptOutcome out;
+    out.caseIndex = caseIndex;
     prepareCareer(c);
     KickSceneBuilder::build(engine);
     watch_.begin();
@@ -377,6 +387,7 @@ bool KickTestPlayer::step(Engine& engine, KickAttemptOutcome& out) {
     watch_.observe(engine);
     if (out.fault.empty() && watch_.fault()) out.fault = *watch_.fault();
     out.finite = watch_.finite();
+    if (afterStep) afterStep(engine);
     return out.finite;
 }
 

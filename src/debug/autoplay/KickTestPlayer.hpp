@@ -17,6 +17,7 @@
 // player presses and releases.
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <set>
 #include <string>
@@ -54,6 +55,12 @@ public:
     // Attempts 0..count-1, each on the case of its number (cycling through the list).
     std::vector<KickAttemptOutcome> run(uint64_t seed, int count);
     KickAttemptOutcome play(int caseIndex, uint64_t attemptSeed);
+    // The same on an engine the caller set up, a window's for instance, whose input measures
+    // the same layout.
+    KickAttemptOutcome play(int caseIndex, uint64_t attemptSeed, Engine& engine);
+
+    // Called after every frame of play, with the engine; a window test draws and saves it.
+    std::function<void(Engine&)> afterStep;
 
     const std::vector<KickPlayCase>& cases() const { return cases_; }
     // Wall-clock microseconds per frame over everything played so far.
@@ -64,6 +71,7 @@ public:
     static uint64_t attemptSeed(uint64_t runSeed, int attempt);
 
 private:
+    KickAttemptOutcome playOn(int caseIndex, Engine& engine);
     // The career, the running match against the case's opponent, and the generated level.
     static void prepareCareer(const KickPlayCase& c);
     bool waitForDrag(Engine& engine, KickAttemptOutcome& out);

@@ -116,7 +116,9 @@ private:
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : getComponents<T>()) out.push_back(t);
+        for (auto& c : components_)  // as getComponents, without a list for every object
+            if (!c->destroying_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto& ch : children_) ch->template collectInChildren<T>(out, includeInactive);
     }
     void attach(std::unique_ptr<Component> component);

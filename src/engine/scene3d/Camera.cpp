@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SceneOrder.hpp"
 #include "engine/render/RenderBackend.hpp"
 
 namespace brv {
@@ -17,33 +18,6 @@ constexpr const char* kMainTag = "MainCamera";
 std::vector<Camera*>& allCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
-}
-
-// Sibling indices from the root down to the object.
-std::vector<int> placeInScene(const GameObject& object) {
-    std::vector<int> path;
-    for (const GameObject* o = &object; o; o = o->parent()) path.push_back(o->siblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-int componentIndex(const Component& c) {
-    const auto& list = c.gameObject().components();
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == &c) return static_cast<int>(i);
-    return -1;
-}
-
-// Whether a walk of the scene, depth first and an object's components before its children,
-// meets a before b.
-bool comesFirst(const Camera& a, const Camera& b) {
-    if (&a.gameObject() == &b.gameObject()) return componentIndex(a) < componentIndex(b);
-    std::vector<int> pa = placeInScene(a.gameObject());
-    std::vector<int> pb = placeInScene(b.gameObject());
-    auto [ia, ib] = std::mismatch(pa.begin(), pa.end(), pb.begin(), pb.end());
-    if (ia == pa.end()) return true;  // a's object holds b's
-    if (ib == pb.end()) return false;
-    return *ia < *ib;
 }
 }  // namespace
 
@@ -62,7 +36,7 @@ Camera* Camera::main() {
                       (tagged == bestTagged && c->depth() < best->depth());
         // Between equals the one met first in the scene wins.
         bool equal = best && tagged == bestTagged && c->depth() == best->depth();
-        if (better || (equal && comesFirst(*c, *best))) {
+        if (better || (equal && comesFirstInScene(*c, *best))) {
             best = c;
             bestTagged = tagged;
         }

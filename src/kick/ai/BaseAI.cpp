@@ -73,7 +73,7 @@ BallTrigger::Handler BaseAI::guarded(BallTrigger::Handler handler) {
 }
 
 void BaseAI::listenToBall(BallTrigger::Handler onHit, BallTrigger::Handler onStay) {
-    for (BallTrigger* t : gameObject().getComponentsInChildren<BallTrigger>(true)) {
+    for (BallTrigger* t : BallTrigger::within(gameObject())) {
         Subscription s{t};
         if (onHit) s.hit = t->onHitBallHandler.add(guarded(onHit));
         if (onStay) s.stay = t->onHitBallStayHandler.add(guarded(onStay));

@@ -1,8 +1,33 @@
 #include "kick/ball/BallTrigger.hpp"
 
+#include <algorithm>
+
+#include "engine/core/SceneOrder.hpp"
 #include "engine/physics/Collider.hpp"
 
 namespace brv {
+namespace {
+// Every zone made by addComponent; it is on its object from then on.
+std::vector<BallTrigger*>& allZones() {
+    static std::vector<BallTrigger*> zones;
+    return zones;
+}
+}  // namespace
+
+BallTrigger::BallTrigger() { allZones().push_back(this); }
+BallTrigger::~BallTrigger() { std::erase(allZones(), this); }
+
+std::vector<BallTrigger*> BallTrigger::within(const GameObject& root) {
+    std::vector<BallTrigger*> found;
+    for (BallTrigger* zone : allZones()) {
+        if (zone->destroying()) continue;
+        const GameObject& holder = zone->gameObject();
+        if (&holder == &root || root.isAncestorOf(&holder)) found.push_back(zone);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const BallTrigger* a, const BallTrigger* b) { return comesFirstInScene(*a, *b); });
+    return found;
+}
 
 int BallTrigger::HandlerList::add(Handler handler) {
     int id = nextId_++;

@@ -19,6 +19,14 @@ class BallTrigger : public Component {
 public:
     using Handler = std::function<void(BallTrigger&, TouchPoint)>;
 
+    BallTrigger();
+    ~BallTrigger() override;
+
+    // The zones on the object and below it, switched off ones too, in the order of a walk of
+    // the scene. Found among the zones themselves: a walk of a figure meets every frame of its
+    // animations.
+    static std::vector<BallTrigger*> within(const GameObject& root);
+
     // Handlers in the order they were added.
     class HandlerList {
     public:

@@ -28,14 +28,6 @@ void ACam::init() {
     _camMinZ = ground(0.0f, 0.0f).z;
 }
 
-void ACam::setLive(bool on) {
-    if (Camera* cam = camera()) cam->setEnabled(on);
-    setEnabled(on);
-    if (GameObject* l = light.get()) l->setActive(on);
-}
-
-Camera* ACam::camera() const { return gameObject().getComponent<Camera>(); }
-
 float ACam::aspect() const {
     const Camera* cam = camera();
     return cam ? cam->aspect() : KickPitch::kPortraitAspect;

@@ -10,18 +10,15 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "kick/camera/ABaseCam.hpp"
 #include "kick/camera/GroundView.hpp"
 #include "kick/level/LevelData.hpp"
 
 namespace brv {
 
-class Camera;
-
-class ACam : public Component {
+class ACam : public ABaseCam {
 public:
-    Handle<GameObject> light;  // on only while this camera is the active one
     Handle<GameObject> door;
     Handle<GameObject> ball;
 
@@ -35,9 +32,6 @@ public:
     float camMaxZ() const { return _camMaxZ; }
     float camMinZ() const { return _camMinZ; }
 
-    // Switches the camera, this component and the light together.
-    void setLive(bool on);
-    Camera* camera() const;
     // The camera as it stands now, and where the ray through a viewport point (0..1) meets the
     // ground.
     GroundView view() const;

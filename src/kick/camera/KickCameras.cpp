@@ -17,23 +17,32 @@ constexpr glm::vec4 kSky{0.45f, 0.66f, 0.9f, 1.0f};
 template <class Cam>
 Cam* make(const char* name, const KickPitch::CamPose& rest, GameObject* parent) {
     GameObject* object = GameObject::create(name, parent);
-    Camera* camera = object->addComponent<Camera>();
-    camera->setOrthographic(true);
-    camera->setFarClipPlane(kFarPlane);
-    camera->setBackgroundColor(kSky);
+    KickCameras::orthographic(*object);
     Cam* cam = object->addComponent<Cam>();
     KickCameras::pose(*cam, rest);
-    GameObject* sun = GameObject::create(std::string(name) + "Light", parent);
-    sun->transform().setEulerAngles({kSunHeight, rest.yaw + kSunFromView, 0.0f});
-    Light* light = sun->addComponent<Light>();
-    light->setColor(kSunColour);
-    light->setIntensity(kSunIntensity);
-    sun->addComponent<DynamicShadowLight>();
-    cam->light = sun;
+    cam->light = KickCameras::sunFor(name, rest.yaw, parent);
     cam->setLive(false);
     return cam;
 }
 }  // namespace
+
+GameObject* KickCameras::sunFor(const std::string& camName, float yaw, GameObject* parent) {
+    GameObject* sun = GameObject::create(camName + "Light", parent);
+    sun->transform().setEulerAngles({kSunHeight, yaw + kSunFromView, 0.0f});
+    Light* light = sun->addComponent<Light>();
+    light->setColor(kSunColour);
+    light->setIntensity(kSunIntensity);
+    sun->addComponent<DynamicShadowLight>();
+    return sun;
+}
+
+Camera* KickCameras::orthographic(GameObject& object) {
+    Camera* camera = object.addComponent<Camera>();
+    camera->setOrthographic(true);
+    camera->setFarClipPlane(kFarPlane);
+    camera->setBackgroundColor(kSky);
+    return camera;
+}
 
 void KickCameras::pose(ACam& cam, const KickPitch::CamPose& rest) {
     const GroundView at = GroundView::of(rest);

@@ -3,6 +3,8 @@
 // posed at rest as kick/scene/KickPitch.hpp says. All start switched off; the scene set-up
 // switches on the level's one.
 
+#include <string>
+
 #include "kick/camera/CornorCam.hpp"
 #include "kick/camera/ForwardCam.hpp"
 #include "kick/camera/SideCam.hpp"
@@ -19,6 +21,10 @@ struct KickCameras {
     static KickCameras build(GameObject* parent = nullptr);
     // Puts a camera at a resting pose.
     static void pose(ACam& cam, const KickPitch::CamPose& pose);
+    // The sky-cleared orthographic camera every kick-scene camera is, added to the object.
+    static Camera* orthographic(GameObject& object);
+    // The floodlight of a camera heading `yaw` degrees, on an object of its own.
+    static GameObject* sunFor(const std::string& camName, float yaw, GameObject* parent);
 };
 
 }  // namespace brv

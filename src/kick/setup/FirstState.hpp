@@ -1,9 +1,8 @@
 #pragma once
 // The behaviour a placed figure starts with, as the scene set-up chose it, with the values that
 // state is given. The user's player starts his shot state from it, his teammates and the keeper
-// their own states, as do the wall players and the post defender. A wall dummy, and a figure
-// whose behaviour does not exist yet, stand in the resting pose that fits the state (a dummy
-// braced).
+// their own states, as do the wall players and the post defender; a wall dummy, which has no
+// behaviour, stands braced in the resting pose of its state.
 
 #include <glm/vec3.hpp>
 #include <string_view>

@@ -335,6 +335,7 @@ std::vector<AnimationDef> shots() {
         p.look = 60;
         p.armR = {30, 60, 30};
     });
+    Pose turnFall = with(mix(turn, lying(false), 0.5f), [](Pose& p) { p.turn = -35; });
     return {
         free,
         anim("shoot_light", 0.05f, strikeFrames(light, 1)),
@@ -350,7 +351,10 @@ std::vector<AnimationDef> shots() {
         anim("shoot_low", 0.05f, strikeFrames(low, 2)),
         anim("shoot_daogua", 0.05f,
              {ready(1.4f), bikeUp, bikeHit, bikeHit, mix(bikeHit, bikeDown, 0.5f), bikeDown}),
-        anim("turnBackKick", 0.07f, {standing(), turn, turnHit, turnHit, mix(turnHit, turn, 0.5f)}),
+        // The turning kick throws him down face first, the way his get-up begins.
+        anim(
+            "turnBackKick", 0.07f,
+            {standing(), turn, turnHit, turnHit, mix(turnHit, turn, 0.5f), turnFall, lying(false)}),
         anim("kickout", 0.06f, strikeFrames(clear, 2)),
     };
 }

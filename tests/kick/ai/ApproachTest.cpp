@@ -47,8 +47,10 @@ struct Approach {
         state = f.kicker->addComponent<State>();
         f.engine.runFrames(1);  // his start-up sends the ball
     }
-    // Another figure of the side on the pitch: a runner then takes the ball, never dribbles on.
-    void withTeammate() { f.session->teamMates.emplace_back(f.engine.createObject("mate")); }
+    // Another figure of his side on the pitch: the runner then never carries the ball on.
+    void withTeammate() {
+        f.session->teamMates.emplace_back(KickFigure::player({"mate", true, false, 2}));
+    }
     FakeMovingBall* fake() const { return f.engine.template findObjectOfType<FakeMovingBall>(); }
     ShootAI* holding() const { return f.template state<ShootAI>(); }
     glm::vec3 at() const { return f.kicker->transform().position(); }
@@ -247,7 +249,7 @@ TEST(RunToShootAI, RunsInOnTheDiagonalAndMeetsTheBallAtItsSpot) {
         EXPECT_TRUE(a.f.kicker->getComponent<CapsuleCollider>()->enabled());
         EXPECT_TRUE(a.f.session->isFirstBallReady);
         EXPECT_TRUE(a.f.session->getBallEffect);
-        EXPECT_FALSE(a.f.session->shooted) << "with a teammate about he takes it, not dribbles";
+        EXPECT_FALSE(a.f.session->shooted) << "with a teammate on the pitch he never dribbles";
     }
 }
 
@@ -326,11 +328,7 @@ TEST(RunToShootAI, HasRoomToDribbleOnlyAloneOnTheGroundFacingUpAndClearOfDefende
     };
     const RoomCase cases[] = {
         {"alone and clear", [](auto&) {}, true},
-        {"with a teammate",
-         [](auto& a) {
-             a.f.session->teamMates.emplace_back(KickFigure::player({"mate", true, false, 2}));
-         },
-         false},
+        {"with a teammate", [](auto& a) { a.withTeammate(); }, false},
         {"in the academy", [](auto&) { GameSession::mode = GameMode::ACADEMY; }, false},
         {"off the ground",
          [](auto& a) {
@@ -363,21 +361,23 @@ TEST(RunToShootAI, HasRoomToDribbleOnlyAloneOnTheGroundFacingUpAndClearOfDefende
     }
 }
 
-// Opens the hand-over of a runner who may dribble.
-struct DribblingRunner : RunToShootAI {
-    using RunToShootAI::startDribble;
-};
-
-TEST(RunToShootAI, ARunnerWithRoomCarriesTheBallOneRunAlongHisFacing) {
-    Approach<DribblingRunner> a({-5, 0.22f, 25}, -0.4f, 5.0f);
-    a.state->startDribble();
-    a.f.engine.runFrames(1);
-    auto* dribble = a.f.state<DribbleAI>();
-    ASSERT_NE(dribble, nullptr);
+TEST(RunToShootAI, ARunnerWithRoomCarriesTheBallOneRunAlongHisFacingThenShoots) {
+    Random::seed(7);
+    Approach<RunToShootAI> a({-5, 0.22f, 25}, -0.4f, 1.0f);
+    ASSERT_TRUE(a.f.runUntil([&] { return a.f.state<DribbleAI>() != nullptr; }, 1.5f));
+    const DribbleAI* dribble = a.f.state<DribbleAI>();
     EXPECT_EQ(dribble->maxDribbleNum, 1);
     EXPECT_TRUE(dribble->fromRunToShootAI);
     EXPECT_TRUE(a.f.session->shooted) << "the ball is in play while he carries it";
-    EXPECT_EQ(a.f.state<ShootAI>(), nullptr);
+    EXPECT_EQ(a.f.session->HoldingBallTeamMate().get(), a.f.kicker);
+    const glm::vec3 met = a.at();
+    const glm::vec3 facing = flat(a.f.kicker->transform().forward());
+
+    ASSERT_TRUE(a.untilHeld());
+    const glm::vec3 ran = flat(a.at() - met);
+    EXPECT_GT(glm::length(ran), 3.0f);
+    EXPECT_GT(glm::dot(glm::normalize(ran), glm::normalize(facing)), 0.99f) << "along his facing";
+    EXPECT_FALSE(a.f.session->isDribble);
 }
 
 }  // namespace

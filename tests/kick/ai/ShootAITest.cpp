@@ -137,6 +137,29 @@ TEST(ShootAI, ReleasesTheBallAtContactWithTheKindOfKickItsAnimationMakes) {
     }
 }
 
+// Turning to a shot far off his facing, he steps round the ball he holds: it stays at his pose's
+// hold point, and leaves along the shot instead of through his own body.
+TEST(ShootAI, ASideShotTurnsHimAboutTheBallHeHolds) {
+    for (float side : {90.0f, -100.0f}) {
+        SCOPED_TRACE(side);
+        KickerField f(holdHeight(TouchPoint::MIDDLE));
+        f.kicker->addComponent<ShootAI>()->touchPoint = TouchPoint::MIDDLE;
+        f.engine.runFrames(2);
+        const glm::vec3 held = f.pos();
+        const glm::vec3 dir = heading(side);
+        f.drag(dir, 0.5f, {0, 0});
+        EXPECT_NEAR(glm::length(f.pos() - held), 0.0f, 1e-4f) << "the ball stays put";
+        GameObject* hold = KickFigure::namedPoint(*f.kicker, "stopBall_middle", "holdPoint");
+        const glm::vec3 h = hold->transform().position();
+        EXPECT_NEAR(glm::length(glm::vec2(h.x - held.x, h.z - held.z)), 0.0f, 0.05f);
+        ASSERT_TRUE(f.runUntil([&] { return f.release.has_value(); }, 1.0f));
+        f.engine.runFrames(10);
+        const glm::vec3 v = f.body->velocity();
+        EXPECT_GT(glm::dot(glm::normalize(glm::vec3(v.x, 0, v.z)), dir), 0.95f)
+            << "it flies on along the shot";
+    }
+}
+
 TEST(ShootAI, TheLightShotHalvesHisSpeedAndTheOverheadKickLiftsHim) {
     {
         KickerField f;

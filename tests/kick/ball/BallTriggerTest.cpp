@@ -88,5 +88,32 @@ TEST(BallTrigger, HandlersMayChangeTheListsWhileCalledAndOnlyTheBallCalls) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST(BallTrigger, ZonesWithinAnObjectComeInTheOrderOfAWalkOfTheScene) {
+    Engine engine;
+    GameObject* figure = engine.createObject("figure");
+    GameObject* body = engine.createObject("body", figure);
+    GameObject* pose = engine.createObject("pose", body);
+    GameObject* triggers = engine.createObject("triggers", figure);
+    GameObject* other = engine.createObject("other");
+    // Made out of the scene's order, on switched-off objects too.
+    other->addComponent<BallTrigger>();
+    triggers->addComponent<BallTrigger>();
+    pose->setActive(false);
+    pose->addComponent<BallTrigger>();
+    figure->addComponent<BallTrigger>();
+    body->addComponent<BallTrigger>();
+    triggers->addComponent<BallTrigger>();
+
+    for (GameObject* root : {figure, body, pose, triggers, other})
+        EXPECT_EQ(BallTrigger::within(*root), root->getComponentsInChildren<BallTrigger>(true))
+            << root->name();
+    EXPECT_EQ(BallTrigger::within(*figure).size(), 5u);
+
+    engine.destroy(body);
+    engine.step();
+    EXPECT_EQ(BallTrigger::within(*figure), figure->getComponentsInChildren<BallTrigger>(true));
+    EXPECT_EQ(BallTrigger::within(*figure).size(), 3u);
+}
+
 }  // namespace
 }  // namespace brv::test

@@ -100,10 +100,11 @@ TEST(SetPieceDefence, AFreeKickIntoTheWallOrOverItIsDecidedAndTheWallPlaysOn) {
         const char* name;
         float points;
         glm::vec2 tap;
+        bool byWall;  // the wall meets the ball
     } kicks[] = {
-        {"low and hard into the wall", 260, {0.0f, 0.6f}},
-        {"lifted over it", 200, {0.0f, -0.7f}},
-        {"soft", 90, {0.2f, 0.0f}},
+        {"low and hard into the wall", 260, {0.0f, 0.6f}, true},
+        {"lifted over it", 200, {0.0f, -0.7f}, false},
+        {"soft", 90, {0.2f, 0.0f}, true},
     };
     for (const Kick& k : kicks) {
         for (uint64_t seed : {1u, 2u}) {
@@ -119,6 +120,12 @@ TEST(SetPieceDefence, AFreeKickIntoTheWallOrOverItIsDecidedAndTheWallPlaysOn) {
                 EXPECT_EQ(kSettled.count(last), 1u) << p.trails_();
             }
             EXPECT_GT(p.lowest, -0.1f);
+            GameObject* last = p.s.session().lastHitBallPlayer.get();
+            bool byWall = false;
+            for (size_t i = 0; i < p.defenders.size(); ++i)
+                byWall =
+                    byWall || (p.defenders[i] == last && p.trails[i].seen[0] == "PlayerWallAI");
+            EXPECT_EQ(byWall, k.byWall) << "the wall met the ball";
         }
     }
 }

@@ -205,9 +205,20 @@ void ShootAI::showShootAni() {
     if (GameObject* holder = gameObject().find("body/" + _shootAniName))
         holder->transform().setLocalScale({getShootAniScaleX(), 1.0f, 1.0f});
     const glm::vec3 look = flat(session().shootDir);
-    if (glm::length(look) > 1e-5f)
-        transform().setRotation(
-            Transform::lookRotation(_shootAniName == "shoot_heel" ? -look : look));
+    if (glm::length(look) > 1e-5f) {
+        const bool heel = _shootAniName == "shoot_heel";
+        const glm::quat was = transform().rotation();
+        transform().setRotation(Transform::lookRotation(heel ? -look : look));
+        // He turns about the ball he holds, so that it stays where his pose holds it instead of
+        // ending up at his side, in the way of his own body as it leaves. The heel flick and
+        // the overhead kick play it behind him.
+        if (!heel && _shootAniName != "shoot_daogua" && _ball) {
+            const glm::vec3 b = flat(ballPos());
+            const glm::vec3 turned =
+                transform().rotation() * glm::inverse(was) * flat(transform().position() - b);
+            transform().setPosition(b + turned + glm::vec3(0.0f, transform().position().y, 0.0f));
+        }
+    }
     if (gone()) return;
     if (BasePlayer* body = player()) body->disableAni = true;
     Handle<ShootAI> self(this);
