@@ -9,6 +9,8 @@
 #include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
+#include "ui/academy/ArcadeResultView.hpp"
+#include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/kick/PauseView.hpp"
@@ -22,6 +24,7 @@
 #include "ui/league/ChooseDataSlotView.hpp"
 #include "ui/league/ChooseFirstContractView.hpp"
 #include "ui/league/ChooseNationView.hpp"
+#include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
@@ -124,6 +127,9 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},
+        {CoinKickView::kTemplate, opens<CoinKickView>()},
+        {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
+        {NewRecordView::kTemplate, opens<NewRecordView>()},
         {PauseView::kTemplate, opens<PauseView>()},
         {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},

@@ -52,8 +52,8 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
     ASSERT_NE(TopMainView::instance(), nullptr);
     EXPECT_TRUE(driver->screenshot("hub"));
     // Each tile leaves the hub; the screens behind most are still to come, so the hub returns.
-    for (const char* button :
-         {"mailBtn", "tableBtn", "shopBtn", "kickBtn", "replayBtn", "moreBtn"}) {
+    // The replay list is closed to return; the coin kick comes after.
+    for (const char* button : {"mailBtn", "tableBtn", "shopBtn", "replayBtn", "moreBtn"}) {
         std::string path = std::string("LeagueMainView/Panel/btns/") + button;
         ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
         driver->frames(1);
@@ -65,6 +65,14 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
         ASSERT_TRUE(hubBack()) << button;
         ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel")) << button;
     }
+    // The coin-kick tile opens the coin kick, whose way back leads to the hub.
+    ASSERT_TRUE(driver->tap("LeagueMainView/Panel/btns/kickBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitFor("CoinKickView/Panel"));
+    driver->frames(50);
+    ASSERT_TRUE(driver->tap("CoinKickView/bottom/closeBtn", Pointer::Touch));
+    ASSERT_TRUE(hubBack());
+    ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    EXPECT_EQ(engine->find("CoinKickView"), nullptr);
     driver->back();
     ASSERT_TRUE(driver->waitForFullScale("QuitAlert/Panel"));
     EXPECT_TRUE(driver->screenshot("hub_quit"));

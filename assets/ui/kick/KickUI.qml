@@ -312,4 +312,137 @@ Item {
             NumberAnimation { target: crowd; property: "scale"; to: 1.0; duration: 160 }
         }
     }
+
+    // ---- the academy run: goals so far, lives left, and the practice label, in the bottom
+    // corners, clear of the goal whichever camera shows it
+    component Pill: Rectangle {
+        height: 76
+        radius: 38
+        color: Qt.rgba(0.04, 0.09, 0.17, 0.78)
+        border.width: 2
+        border.color: Qt.rgba(1, 1, 1, 0.18)
+    }
+    Item {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors.margins: Theme.margin
+        height: 76
+        Pill {
+            objectName: "arcadeTxt"
+            anchors.left: parent.left
+            width: Math.max(140, goalsLabel.implicitWidth + 110)
+            Icon {
+                source: "../../icons/goal.svg"
+                width: 48
+                height: 48
+                x: 18
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                id: goalsLabel
+                objectName: "txt"
+                x: 78
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.coins
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.Black
+                text: ""
+            }
+        }
+        Pill {
+            objectName: "arcadeLife"
+            anchors.right: parent.right
+            width: Math.max(140, livesLabel.implicitWidth + 110)
+            Icon {
+                source: "../../icons/ball.svg"
+                width: 48
+                height: 48
+                x: 18
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                id: livesLabel
+                objectName: "txt"
+                x: 78
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.Black
+                text: ""
+            }
+            Label {
+                objectName: "lifeAddEffect"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.top
+                anchors.bottomMargin: 6
+                color: Theme.won
+                font.pixelSize: Theme.sizeHeading
+                font.weight: Font.Black
+                text: "+1"
+                visible: false
+            }
+        }
+    }
+    // The run's bull's-eye hits: full at four.
+    Rectangle {
+        objectName: "bullEyeProgress"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 84
+        width: 200
+        height: 14
+        radius: 7
+        color: Qt.rgba(0.04, 0.09, 0.17, 0.78)
+        border.width: 2
+        border.color: Qt.rgba(1, 1, 1, 0.18)
+        Rectangle {
+            objectName: "bar"
+            width: parent.width
+            height: parent.height
+            radius: parent.radius
+            color: Theme.coins
+            transformOrigin: Item.Left
+        }
+    }
+    Rectangle {
+        objectName: "bullEyeTuto"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.3
+        width: tutoText.implicitWidth + 140
+        height: 88
+        radius: 44
+        color: Qt.rgba(0.04, 0.09, 0.17, 0.85)
+        border.width: 2
+        border.color: Theme.coins
+        Row {
+            anchors.centerIn: parent
+            spacing: 14
+            Icon {
+                source: "../../bulleye/1.svg"
+                width: 52
+                height: 52
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                id: tutoText
+                objectName: "txt"
+                textKey: "bullEyeTuto"
+                width: Math.min(implicitWidth, root.width - 2 * Theme.margin - 200)
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Theme.sizeBody
+                font.weight: Font.Bold
+            }
+        }
+    }
+    Label {
+        objectName: "arcadePractice"
+        textKey: "arcadePractice"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin + 110
+        color: Theme.textQuiet
+        font.pixelSize: Theme.sizeSmall
+        font.capitalization: Font.AllUppercase
+        font.letterSpacing: 2
+    }
 }

@@ -77,12 +77,10 @@ int BullEyes::sideChoice() {
 
 void BullEyes::setBullEyeForAcademy() { show(sideChoice()); }
 
-bool BullEyes::leagueAllows() {
-    const LevelData* level = ACam::levelData();
-    if (!level || !level->bullEye || !ShoesBuff::kickBullEye) return false;
-    const MatchSimulator* match = MatchSimulator::instance();
-    if (match && match->isRunning() && !match->evo().isLeague()) return false;
-    if (GameSession::shownBullEye) return false;
+bool BullEyes::leagueAllows(const LevelData* level, bool shoe,
+                            std::optional<bool> runningMatchIsLeague) {
+    if (!level || !level->bullEye || !shoe || GameSession::shownBullEye) return false;
+    if (runningMatchIsLeague && !*runningMatchIsLeague) return false;
     return level->isNormal() || level->isFreeKick();
 }
 
@@ -95,7 +93,10 @@ bool BullEyes::defenderNearLine() {
 }
 
 void BullEyes::setBullEyeForLeague() {
-    if (!leagueAllows()) {
+    const MatchSimulator* match = MatchSimulator::instance();
+    std::optional<bool> matchIsLeague;
+    if (match && match->isRunning()) matchIsLeague = match->evo().isLeague();
+    if (!leagueAllows(ACam::levelData(), bool(ShoesBuff::kickBullEye), matchIsLeague)) {
         hideAll();
         gameObject().setActive(false);
         return;

@@ -6,6 +6,7 @@
 // the side the keeper has left open. Replay playback shows target "1" where it was recorded.
 
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
@@ -13,6 +14,7 @@
 namespace brv {
 
 class BullEye;
+struct LevelData;
 
 class BullEyes : public Component {
 public:
@@ -38,6 +40,11 @@ public:
     void showHitEffectForReplay();
     void setBullEyeForAcademy();
     void setBullEyeForLeague();
+    // Whether a league kick may show a target: the level allows one and is a shot from play or a
+    // free kick, the shoe has the effect, none was shown in this match yet, and the running match,
+    // if any, is a league fixture (runningMatchIsLeague empty when no match runs).
+    static bool leagueAllows(const LevelData* level, bool shoe,
+                             std::optional<bool> runningMatchIsLeague);
 
 protected:
     void awake() override;
@@ -47,7 +54,6 @@ protected:
 private:
     // 1..6, or 1..3 / 4..6 by the keeper's side of the goal when there is a keeper.
     static int sideChoice();
-    static bool leagueAllows();
     static bool defenderNearLine();
     void show(int number);
     void hideAll();

@@ -5,7 +5,12 @@
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "engine/ui/NullUi.hpp"
 #include "engine/ui/UiElement.hpp"
+#include "kick/arcade/ArcadeLifePanel.hpp"
+#include "kick/arcade/ArcadePracticeTxt.hpp"
+#include "kick/arcade/ArcadeTxt.hpp"
 #include "kick/ball/WindPanel.hpp"
+#include "kick/bulleye/BullEyeProgress.hpp"
+#include "kick/bulleye/BullEyeTuto.hpp"
 #include "kick/challenge/ChallengeProgress.hpp"
 #include "kick/challenge/LifePanel.hpp"
 #include "kick/effects/BallTrail.hpp"
@@ -103,12 +108,28 @@ void wireHints(DragBallDirtection& drag, GameObject& ui) {
         if (GameObject* o = ui.find(hidden)) o->setActive(false);
 }
 
+// The academy run's goals, lives, practice label, bull's-eye bar and hint.
+void attachArcade(GameObject& ui) {
+    if (GameObject* goals = ui.find("arcadeTxt")) goals->addComponent<ArcadeTxt>();
+    if (GameObject* lives = ui.find("arcadeLife")) {
+        auto* panel = lives->addComponent<ArcadeLifePanel>();
+        panel->lifeAddEffect = lives->find("lifeAddEffect");
+    }
+    if (GameObject* practice = ui.find("arcadePractice"))
+        practice->addComponent<ArcadePracticeTxt>();
+    if (GameObject* progress = ui.find("bullEyeProgress"))
+        progress->addComponent<BullEyeProgress>()->barTrans = progress->find("bar");
+    if (GameObject* tuto = ui.find("bullEyeTuto")) tuto->addComponent<BullEyeTuto>();
+}
+
 }  // namespace
 
 GameObject* KickSceneAids::buildUi() {
     if (dynamic_cast<NullUiBackend*>(&Engine::current().ui())) return nullptr;
     GameObject* ui = UiElement::instantiate(kUiTemplate);
-    if (ui) ui->addComponent<KickSceneUI>();
+    if (!ui) return nullptr;
+    ui->addComponent<KickSceneUI>();
+    attachArcade(*ui);
     return ui;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// TODO: the academy's new best run of goals. Not built yet: create opens nothing and returns null,
-// and the caller goes on without it.
+// The banner "ui/NewRecordView" over the kick scene when a goal of the academy run beats the
+// career's best run: it sounds the record fanfare and goes by itself after kShowSeconds. It
+// takes no taps, so the run goes on beneath it.
 
 #include "engine/core/Component.hpp"
 
@@ -8,7 +9,14 @@ namespace brv {
 
 class NewRecordView : public Component {
 public:
-    static NewRecordView* create() { return nullptr; }
+    static constexpr const char* kTemplate = "ui/NewRecordView";
+    static constexpr float kShowSeconds = 3.5f;  // game seconds
+
+    // Null (with a logged error) when the template is missing.
+    static NewRecordView* create();
+
+protected:
+    void start() override;
 };
 
 }  // namespace brv

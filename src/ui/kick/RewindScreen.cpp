@@ -46,8 +46,7 @@ void RewindScreen::onTweenUpdate() {
 void RewindScreen::endAttempt() {
     CheckIsGameOver* referee = CheckIsGameOver::instance;
     if (GameSession::mode != GameMode::LEAGUE && ArcadeResultView::create()) return;
-    // Until the academy's result screen exists, its run ends through the referee too, which
-    // asks for that screen in its own way.
+    // A league kick, or an academy run whose result screen cannot open, ends through the referee.
     if (referee) referee->quickEnd();
 }
 

@@ -24,6 +24,7 @@
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/AssignSkillView.hpp"
+#include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
@@ -298,7 +299,8 @@ void LeagueMainView::onLeaderBoard() {
     leaveThen([] { return LeagueAndCupInfoView::create() != nullptr; });
 }
 void LeagueMainView::onCoinKick() {
-    leaveThen([] { return ActivityView::create() != nullptr; });
+    // Until the activity hub exists, its coin-kick entry is taken at once.
+    leaveThen([] { return ActivityView::create() || CoinKickView::create(); });
 }
 void LeagueMainView::onTranster() {
     leaveThen([] { return ContractListView::create() != nullptr; });

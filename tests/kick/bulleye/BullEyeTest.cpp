@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "kick/ball/KickField.hpp"
 #include "kick/bulleye/BullEye.hpp"
+#include "kick/bulleye/BullEyeProgress.hpp"
 #include "kick/bulleye/BullEyes.hpp"
 #include "kick/level/LevelData.hpp"
 
@@ -123,6 +124,49 @@ TEST(BullEye, TheRatingGrowsWithTheDifficultyOfTheShot) {
     for (const Case& c : cases)
         EXPECT_EQ(BullEye::rateRange(*c.level, c.touchX, c.height), c.range)
             << c.touchX << " " << c.height;
+}
+
+TEST(BullEyes, ALeagueKickShowsATargetOnlyWhereEverythingAllowsIt) {
+    LevelData shot;
+    shot.kickType = KickType::NORMAL;
+    shot.bullEye = true;
+    LevelData freeKick = shot;
+    freeKick.kickType = KickType::FREEKICK;
+    LevelData pass = shot;
+    pass.kickType = KickType::PASS;
+    LevelData corner = shot;
+    corner.kickType = KickType::CORNOR;
+    LevelData notFlagged = shot;
+    notFlagged.bullEye = false;
+    struct Case {
+        const char* name;
+        const LevelData* level;
+        bool shoe;
+        std::optional<bool> leagueMatch;
+        bool shownBefore;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"shot in a league match", &shot, true, true, false, true},
+        {"free kick without a running match", &freeKick, true, std::nullopt, false, true},
+        {"pass level", &pass, true, true, false, false},
+        {"corner level", &corner, true, true, false, false},
+        {"level without targets", &notFlagged, true, true, false, false},
+        {"no shoe effect", &shot, false, true, false, false},
+        {"cup match", &shot, true, false, false, false},
+        {"already shown in this match", &shot, true, true, true, false},
+        {"no level", nullptr, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        GameSession::shownBullEye = c.shownBefore;
+        EXPECT_EQ(BullEyes::leagueAllows(c.level, c.shoe, c.leagueMatch), c.allowed) << c.name;
+    }
+}
+
+TEST(BullEyeProgress, TheBarIsEmptyWithoutHitsAndFullAtFour) {
+    const std::pair<int, float> cases[] = {{0, 0.0f}, {1, 0.325f}, {4, 1.0f}, {5, 1.225f}};
+    for (const auto& [hits, scale] : cases)
+        EXPECT_FLOAT_EQ(BullEyeProgress::targetScale(hits), scale) << hits;
 }
 
 }  // namespace

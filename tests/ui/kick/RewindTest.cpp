@@ -13,6 +13,7 @@
 #include "kick/level/LevelManager.hpp"
 #include "kick/setup/InitScene.hpp"
 #include "support/HubCareer.hpp"
+#include "ui/academy/ArcadeResultView.hpp"
 #include "ui/kick/KickOverScreens.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 
@@ -232,7 +233,7 @@ TEST_F(RewindTest, TheAdvertRewindWaitsForItsRewardAndIgnoresOneThatComesTooLate
     view->tryAgainForAcademy();
     view->onCancel();
     driver->frames(2);
-    EXPECT_TRUE(referee().resultShown);
+    EXPECT_FALSE(engine.findObjectsOfType<ArcadeResultView>().empty()) << "the run's result";
     rewards.front()();
     EXPECT_EQ(GameSession::retryTime, 1);
     EXPECT_EQ(GameSession::instance->life(), 0);
