@@ -181,8 +181,9 @@ void DragBallDirtection::refreshView(glm::vec3 end) {
     } else {
         _dragTooLong = false;
     }
-    const float a = std::min(length, limit);
-    const glm::vec3 v = length < 0.00001f ? glm::vec3(0.0f) : delta / length;
+    const KickPointer::DragAim aim = KickPointer::aimOf(delta, limit);
+    const float a = aim.drawn;
+    const glm::vec3 v = aim.away;
     const glm::vec3 lift = kUp * T::kLineLift;
     const glm::vec3 from = ballPos() - v * 0.5f + lift;
     const glm::vec3 to = ballPos() - v * a + lift;
@@ -194,8 +195,8 @@ void DragBallDirtection::refreshView(glm::vec3 end) {
         head->setPositions(to, to - v * T::kArrowLength);
         head->show(a > 0.5f);
     }
-    shootDir = {-v.x, 0.0f, -v.z};
-    powerPercent = a / maxDragDis;
+    shootDir = aim.shootDir();
+    powerPercent = aim.power(maxDragDis);
     updateLineColor();
     GameSession* session = GameSession::instance;
     if (powerPercent != 0.0f && session) {

@@ -80,15 +80,13 @@ void DragBallDirtection1::update() {
 void DragBallDirtection1::refreshView(glm::vec3 end) {
     glm::vec3 delta = end - _downPos;
     delta.y = 0.0f;
-    const float length = glm::length(delta);
-    const float a = std::min(length, maxDragDis);
-    const glm::vec3 v = length < 0.00001f ? glm::vec3(0.0f) : delta / length;
-    shootDir = -v;
-    powerPercent = a / maxDragDis;
+    const KickPointer::DragAim aim = KickPointer::aimOf(delta, maxDragDis);
+    shootDir = aim.shootDir();
+    powerPercent = aim.power(maxDragDis);
     if (!_line) return;
     const glm::vec3 from{ballPos().x, kGroundLift, ballPos().z};
-    _line->setPositions(from, from - v * a);
-    _line->show(a > 0.0f);
+    _line->setPositions(from, from - aim.away * aim.drawn);
+    _line->show(aim.drawn > 0.0f);
 }
 
 }  // namespace brv

@@ -1,6 +1,7 @@
 #include "kick/input/KickPointer.hpp"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -37,6 +38,14 @@ glm::vec3 groundPoint(Engine& engine, glm::vec2 layoutPoint, float height) {
         engine.physics().raycast(ray, PhysicsWorld::kInfinity, layerBit(KickPhysics::kGroundLayer));
     if (!hit) return {0.0f, height, 0.0f};
     return {hit->point.x, height, hit->point.z};
+}
+
+DragAim aimOf(glm::vec3 drag, float limit) {
+    const float length = glm::length(drag);
+    DragAim aim;
+    aim.away = length < 0.00001f ? glm::vec3(0.0f) : drag / length;
+    aim.drawn = std::min(length, limit);
+    return aim;
 }
 
 }  // namespace brv::KickPointer

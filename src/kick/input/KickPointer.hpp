@@ -21,5 +21,15 @@ bool canceled(const Input& input);
 // height, 0) when it meets none or no kick camera is on.
 glm::vec3 groundPoint(Engine& engine, glm::vec2 layoutPoint, float height);
 
+// What a drag on the ground means: the kick goes opposite to it, and its power is the drag's
+// length, cut at limit metres, over the full length fullDrag.
+struct DragAim {
+    glm::vec3 away{0.0f};  // unit direction of the drag, zero for none
+    float drawn = 0.0f;    // metres of the line drawn, at most limit
+    glm::vec3 shootDir() const { return {-away.x, 0.0f, -away.z}; }
+    float power(float fullDrag) const { return drawn / fullDrag; }
+};
+DragAim aimOf(glm::vec3 drag, float limit);
+
 }  // namespace KickPointer
 }  // namespace brv
