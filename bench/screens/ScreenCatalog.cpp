@@ -16,6 +16,7 @@
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
+#include "ui/kick/TutoImageView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/AddReplaySlotsView.hpp"
@@ -29,13 +30,16 @@
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
+#include "ui/league/DribbleTutoView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/LeagueTutoView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NegotiatingView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
+#include "ui/league/TutoFinishedView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
@@ -140,6 +144,17 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
+        // The lessons of the introduction; the picture stops the clock, which the next screens
+        // need running.
+        {TutoImageView::kTemplate,
+         [] {
+             const bool opened = TutoImageView::create(0) != nullptr;
+             Engine::current().setTimeScale(1.0f);
+             return opened;
+         }},
+        {DribbleTutoView::kTemplate, [] { return DribbleTutoView::create(nullptr) != nullptr; }},
+        {TutoFinishedView::kTemplate, opens<TutoFinishedView>()},
+        {LeagueTutoView::kTemplate, opens<LeagueTutoView>()},
     };
     return screens;
 }
