@@ -13,6 +13,7 @@
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
+#include "ui/cup/CupScheduleView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
@@ -30,10 +31,13 @@
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
+#include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
+#include "ui/league/TeamInfoView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
@@ -87,6 +91,12 @@ PendingContractVO firstOffer() {
     return offers.empty() ? PendingContractVO{} : offers.front();
 }
 
+// The first cup running this year, as the competition screen's cup boards show it; 0 for none.
+int runningCup() {
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career && !career->cupStatus.empty() ? career->cupStatus.front()->cupID : 0;
+}
+
 template <class View, class... Args>
 std::function<bool()> opens(Args... args) {
     return [=] { return View::create(args...) != nullptr; };
@@ -135,6 +145,23 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
+        // The competition screen's boards after a played week, and the team popup.
+        {LeagueScheduleView::kTemplate,
+         [] { return playedWeek().fixture && LeagueScheduleView::create("") != nullptr; }},
+        {CupScheduleView::kTemplate,
+         [] { return CupScheduleView::create(runningCup()) != nullptr; }},
+        {ScorerAndAssisterLeaderBoardView::kTemplate,
+         [] {
+             const auto& career = CookieForLeague::currentLeagueData();
+             return playedWeek().fixture && career &&
+                    ScorerAndAssisterLeaderBoardView::create(career->myLeagueIndex, 0, true);
+         }},
+        {TeamInfoView::kTemplate,
+         [] {
+             const auto& career = CookieForLeague::currentLeagueData();
+             return career &&
+                    TeamInfoView::create(career->myTeam, career->myLeagueIndex, 0) != nullptr;
+         }},
     };
     return screens;
 }
