@@ -13,6 +13,7 @@
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
+#include "ui/cup/CupScheduleView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
@@ -34,12 +35,15 @@
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueTutoView.hpp"
+#include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NegotiatingView.hpp"
+#include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
+#include "ui/league/TeamInfoView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
@@ -91,6 +95,12 @@ PendingContractVO firstOffer() {
     auto clubs = ChooseFirstContractView::drawClubs(InitLeagueSession::myNation, random);
     auto offers = ChooseFirstContractView::makeOffers(clubs);
     return offers.empty() ? PendingContractVO{} : offers.front();
+}
+
+// The first cup running this year, as the competition screen's cup boards show it; 0 for none.
+int runningCup() {
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career && !career->cupStatus.empty() ? career->cupStatus.front()->cupID : 0;
 }
 
 template <class View, class... Args>
@@ -155,6 +165,23 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {DribbleTutoView::kTemplate, [] { return DribbleTutoView::create(nullptr) != nullptr; }},
         {TutoFinishedView::kTemplate, opens<TutoFinishedView>()},
         {LeagueTutoView::kTemplate, opens<LeagueTutoView>()},
+        // The competition screen's boards after a played week, and the team popup.
+        {LeagueScheduleView::kTemplate,
+         [] { return playedWeek().fixture && LeagueScheduleView::create("") != nullptr; }},
+        {CupScheduleView::kTemplate,
+         [] { return CupScheduleView::create(runningCup()) != nullptr; }},
+        {ScorerAndAssisterLeaderBoardView::kTemplate,
+         [] {
+             const auto& career = CookieForLeague::currentLeagueData();
+             return playedWeek().fixture && career &&
+                    ScorerAndAssisterLeaderBoardView::create(career->myLeagueIndex, 0, true);
+         }},
+        {TeamInfoView::kTemplate,
+         [] {
+             const auto& career = CookieForLeague::currentLeagueData();
+             return career &&
+                    TeamInfoView::create(career->myTeam, career->myLeagueIndex, 0) != nullptr;
+         }},
     };
     return screens;
 }
