@@ -13,6 +13,8 @@
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
+#include "ui/cup/CupGroupStageView.hpp"
+#include "ui/cup/KnockoutView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
@@ -29,6 +31,7 @@
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
+#include "ui/league/LeagueAndCupInfoView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
@@ -87,6 +90,14 @@ PendingContractVO firstOffer() {
     return offers.empty() ? PendingContractVO{} : offers.front();
 }
 
+// The first cup running in the loaded career; 0 when none is.
+int runningCup() {
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career && !career->cupStatus.empty() && career->cupStatus.front()
+               ? career->cupStatus.front()->cupID
+               : 0;
+}
+
 template <class View, class... Args>
 std::function<bool()> opens(Args... args) {
     return [=] { return View::create(args...) != nullptr; };
@@ -127,6 +138,10 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},
+        {LeagueAndCupInfoView::kTemplate, opens<LeagueAndCupInfoView>()},
+        {CupGroupStageView::kTemplate,
+         [] { return CupGroupStageView::create(runningCup()) != nullptr; }},
+        {KnockoutView::kTemplate, [] { return KnockoutView::create(runningCup()) != nullptr; }},
         {CoinKickView::kTemplate, opens<CoinKickView>()},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
