@@ -14,6 +14,8 @@
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/cup/CupScheduleView.hpp"
+#include "ui/cup/CupGroupStageView.hpp"
+#include "ui/cup/KnockoutView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
@@ -33,6 +35,7 @@
 #include "ui/league/ContractResultView.hpp"
 #include "ui/league/DribbleTutoView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
+#include "ui/league/LeagueAndCupInfoView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueTutoView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
@@ -97,10 +100,12 @@ PendingContractVO firstOffer() {
     return offers.empty() ? PendingContractVO{} : offers.front();
 }
 
-// The first cup running this year, as the competition screen's cup boards show it; 0 for none.
+// The first cup running in the loaded career; 0 when none is.
 int runningCup() {
     const auto& career = CookieForLeague::currentLeagueData();
-    return career && !career->cupStatus.empty() ? career->cupStatus.front()->cupID : 0;
+    return career && !career->cupStatus.empty() && career->cupStatus.front()
+               ? career->cupStatus.front()->cupID
+               : 0;
 }
 
 template <class View, class... Args>
@@ -146,6 +151,10 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {NegotiatingView::kTemplate,
          [] { return NegotiatingView::create(firstOffer(), nullptr) != nullptr; }},
         {ContractResultView::kTemplate, opens<ContractResultView>(nullptr)},
+        {LeagueAndCupInfoView::kTemplate, opens<LeagueAndCupInfoView>()},
+        {CupGroupStageView::kTemplate,
+         [] { return CupGroupStageView::create(runningCup()) != nullptr; }},
+        {KnockoutView::kTemplate, [] { return KnockoutView::create(runningCup()) != nullptr; }},
         {CoinKickView::kTemplate, opens<CoinKickView>()},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
