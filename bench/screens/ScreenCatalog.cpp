@@ -18,6 +18,7 @@
 #include "ui/kick/RewindView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
+#include "ui/league/AchievementIntroView.hpp"
 #include "ui/league/AddReplaySlotsView.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/AssignSkillView.hpp"
@@ -29,7 +30,10 @@
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
+#include "ui/league/LeagueHistoryView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/LeagueNewsView.hpp"
+#include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
@@ -124,6 +128,12 @@ const std::vector<ScreenEntry>& screenCatalog() {
          [] { return playedWeek().fixture && AllMatchResultView::create() != nullptr; }},
         {SimpleLeaderboardView::kTemplate,
          [] { return playedWeek().fixture && SimpleLeaderboardView::create() != nullptr; }},
+        {LeagueOrCupEndView::kTemplate,
+         [] { return playedWeek().fixture && LeagueOrCupEndView::create() != nullptr; }},
+        {LeagueNewsView::kTemplate,
+         [] { return playedWeek().fixture && LeagueNewsView::create() != nullptr; }},
+        {LeagueHistoryView::kTemplate, opens<LeagueHistoryView>()},
+        {AchievementIntroView::kTemplate, opens<AchievementIntroView>(1, true)},
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},

@@ -29,7 +29,7 @@ InstanceSlot<AllMatchResultView> g_instance("AllMatchResultView");
 
 constexpr float kBottomDelay = 0.15f;  // s after the top slides in
 
-// The competition's end screen; the hub stands in while that screen is not there.
+// The competition's end screen; the hub when it cannot open (one is up already).
 void openEndView() {
     if (!LeagueOrCupEndView::create()) LeagueMainView::create();
 }
