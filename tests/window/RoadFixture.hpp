@@ -32,6 +32,7 @@
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractRender.hpp"
+#include "ui/league/ContractResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
@@ -332,8 +333,8 @@ protected:
         }
         return false;
     }
-    // Through the rewards, the round's results, the short standings and the skill points that
-    // fall due, to the hub.
+    // Through the rewards, the round's results, the short standings, the skill points that
+    // fall due and, at the season's end, the contract result, to the hub.
     void pressOnToTheHub(const std::string& name) {
         for (int frame = 0; frame < 60 * 60; ++frame) {
             LeagueMainView* hub = LeagueMainView::instance();
@@ -344,6 +345,8 @@ protected:
                                name + "_round_results") ||
                 pressWhenReady(SimpleLeaderboardView::instance(), "continueBtn",
                                name + "_standings") ||
+                pressWhenReady(ContractResultView::instance(), "continueBtn",
+                               name + "_contract_result") ||
                 spendASkillPoint(name + "_skills")) {
                 if (HasFatalFailure()) return;
                 driver->frames(10);
