@@ -2,8 +2,9 @@
 // as it lands, a shot through the target into the goal with its burst, rating and banner, and
 // the award kick (which no mode starts, so the test turns it on): its introduction, the trail
 // of targets, the ball through them with their counts, and "perfect". The rating, the
-// introduction and the hub's kick tile are also drawn at 3:4 and 9:21, in the language with
-// the longest words. Screenshots bulleye_*. A logged error or a missing text ("UD-") fails.
+// introduction and the hub's kick tile are also drawn at 3:4 and 9:21, in Portuguese (among the
+// longest words) and Chinese. Screenshots bulleye_*. A logged error or a missing text ("UD-")
+// fails.
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -33,6 +34,7 @@ namespace {
 
 constexpr const char* kSettings = "brv-bulleye-window-settings.json";
 constexpr int kPortuguese = 4;  // among the longest rating words
+constexpr int kChinese = 2;
 
 class BullEyeLookTest : public test::AcademyWindowFixture {
 protected:
@@ -153,11 +155,16 @@ TEST_F(BullEyeLookTest, RatingsHitsAndTheAwardKickInAnAcademyRun) {
 }
 
 TEST_F(BullEyeLookTest, TheWordsTheIntroductionAndTheKickTileOnOtherShapes) {
-    for (const auto& [size, name] :
-         {std::pair{QSize(600, 800), "3x4"}, {QSize(450, 1050), "9x21"}}) {
+    struct Shape {
+        QSize size;
+        const char* name;
+        int lang;
+    };
+    for (const auto& [size, name, lang] :
+         {Shape{QSize(600, 800), "3x4", kPortuguese}, Shape{QSize(450, 1050), "9x21", kChinese}}) {
         SCOPED_TRACE(name);
         TearDown();
-        ASSERT_NO_FATAL_FAILURE(open(size, kPortuguese));
+        ASSERT_NO_FATAL_FAILURE(open(size, lang));
         test::HubCareer::career().lastTrainTime = 0;  // the coin kick is ready
         ASSERT_NE(LeagueMainView::create(), nullptr);
         ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
