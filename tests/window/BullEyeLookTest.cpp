@@ -90,9 +90,9 @@ protected:
         }
         body->setVelocity({0.0f, 0.0f, 14.0f});
     }
-    // The award kick as its set-up would start it: the trail, and no other target.
     // The award kick as its set-up would start it: the trail, and no other target. The set-up
-    // has no caller yet, so the test hides the academy's target itself, once it has been drawn.
+    // has no caller yet, so the test hides the academy's target itself, once it has been drawn:
+    // a 3D model shown and hidden again before the window's next frame may stay drawn.
     void awardSetUp() {
         ASSERT_TRUE(BullEyes::instance);
         driver->frames(3);
@@ -177,8 +177,14 @@ TEST_F(BullEyeLookTest, TheWordsTheIntroductionAndTheKickTileOnOtherShapes) {
         ASSERT_TRUE(driver->waitFor("BullEyeIntroView/Panel"));
         ASSERT_TRUE(driver->waitForFullScale("BullEyeIntroView/Panel"));
         shot("award_intro_" + std::string(name));
-        ASSERT_TRUE(driver->tap("BullEyeIntroView/Panel/okBtn"));
+        // The back key closes it as its button does.
+        if (lang == kChinese)
+            driver->back();
+        else
+            ASSERT_TRUE(driver->tap("BullEyeIntroView/Panel/okBtn"));
         driver->frames(60);
+        EXPECT_EQ(engine->find("BullEyeIntroView"), nullptr);
+        EXPECT_EQ(engine->clock().timeScale, 1.0f);
         shot("award_trail_" + std::string(name));
     }
 }
