@@ -23,6 +23,7 @@
 #include "ui/kick/TutoImageView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
+#include "ui/league/AchievementIntroView.hpp"
 #include "ui/league/AddReplaySlotsView.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/AssignSkillView.hpp"
@@ -37,7 +38,10 @@
 #include "ui/league/DribbleTutoView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
+#include "ui/league/LeagueHistoryView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/LeagueNewsView.hpp"
+#include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/LeagueTutoView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
@@ -146,6 +150,12 @@ const std::vector<ScreenEntry>& screenCatalog() {
          [] { return playedWeek().fixture && AllMatchResultView::create() != nullptr; }},
         {SimpleLeaderboardView::kTemplate,
          [] { return playedWeek().fixture && SimpleLeaderboardView::create() != nullptr; }},
+        {LeagueOrCupEndView::kTemplate,
+         [] { return playedWeek().fixture && LeagueOrCupEndView::create() != nullptr; }},
+        {LeagueNewsView::kTemplate,
+         [] { return playedWeek().fixture && LeagueNewsView::create() != nullptr; }},
+        {LeagueHistoryView::kTemplate, opens<LeagueHistoryView>()},
+        {AchievementIntroView::kTemplate, opens<AchievementIntroView>(1, true)},
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},

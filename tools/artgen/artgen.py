@@ -20,6 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import crestart  # noqa: E402
+import honourart  # noqa: E402
 import iconart  # noqa: E402
 import kickart  # noqa: E402
 import kitart  # noqa: E402
@@ -29,7 +30,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 # Folders this generator owns entirely: a file in them that it does not make is stale.
 OWNED = ("kits", "crests", "items", "buffs", "shop", "trophies", "bulleye", "effects", "rewards",
-         "kick")
+         "kick", "achievementicons")
 # Single files it owns in shared folders.
 CURRENCY = {"icons/coin": iconart.coin_icon, "icons/gem": iconart.gem_icon,
             "icons/energy": iconart.energy_icon, "icons/goal": iconart.goal_icon,
@@ -96,6 +97,7 @@ def build(t, assets):
         out["rewards/" + name] = iconart.reward_icon(name)
     out["rewards/video"] = iconart.video_icon()
     out.update(kickart.all_pictures())
+    out.update(honourart.all_pictures())
     return out
 
 
