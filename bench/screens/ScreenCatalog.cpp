@@ -10,6 +10,7 @@
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
+#include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
@@ -168,6 +169,13 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {CoinKickView::kTemplate, opens<CoinKickView>()},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
+        // It stops the clock while it shows; the screens timed after it need it running.
+        {BullEyeIntroView::kTemplate,
+         [] {
+             const bool opened = BullEyeIntroView::create() != nullptr;
+             Engine::current().setTimeScale(1.0f);
+             return opened;
+         }},
         {PauseView::kTemplate, opens<PauseView>()},
         {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
