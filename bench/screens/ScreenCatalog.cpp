@@ -29,6 +29,7 @@
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
+#include "ui/league/ContractResultView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -36,6 +37,7 @@
 #include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
+#include "ui/league/NegotiatingView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/replay/ReplayView.hpp"
@@ -137,6 +139,9 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},
+        {NegotiatingView::kTemplate,
+         [] { return NegotiatingView::create(firstOffer(), nullptr) != nullptr; }},
+        {ContractResultView::kTemplate, opens<ContractResultView>(nullptr)},
         {CoinKickView::kTemplate, opens<CoinKickView>()},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},

@@ -1,6 +1,7 @@
 #include "app/KickScreens.hpp"
 
 #include "ui/academy/ArcadeResultView.hpp"
+#include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
@@ -23,5 +24,7 @@ void KickScreens::openArcadeResult() { ArcadeResultView::create(); }
 void KickScreens::openNextLevel() { NextLevelView::create(); }
 
 void KickScreens::openTutoFinished() { TutoFinishedView::create(); }
+
+bool KickScreens::openBullEyeIntro() { return BullEyeIntroView::create() != nullptr; }
 
 }  // namespace brv

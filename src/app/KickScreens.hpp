@@ -15,6 +15,7 @@ public:
     void openArcadeResult() override;
     void openNextLevel() override;
     void openTutoFinished() override;
+    bool openBullEyeIntro() override;
 };
 
 }  // namespace brv

@@ -156,6 +156,7 @@ TEST_F(HistoryScreensTest, OnePagePerSeasonOpenedOnTheRunningOneWithTheCareerTot
     EXPECT_EQ(textAt(engine, "LeagueHistoryView/Panel/totalInfo/downInfo/cupInfo/text"), "x2");
     EXPECT_EQ(textAt(engine, "LeagueHistoryView/Panel/totalInfo/downInfo/scorerInfo/text"), "x1");
     for (auto* page : pages()) EXPECT_TRUE(page->infoShown());
+    EXPECT_EQ(text(*pages()[0], "Panel/honors/honoursCaption"), "Honours");
     driver->screenshot("history_running_season");
 
     // A retired player's history ends with his last stored season.
@@ -284,6 +285,19 @@ TEST_F(HistoryScreensTest, ClosingFoldsThePagesAndLeadsBackOnce) {
     EXPECT_EQ(engine.find("LeagueHistoryView"), nullptr);
     // The more menu is not there yet: the hub stands in, once.
     EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);
+}
+
+TEST_F(HistoryScreensTest, ThePagesReadInChineseOnWideAndTallScreens) {
+    LM::CURRENT_LANG(2);
+    LeagueHistoryView* view = openHistory();
+    view->pager()->setCurrentRenderDex(0);
+    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {
+        host->window().view().resize(size);
+        driver->frames(4);
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
+        driver->screenshot("history_cn_" + std::to_string(size.width()));
+    }
+    host->window().view().resize(QSize(kWidth, kHeight));
 }
 
 TEST(HistoryTexts, PlacesAndPercentages) {

@@ -138,6 +138,18 @@ TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBo
     EXPECT_TRUE(AchievementUtil::unlocked().empty());
 }
 
+TEST_F(SeasonEndScreensTest, TheEndReadsInChineseOnATallScreen) {
+    LM::CURRENT_LANG(2);
+    career().myTeamStatus()->win = 40;
+    seasonPlayed(99, 7);
+    open();
+    host->window().view().resize(QSize(411, 960));
+    driver->frames(4);
+    EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
+    driver->screenshot("season_end_cn_411");
+    host->window().view().resize(QSize(kWidth, kHeight));
+}
+
 TEST_F(SeasonEndScreensTest, ARelegationShowsNoBadgeAndSharesThePlace) {
     for (const auto& team : *career().teamsStatus.find(career().myLeagueIndex))
         if (team->id != career().myTeam) team->win = 1;  // every other club above

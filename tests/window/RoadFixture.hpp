@@ -33,6 +33,7 @@
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractRender.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NationRender.hpp"
@@ -320,8 +321,8 @@ protected:
         }
         return false;
     }
-    // Through the rewards, the round's results, the short standings and the skill points that
-    // fall due, to the hub.
+    // Through the rewards, the round's results, the short standings (or the competition's end)
+    // and the skill points that fall due, to the hub.
     void pressOnToTheHub(const std::string& name) {
         for (int frame = 0; frame < 60 * 60; ++frame) {
             LeagueMainView* hub = LeagueMainView::instance();
@@ -332,6 +333,7 @@ protected:
                                name + "_round_results") ||
                 pressWhenReady(SimpleLeaderboardView::instance(), "continueBtn",
                                name + "_standings") ||
+                pressWhenReady(LeagueOrCupEndView::instance(), "closeBtn", name + "_end") ||
                 spendASkillPoint(name + "_skills")) {
                 if (HasFatalFailure()) return;
                 driver->frames(10);

@@ -88,6 +88,7 @@ def build(t, assets):
         out["trophies/medal%d" % place] = iconart.medal_icon(place)
     for i in range(1, BULLSEYES + 1):
         out["bulleye/%d" % i] = iconart.bullseye_icon(i)
+    out["bulleye/hitRing"] = iconart.bullseye_hit_ring()
     for item_id, (symbol, colour) in EFFECTS.items():
         out["effects/%d" % item_id] = iconart.effect_icon(symbol, colour)
     for name in REWARDS:

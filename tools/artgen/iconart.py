@@ -7,7 +7,7 @@ import glyphs
 import letters
 from glyphs import Pen
 from svg import (BRONZE, COIN, ENERGY, GEM, GOLD, INK, LOST, RAISED, SILVER, WHITE, WON, Svg,
-                 circle_pts, darken, lighten, star_pts, transform_pts, clip_convex)
+                 circle_pts, darken, lighten, num, star_pts, transform_pts, clip_convex)
 
 # The badge colour of each effect: skill effects warm, match effects cool, money gold.
 EFFECT_COLOURS = {
@@ -366,6 +366,23 @@ def bullseye_icon(index):
         svg.circle(32, 32, r, a if i % 2 == 0 else b, INK, 1.6)
     svg.circle(32, 32, 26 / rings * 0.55, GOLD, INK, 1.6)
     svg.path("M12 20 A24 24 0 0 1 26 9", None, WHITE, 3, 0.55)
+    return svg.text()
+
+
+def bullseye_hit_ring():
+    """The shock ring of a struck target: a gold band fading out at both edges, a white rim
+    inside it and twelve short streaks beyond it, alternately white and gold, on a clear
+    middle."""
+    svg = Svg(256, 256)
+    svg.circle(128, 128, 126, svg.radial([(0, COIN, 0), (0.58, COIN, 0), (0.72, COIN, 0.95),
+                                          (0.83, LOST, 0.6), (1, LOST, 0)]))
+    svg.circle(128, 128, 84, None, WHITE, 6, 0.95)
+    for i in range(12):
+        a = math.pi / 6 * i
+        inner, outer = (100, 124) if i % 2 == 0 else (106, 118)
+        svg.path("M%s %s L%s %s" % (num(128 + inner * math.sin(a)), num(128 - inner * math.cos(a)),
+                                    num(128 + outer * math.sin(a)), num(128 - outer * math.cos(a))),
+                 None, WHITE if i % 2 == 0 else COIN, 6)
     return svg.text()
 
 

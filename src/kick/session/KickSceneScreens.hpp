@@ -34,6 +34,9 @@ public:
     virtual void openNextLevel() {}
     // The introductory levels done.
     virtual void openTutoFinished() {}
+    // The award kick's introduction, which stops the clock until it is closed; false when
+    // none could open (the clock then runs on).
+    virtual bool openBullEyeIntro() { return false; }
 
     static KickSceneScreens& current();
     // Null restores the default that shows nothing.
