@@ -246,7 +246,13 @@ TEST_F(SeasonEndScreensTest, NewsShowsItsTextOrMovesStraightOn) {
     EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
     EXPECT_GE(heard("slide"), 1);
     EXPECT_EQ(shownAt(engine, "LeagueNewsView/bottom"), career().round != 1);
-    driver->screenshot("league_news");
+    for (QSize size : {QSize(kWidth, kHeight), QSize(720, 960), QSize(411, 960)}) {
+        host->window().view().resize(size);
+        driver->frames(3);
+        driver->screenshot("league_news_" + std::to_string(size.width()));
+    }
+    host->window().view().resize(QSize(kWidth, kHeight));
+    driver->frames(2);
     ASSERT_TRUE(driver->tap("LeagueNewsView/Panel/closeBtn"));
     engine.runFor(LeagueNewsView::kHideDuration + 0.2f);
     driver->frames(2);
