@@ -167,6 +167,17 @@ protected:
         arrive("slots_save_again", "ChooseDataSlotView/Panel/slots/slot0");
     }
 
+    // A new career's introductory levels, left from the pause screen: its picture lesson
+    // closed, the pause button, the skip. The career scene then starts the new career.
+    void skipTutorial() {
+        ASSERT_TRUE(driver->waitFor("TutoImageView/Panel/closeBtn", 20.0f));
+        tap("TutoImageView/Panel/closeBtn");
+        ASSERT_TRUE(driver->waitFor("PauseBtn/btn"));
+        tap("PauseBtn/btn");
+        ASSERT_TRUE(driver->waitFor("PauseView/Panel/btns/skipBtn"));
+        tap("PauseView/Panel/btns/skipBtn");
+    }
+
     // The first start up to the title, then a new career up to the contract card of its first
     // offer.
     void toContractCard() {
@@ -174,6 +185,7 @@ protected:
         tap(rowWhere<LangRender>([](LangRender& r) { return r.langId() == 1; })->gameObject());
         arrive("start_first", "StartPageView/Panel/btns/newBtn", kTitleFrames);
         tap("StartPageView/Panel/btns/newBtn");
+        skipTutorial();
 
         arrive("nation", "ChooseNationView/Panel");
         auto* spain = rowWhere<NationRender>(

@@ -20,6 +20,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/ui/UIUtil.hpp"
+#include "ui/academy/CoinKickLeftTime.hpp"
 #include "ui/activity/ActivityView.hpp"
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
@@ -114,6 +115,12 @@ void LeagueMainView::awake() {
     bindButtons();
     if (GameObject* badge = UiPath::find(gameObject(), "Panel/top/Panel/skillBtn/badge"))
         badge->addComponent<ShowWhenHaveSkillPoints>();
+    if (GameObject* kick = UiPath::find(gameObject(), "Panel/btns/kickBtn")) {
+        auto* wait = kick->addComponent<CoinKickLeftTime>();
+        wait->timeTxt = kick->find("timePill/timeTxt");
+        wait->readyHint = kick->find("readyHint");
+        wait->btn = kick;
+    }
 }
 
 void LeagueMainView::bindButtons() {
