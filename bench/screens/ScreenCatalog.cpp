@@ -30,8 +30,12 @@
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MailHintView.hpp"
+#include "ui/league/MailView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MoreView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
+#include "ui/league/RetireView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/replay/ReplayView.hpp"
@@ -135,6 +139,10 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
+        {MailView::kTemplate, opens<MailView>()},
+        {MailHintView::kTemplate, [] { return MailHintView::create(nullptr, nullptr) != nullptr; }},
+        {MoreView::kTemplate, opens<MoreView>()},
+        {RetireView::kTemplate, opens<RetireView>()},
     };
     return screens;
 }
