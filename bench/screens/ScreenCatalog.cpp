@@ -44,10 +44,14 @@
 #include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/LeagueTutoView.hpp"
+#include "ui/league/MailHintView.hpp"
+#include "ui/league/MailView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MoreView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NegotiatingView.hpp"
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
+#include "ui/league/RetireView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/league/TeamInfoView.hpp"
@@ -209,6 +213,10 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return career &&
                     TeamInfoView::create(career->myTeam, career->myLeagueIndex, 0) != nullptr;
          }},
+        {MailView::kTemplate, opens<MailView>()},
+        {MailHintView::kTemplate, [] { return MailHintView::create(nullptr, nullptr) != nullptr; }},
+        {MoreView::kTemplate, opens<MoreView>()},
+        {RetireView::kTemplate, opens<RetireView>()},
     };
     return screens;
 }
