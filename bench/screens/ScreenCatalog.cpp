@@ -8,6 +8,8 @@
 #include "career/session/LeagueSession.hpp"
 #include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/tables/items/BoostConfProxy.hpp"
+#include "data/tables/items/ShoesConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/NewRecordView.hpp"
@@ -35,6 +37,10 @@
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/replay/ReplayView.hpp"
+#include "ui/shop/BoostDetailView.hpp"
+#include "ui/shop/ItemView.hpp"
+#include "ui/shop/PackView.hpp"
+#include "ui/shop/ShoesDetailView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
 
@@ -135,6 +141,18 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
+        {ItemView::kTemplate, opens<ItemView>(ItemView::kShoesTab, false, true)},
+        {ShoesDetailView::kTemplate,
+         [] {
+             auto shoes = ShoesConfProxy::instance().itemList();
+             return !shoes.empty() && ShoesDetailView::create(*shoes.front(), {}, {});
+         }},
+        {BoostDetailView::kTemplate,
+         [] {
+             const auto& boosts = BoostConfProxy::instance().itemList();
+             return !boosts.empty() && BoostDetailView::create(boosts.front(), {}, {});
+         }},
+        {PackView::kTemplate, opens<PackView>()},
     };
     return screens;
 }

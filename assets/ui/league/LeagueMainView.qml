@@ -274,7 +274,18 @@ Item {
             readonly property real tileHeight: panel.compact ? 88 : 112
             Tile { objectName: "mailBtn"; icon: "mail"; textKey: "hubMail"; tint: Theme.energy }
             Tile { objectName: "tableBtn"; icon: "table"; textKey: "hubTables"; tint: Theme.action }
-            Tile { objectName: "shopBtn"; icon: "boot"; textKey: "hubShop"; tint: Theme.coins }
+            Tile {
+                objectName: "shopBtn"; icon: "boot"; textKey: "hubShop"; tint: Theme.coins
+                // Until the pack offer has been seen.
+                Rectangle {
+                    objectName: "shopHint"
+                    width: 22; height: 22; radius: 11
+                    anchors { right: parent.right; top: parent.top; margins: 10 }
+                    color: Theme.lost
+                    border.width: 2
+                    border.color: Theme.text
+                }
+            }
             Tile { objectName: "kickBtn"; icon: "ball"; textKey: "hubKick"; tint: Theme.coins }
             Tile { objectName: "replayBtn"; icon: "replay"; textKey: "hubReplay"; tint: Theme.gems }
             Tile { objectName: "moreBtn"; icon: "more"; textKey: "hubMore"; tint: Theme.textQuiet }
