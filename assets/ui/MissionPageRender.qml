@@ -1,4 +1,5 @@
-// One challenge page: its number and up to three stars; a locked page is greyed.
+// One challenge page: its number and the three stars it can earn, the earned ones filled; a
+// locked page is greyed and shows a padlock instead of its stars.
 import QtQuick
 import "controls"
 import "theme"
@@ -26,16 +27,33 @@ Pressable {
             text: ""
         }
         Row {
+            id: stars
             anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
             spacing: 8
+            visible: !lock.visible
             Repeater {
                 model: 3
-                Icon {
-                    objectName: "star" + (index + 1)
+                Item {
                     width: 56; height: 56
-                    source: Qt.resolvedUrl("../icons/star.svg")
+                    Icon {
+                        anchors.fill: parent
+                        source: Qt.resolvedUrl("../icons/star_empty.svg")
+                    }
+                    Icon {
+                        objectName: "star" + (index + 1)
+                        anchors.fill: parent
+                        source: Qt.resolvedUrl("../icons/star.svg")
+                    }
                 }
             }
+        }
+        Icon {
+            id: lock
+            objectName: "lock"
+            anchors { right: parent.right; rightMargin: 36; verticalCenter: parent.verticalCenter }
+            width: 52; height: 52
+            visible: false
+            source: Qt.resolvedUrl("../icons/lock.svg")
         }
     }
 }

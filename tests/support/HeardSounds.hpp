@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.hpp"
+#include "engine/core/Engine.hpp"
+#include "framework/sound/SoundManager.hpp"
 
 namespace brv::test {
 
@@ -28,6 +30,18 @@ public:
     }
     std::unique_ptr<AudioVoice> createVoice() override { return std::make_unique<Voice>(plays); }
     bool hasDevice() const override { return false; }
+
+    // Makes the engine's sound backend one of these, with a sound manager on it, and returns
+    // the list of what it plays.
+    static std::shared_ptr<std::vector<Play>> listen(Engine& engine) {
+        auto audio = std::make_unique<HeardSounds>();
+        auto heard = audio->plays;
+        engine.setAudio(std::move(audio));
+        engine.createObject("SoundManager")
+            ->addComponent<SoundManager>()
+            ->loadClips(engine.audio());
+        return heard;
+    }
 
 private:
     struct Voice final : AudioVoice {

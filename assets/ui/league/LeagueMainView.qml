@@ -280,13 +280,57 @@ Item {
                 Rectangle {
                     objectName: "shopHint"
                     width: 22; height: 22; radius: 11
-                    anchors { right: parent.right; top: parent.top; margins: 10 }
+                    anchors { top: parent.top; topMargin: 4 - height / 2; right: parent.right
+                              rightMargin: 8 }
                     color: Theme.lost
                     border.width: 2
                     border.color: Theme.text
                 }
             }
-            Tile { objectName: "kickBtn"; icon: "ball"; textKey: "hubKick"; tint: Theme.coins }
+            Tile {
+                objectName: "kickBtn"; icon: "ball"; textKey: "hubKick"; tint: Theme.coins
+                // The wait until the next coin kick, and the badge once it is ready, like
+                // notification badges on the tile's top edge.
+                Rectangle {
+                    objectName: "timePill"
+                    // Across the tile's top edge, clear of its picture.
+                    anchors { top: parent.top; topMargin: 4 - height / 2; right: parent.right
+                              rightMargin: 8 }
+                    width: timeLabel.implicitWidth + 16
+                    height: panel.compact ? 26 : 30
+                    radius: height / 2
+                    color: Qt.rgba(0.04, 0.09, 0.17, 0.85)
+                    Label {
+                        id: timeLabel
+                        objectName: "timeTxt"
+                        anchors.centerIn: parent
+                        color: Theme.textQuiet
+                        font.pixelSize: Theme.sizeTiny * (panel.compact ? 0.8 : 0.9)
+                        font.weight: Font.Bold
+                    }
+                }
+                Rectangle {
+                    objectName: "readyHint"
+                    // Across the tile's top edge, clear of its picture.
+                    anchors { top: parent.top; topMargin: 4 - height / 2; right: parent.right
+                              rightMargin: 8 }
+                    width: Math.min(readyLabel.implicitWidth + 18, parent.width - 12)
+                    height: panel.compact ? 26 : 30
+                    radius: height / 2
+                    color: Theme.won
+                    visible: false
+                    Label {
+                        id: readyLabel
+                        objectName: "txt"
+                        textKey: "ready"
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.parent.width - 30)
+                        color: Theme.textOnAction
+                        font.pixelSize: Theme.sizeTiny * (panel.compact ? 0.8 : 0.9)
+                        font.weight: Font.Black
+                    }
+                }
+            }
             Tile { objectName: "replayBtn"; icon: "replay"; textKey: "hubReplay"; tint: Theme.gems }
             Tile { objectName: "moreBtn"; icon: "more"; textKey: "hubMore"; tint: Theme.textQuiet }
         }
@@ -375,6 +419,7 @@ Item {
             border.color: Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.35)
         }
         Icon {
+            objectName: "image"
             source: "../../icons/" + tile.icon + ".svg"
             width: panel.compact ? 36 : 46
             height: width

@@ -10,8 +10,10 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "kick/bulleye/BullEyeCountText.hpp"
+#include "kick/bulleye/BullEyeHitEffect.hpp"
 #include "kick/camera/ACam.hpp"
-#include "kick/effects/GetBallEffect.hpp"
+#include "kick/effects/RateEffect.hpp"
 #include "kick/level/LevelData.hpp"
 #include "kick/referee/AttemptRecording.hpp"
 #include "kick/session/GameSession.hpp"
@@ -21,7 +23,6 @@
 namespace brv {
 
 namespace {
-constexpr float kRatingLifeSeconds = 2.5f;
 constexpr int kCrowdedWall = 4;
 constexpr float kTrailPitchGoals = 30.0f;  // goals over which a trail hit's sound drops
 
@@ -61,11 +62,13 @@ void BullEye::onTriggerEnter(Collider& other) {
 }
 
 void BullEye::countTrailHit() {
+    if (shownEffect) return;  // already struck; the target goes at the end of the frame
     ++GameSession::goalNum;
     const int d = GameSession::goalNum - _startGoalNum;
+    const glm::vec3 at = transform().position();
     showEffect();
     play(&SoundManager::hitBullEye, 0.8f + 0.2f * (1.0f - float(d) / kTrailPitchGoals));
-    log::info("trail target hit: +{}", d);
+    BullEyeCountText::show(at, "+" + std::to_string(d));
 }
 
 void BullEye::lateUpdate() {
@@ -95,9 +98,8 @@ void BullEye::reward() {
 void BullEye::showEffect() {
     shownEffect = true;
     GameObject* target = gameObject().parent();
-    const glm::vec3 at = transform().position();
-    GameObject* burst = GetBallEffect::show(at, kHitBurstScale);
-    if (burst) burst->transform().setRotation(transform().rotation());
+    const float scale = target ? target->transform().localScale().x : 1.0f;
+    BullEyeHitEffect::show(transform().position(), transform().rotation(), scale);
     if (target) engine().destroy(target);
 }
 
@@ -118,11 +120,6 @@ std::string BullEye::getRateEffectName() const {
     return effectNames[static_cast<size_t>(Random::range(lo, hi + 1))];
 }
 
-GameObject* BullEye::showRateEffect(const std::string& name) {
-    GameObject* effect = GameObject::create(name);
-    Engine::current().destroy(effect, kRatingLifeSeconds);
-    log::info("bull's-eye rating {}", name);
-    return effect;
-}
+GameObject* BullEye::showRateEffect(const std::string& name) { return RateEffect::show(name); }
 
 }  // namespace brv

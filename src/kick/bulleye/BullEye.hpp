@@ -19,9 +19,6 @@ struct LevelData;
 
 class BullEye : public Component {
 public:
-    static constexpr float kHitEffectSeconds = 2.5f;
-    static constexpr float kHitBurstScale = 2.5f;  // of the ball-taking burst, at the target
-
     int height = 1;  // 1 low, 2 middle, 3 high
     bool canbeHitWhenNotGoal = false;
     bool detectHits = true;  // off in replay playback
@@ -34,9 +31,9 @@ public:
     std::string getRateEffectName() const;
     // Index into effectNames, before the random draw: the low and high index of its range.
     static std::pair<int, int> rateRange(const LevelData& level, float touchX, int height);
-    // The rating banner "prefabs/<name>" at the world origin.
+    // The rating effect of that name at the world origin (RateEffect).
     static GameObject* showRateEffect(const std::string& name);
-    // The burst at the target; the target itself goes.
+    // The burst at the target (BullEyeHitEffect), at its size; the target itself goes.
     void showEffect();
 
     void onTriggerEnter(Collider& other) override;

@@ -31,28 +31,39 @@ BullEyeTarget::Place BullEyeTarget::place(int number) {
 }
 
 GameObject* BullEyeTarget::build(int number, GameObject* parent) {
-    KickMeshes::registerAll(Engine::current().render());
     const Place p = place(number);
-    GameObject* target = GameObject::create(std::to_string(number), parent);
+    BullEye* eye = make(std::to_string(number), number, parent);
+    eye->height = p.height;
+    GameObject* target = eye->gameObject().parent();
     const glm::vec3 door = GameConfig::doorPos;
     target->transform().setPosition({door.x + p.at.x, p.at.y, door.z - kBeforeLine});
+    return target;
+}
 
+GameObject* BullEyeTarget::buildTrail(GameObject* parent) {
+    BullEye* eye = make(kTrailName, kTrailPicture, parent);
+    eye->canbeHitWhenNotGoal = true;
+    return eye->gameObject().parent();
+}
+
+BullEye* BullEyeTarget::make(const std::string& name, int picture, GameObject* parent) {
+    KickMeshes::registerAll(Engine::current().render());
+    GameObject* target = GameObject::create(name, parent);
     GameObject* eye = GameObject::create("bullEye", target);
     // The card faces +z; the kicker looks along +z, so it is turned round to face him.
     eye->transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     eye->transform().setLocalScale(glm::vec3(kDiameter));
-    auto* picture = eye->addComponent<MeshRenderer>();
-    picture->setMesh(KickMeshes::kCard);
-    picture->setCastShadows(false);
+    auto* image = eye->addComponent<MeshRenderer>();
+    image->setMesh(KickMeshes::kCard);
+    image->setCastShadows(false);
     auto* mat = eye->addComponent<BullEyeMatSet>();
-    mat->normalMat.texture = "bulleye/" + std::to_string(number) + ".svg";
+    mat->normalMat.texture = "bulleye/" + std::to_string(picture) + ".svg";
     mat->normalMat.transparent = true;
     auto* trigger = eye->addComponent<SphereCollider>();
     trigger->setRadius(0.5f);  // of the eye's scale: the picture's disc
     trigger->setIsTrigger(true);
-    eye->addComponent<BullEye>()->height = p.height;
     eye->addComponent<BullEyeShadow>();
-    return target;
+    return eye->addComponent<BullEye>();
 }
 
 }  // namespace brv

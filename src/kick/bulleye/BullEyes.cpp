@@ -1,15 +1,18 @@
 #include "kick/bulleye/BullEyes.hpp"
 
+#include <algorithm>
 #include <string>
 
+#include "base/log/Log.hpp"
 #include "data/config/GameConfig.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "kick/bulleye/BullEye.hpp"
+#include "kick/bulleye/BullEyeHitEffect.hpp"
+#include "kick/bulleye/BullEyePlace.hpp"
 #include "kick/bulleye/BullEyeTarget.hpp"
 #include "kick/camera/ACam.hpp"
-#include "kick/effects/GetBallEffect.hpp"
 #include "kick/level/LevelData.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneObjects.hpp"
@@ -19,6 +22,10 @@ namespace brv {
 
 namespace {
 constexpr const char* kEyeChild = "bullEye";
+constexpr int kAcademy2SmallFrom = 15;  // levels up to this show the large target
+constexpr float kAcademy2Large = 2.0f;
+constexpr float kAcademy2Small = 0.75f;
+constexpr float kAcademy2Shrink = 50.0f;  // levels over which it shrinks
 }  // namespace
 
 GameObject* BullEyes::build(GameObject* parent) {
@@ -113,6 +120,28 @@ void BullEyes::setBullEyeForLeague() {
     if (visibleBullEye) GameSession::haveBullEye = true;
 }
 
+float BullEyes::academy2Scale(int level) {
+    if (level <= kAcademy2SmallFrom) return kAcademy2Large;
+    const float u = std::min(1.0f, float(level - kAcademy2SmallFrom) / kAcademy2Shrink);
+    return kAcademy2Large + (kAcademy2Small - kAcademy2Large) * u;
+}
+
+void BullEyes::setBullEyeForAcademy2() {
+    if (GameSession::showBezier) {
+        hideAll();
+        gameObject().setActive(false);
+        return;
+    }
+    show(1);
+    GameObject* t = visibleBullEye.get();
+    if (!t) return;
+    const int level = GameSession::level();
+    const float scale = academy2Scale(level);
+    t->transform().setLocalScale(glm::vec3(scale));
+    log::info("bulleye scale {} -- {}", scale, level);
+    if (GameSession::mode == GameMode::ACADEMY) BullEyePlace().setRandomPos(*t);
+}
+
 GameObject* BullEyes::setABullEyeForReplay(glm::vec3 pos) {
     show(1);
     GameObject* t = visibleBullEye.get();
@@ -125,7 +154,9 @@ GameObject* BullEyes::setABullEyeForReplay(glm::vec3 pos) {
 void BullEyes::showHitEffectForReplay() {
     GameObject* t = visibleBullEye.get();
     if (!t) return;
-    GetBallEffect::show(t->transform().position(), BullEye::kHitBurstScale);
+    const GameObject* eye = t->find(kEyeChild);
+    const glm::quat turn = eye ? eye->transform().rotation() : t->transform().rotation();
+    BullEyeHitEffect::show(t->transform().position(), turn, t->transform().localScale().x);
     t->setActive(false);
 }
 

@@ -40,6 +40,12 @@ public:
     void showHitEffectForReplay();
     void setBullEyeForAcademy();
     void setBullEyeForLeague();
+    // The award kick's choice, which nothing makes yet: with the trail pending the holder hides;
+    // otherwise target "1" alone, scaled by the level (academy2Scale) and, in the academy, hung
+    // at a random place in the goal mouth (BullEyePlace).
+    void setBullEyeForAcademy2();
+    // 2 up to level 15, then shrinking to 0.75 by level 65.
+    static float academy2Scale(int level);
     // Whether a league kick may show a target: the level allows one and is a shot from play or a
     // free kick, the shoe has the effect, none was shown in this match yet, and the running match,
     // if any, is a league fixture (runningMatchIsLeague empty when no match runs).

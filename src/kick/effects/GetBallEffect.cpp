@@ -9,10 +9,13 @@
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "engine/tween/Ease.hpp"
 #include "framework/time/DelayCall.hpp"
+#include "kick/effects/EffectParts.hpp"
 #include "kick/effects/KickMeshes.hpp"
 #include "kick/session/KickSceneObjects.hpp"
 
 namespace brv {
+
+using P = EffectParts;
 
 namespace {
 
@@ -25,33 +28,6 @@ constexpr float kHighElevation = 50.0f;  // degrees
 // The interface's coins, white and won colours.
 constexpr glm::vec4 kSparkColors[] = {
     {1.0f, 0.773f, 0.192f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.18f, 0.835f, 0.451f, 1.0f}};
-
-MeshRenderer* part(const char* name, GameObject* parent, const char* mesh, const Material& m) {
-    auto* r = GameObject::create(name, parent)->addComponent<MeshRenderer>();
-    r->setMesh(mesh);
-    r->setMaterial(m);
-    r->setCastShadows(false);
-    return r;
-}
-
-Material glowing(glm::vec4 color, bool transparent) {
-    Material m;
-    m.color = color;
-    m.unlit = true;
-    m.transparent = transparent;
-    return m;
-}
-
-// Progress 0..1 of a phase of the given length, age in seconds.
-float progress(float age, float seconds) { return std::clamp(age / seconds, 0.0f, 1.0f); }
-
-// Shows the part while its phase runs; true while it does.
-bool during(MeshRenderer* r, float age, float seconds) {
-    if (!r) return false;
-    const bool on = age < seconds;
-    r->gameObject().setActive(on);
-    return on;
-}
 
 glm::vec3 sparkDirection(int i) {
     const float turn = glm::radians(360.0f * float(i) / float(GetBallEffect::kSparks));
@@ -91,27 +67,27 @@ void GetBallEffect::showAtBallAfter(float delay, float scale) {
 float GetBallEffect::age() const { return float(engine().clock().time - _bornAt); }
 
 void GetBallEffect::build() {
-    _flash = part("flash", &gameObject(), "#sphere", glowing(glm::vec4(1.0f), true));
-    Material ring = glowing(glm::vec4(1.0f), true);
+    _flash = P::part("flash", &gameObject(), "#sphere", P::glowing(glm::vec4(1.0f), true));
+    Material ring = P::glowing(glm::vec4(1.0f), true);
     ring.texture = kRingTexture;
-    _ring = part("ring", &gameObject(), KickMeshes::kStrip, ring);
+    _ring = P::part("ring", &gameObject(), KickMeshes::kStrip, ring);
     for (int i = 0; i < kSparks; ++i)
-        _sparks.emplace_back(part("spark", &gameObject(), "#sphere",
-                                  glowing(kSparkColors[i % std::size(kSparkColors)], false)));
+        _sparks.emplace_back(P::part("spark", &gameObject(), "#sphere",
+                                     P::glowing(kSparkColors[i % std::size(kSparkColors)], false)));
 }
 
 void GetBallEffect::update() { draw(age()); }
 
 void GetBallEffect::draw(float age) {
-    if (MeshRenderer* flash = _flash.get(); during(flash, age, kFlashSeconds)) {
-        const float u = progress(age, kFlashSeconds);
+    if (MeshRenderer* flash = _flash.get(); P::during(flash, age, kFlashSeconds)) {
+        const float u = P::progress(age, kFlashSeconds);
         const float d = kFlashSize * _scale * (0.35f + 0.65f * applyEase(Ease::OutQuad, u));
         flash->transform().setLocalScale(glm::vec3(d));
-        flash->setMaterial(glowing({1.0f, 1.0f, 1.0f, kFlashAlpha * (1.0f - u)}, true));
+        flash->setMaterial(P::glowing({1.0f, 1.0f, 1.0f, kFlashAlpha * (1.0f - u)}, true));
     }
-    if (MeshRenderer* ring = _ring.get(); during(ring, age, kShowSeconds)) {
+    if (MeshRenderer* ring = _ring.get(); P::during(ring, age, kShowSeconds)) {
         // Flat round the ball; the strip's own origin is at one edge, so it is centred.
-        const float u = progress(age, kShowSeconds);
+        const float u = P::progress(age, kShowSeconds);
         const float d = _scale * (kRingFrom + (kRingTo - kRingFrom) * applyEase(Ease::OutCubic, u));
         ring->transform().setLocalPosition({0.0f, 0.0f, -0.5f * d});
         ring->transform().setLocalScale({d, 1.0f, d});
@@ -123,12 +99,12 @@ void GetBallEffect::draw(float age) {
 }
 
 void GetBallEffect::drawSparks(float age) {
-    const float u = progress(age, kSparkSeconds);
+    const float u = P::progress(age, kSparkSeconds);
     const float out = kSparkReach * _scale * applyEase(Ease::OutCubic, u);
     const float size = kSparkSize * _scale * (1.0f - u);
     for (int i = 0; i < int(_sparks.size()); ++i) {
         MeshRenderer* spark = _sparks[i].get();
-        if (!during(spark, age, kSparkSeconds)) continue;
+        if (!P::during(spark, age, kSparkSeconds)) continue;
         const glm::vec3 at =
             sparkDirection(i) * out - glm::vec3(0.0f, kSparkDrop * _scale * u * u, 0.0f);
         spark->transform().setLocalPosition(at);

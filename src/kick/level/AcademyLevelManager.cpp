@@ -4,6 +4,7 @@
 
 #include "engine/core/GlobalState.hpp"
 #include "engine/core/Random.hpp"
+#include "kick/session/GameSession.hpp"
 
 namespace brv {
 
@@ -27,6 +28,8 @@ constexpr float kBallJitter = 0.05f;
 constexpr float kBallSide = 0.45f;
 constexpr int kWindFrom = 10;
 constexpr int kOpenPlayFrom = 20;
+constexpr float kAwardBallNear = 0.7f;  // ratio depth of the award kick's ball
+constexpr float kAwardBallFar = 0.8f;
 
 int between(int a, int b) { return Random::range(a, b + 1); }
 }  // namespace
@@ -75,6 +78,36 @@ void AcademyLevelManager::setShootData(LevelData& data, int level) {
         data.ballComeTime = 1.0f;
         data.ballNoDribble = true;
     }
+}
+
+void AcademyLevelManager::setAwardData(LevelData& data) {
+    data.kickType = KickType::NORMAL;
+    GameSession::showBezier = true;
+    GameSession::hitBullEyeNum = 0;
+    data.enemeys.clear();
+    data.friends.clear();
+    data.useModel = true;
+    data.camType = CamType::FORWARD;
+    data.forwardCamType = ForwardCamType::MIDDLE;
+    data.ballComeTime = 0.0f;
+    data.showBezier = true;
+    data.ballNoDribble = true;
+    data.bullEye = false;
+    data.ballPos = glm::vec3(0.0f, 0.0f, Random::range(kAwardBallNear, kAwardBallFar));
+    data.playerWallNum = 0;
+    data.wind = 0.0f;
+}
+
+std::shared_ptr<const LevelData> AcademyLevelManager::makeAwardLevel(int level) {
+    LevelData data;
+    data.level = level;
+    data.haveKeeper = false;
+    data.groundID = between(1, kPitches);
+    data.keeperDis = kKeeperDis;
+    setAwardData(data);
+    auto made = std::make_shared<const LevelData>(std::move(data));
+    _dic[level] = made;
+    return made;
 }
 
 void AcademyLevelManager::setWall(LevelData& data, int level) {

@@ -24,6 +24,14 @@ public:
     // Levels made since the program started; it alternates the ball's side.
     static int madeCount() { return setDataNum; }
 
+    // The award kick: a plain shot from straight in front with an empty pitch and no wind,
+    // along a curved trail of targets instead of the one in the goal. Marks the run for the
+    // trail (GameSession::showBezier) and starts its hits afresh.
+    static void setAwardData(LevelData& data);
+    // The award kick's level under that number, made and kept like a generated one until the
+    // next reset. No mode leads to the award kick yet; this is its way in.
+    static std::shared_ptr<const LevelData> makeAwardLevel(int level);
+
 private:
     friend struct AcademyLevelManagerAccess;
     static void setShootData(LevelData& data, int level);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "kick/ai/status/GameStatus.hpp"
 #include "kick/ball/KickBall.hpp"
+#include "kick/bulleye/BezierLine.hpp"
 #include "kick/bulleye/BullEyes.hpp"
 #include "kick/camera/KickCameras.hpp"
 #include "kick/figure/KickFigure.hpp"
@@ -60,6 +61,7 @@ GameObject* KickSceneBuilder::build(Engine& engine) {
     KickSceneAids::build(root, ball, door);
     // After the set-up, which places the keeper the targets' side choice reads.
     BullEyes::build(root);
+    BezierLine::build(root, ball);
     // After the set-up, whose figure lists it copies before the first frame.
     root->addComponent<GameStatus>()->ball = ball;
     // The referee starts after the set-up, from where it has placed the ball.

@@ -25,10 +25,11 @@ void MissionPageRender::refreshView() {
     for (int i = 1; i <= 3; ++i)
         if (GameObject* star = UiPath::find(gameObject(), "Panel/star" + std::to_string(i)))
             star->setActive(Cookie::getPageStar(p) >= i);
-    // A locked page is dimmed to half its brightness over the dark list.
+    // A locked page is dimmed to half its brightness over the dark list and shows its padlock.
+    const bool open = Cookie::unlocked(p);
     if (GameObject* panel = UiPath::find(gameObject(), "Panel"))
-        if (auto* e = panel->getComponent<UiElement>())
-            e->setAlpha(Cookie::unlocked(p) ? 1.0f : kGrey);
+        if (auto* e = panel->getComponent<UiElement>()) e->setAlpha(open ? 1.0f : kGrey);
+    if (GameObject* lock = UiPath::find(gameObject(), "Panel/lock")) lock->setActive(!open);
 }
 
 void MissionPageRender::onClickRender() {

@@ -28,10 +28,20 @@ namespace {
 InstanceSlot<AllMatchResultView> g_instance("AllMatchResultView");
 
 constexpr float kBottomDelay = 0.15f;  // s after the top slides in
+constexpr const char* kCareerScene = "LeagueScene";
 
-// The competition's end screen; the hub stands in while that screen is not there.
+// The competition's end screen. Without it, the career scene starts again as that screen's
+// closing does, and its start picks what follows: the contract result once the season and
+// every cup are over, else the next week's screens. Outside the game's scenes (a screen opened
+// on its own) the hub follows.
 void openEndView() {
-    if (!LeagueOrCupEndView::create()) LeagueMainView::create();
+    if (LeagueOrCupEndView::create()) return;
+    Engine& engine = Engine::current();
+    if (engine.hasScene(kCareerScene)) {
+        engine.loadScene(kCareerScene);
+    } else {
+        LeagueMainView::create();
+    }
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "ui/league/ContractDetailView.hpp"
 
-#include <cmath>
-
 #include "base/log/Log.hpp"
 #include "career/contract/AcceptNewContractCommand.hpp"
-#include "career/cups/CupSimulator.hpp"
 #include "career/league/WorldSimulator.hpp"
 #include "data/config/GameConfig.hpp"
 #include "data/save/CookieForLeague.hpp"
@@ -19,6 +16,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ChooseDataSlotView.hpp"
 #include "ui/league/ChooseFirstContractView.hpp"
+#include "ui/league/ContractLines.hpp"
 #include "ui/league/ContractMoreView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/NegotiatingView.hpp"
@@ -37,7 +35,6 @@ namespace {
 constexpr const char* kFee = "Panel/Scaler/fee/";
 constexpr const char* kTargets = "Panel/Scaler/expection/";
 constexpr const char* kBottom = "Panel/Scaler/bottom/";
-constexpr const char* kRaise = " + <color=#FFF700FF>";
 
 std::string trimmed(const std::string& text) {
     const char* space = " \t\r\n";
@@ -46,24 +43,7 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-std::string percent(float ratio) {
-    return std::to_string(static_cast<int>(std::nearbyint(ratio * 100.0f)));
-}
-
 LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
-
-// "Salary: 300", "Salary: 300 + 50" while a raise is asked, or "Salary: 250 > 300" once the
-// club raised its first offer in the talks (then the hint shows).
-std::string feeLine(const std::string& label, int now, int raise, int first, bool& raised) {
-    raised = false;
-    if (raise > 0)
-        return label + ": " + std::to_string(now) + kRaise + std::to_string(raise) + "</color>";
-    if (first != 0 && first < now) {
-        raised = true;
-        return label + ": " + std::to_string(first) + " > " + std::to_string(now);
-    }
-    return label + ": " + std::to_string(now);
-}
 
 }  // namespace
 
@@ -127,7 +107,11 @@ void ContractDetailView::awake() {
     if (auto* field = UiPath::get<UiInputField>(gameObject(), kNamePath))
         field->element().set("maxLength", kMaxNameLength);
     // The pager's back button closes a season-end offer; the key does the same through it.
-    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] {
+    // While the negotiation dialog is up, the key is the dialog's.
+    auto* back = gameObject().addComponent<BackWhenClickESC>();
+    back->disableWhenESC = false;
+    back->callBack = [this] {
+        if (_leaving || !engine().findObjectsOfType<NegotiatingView>().empty()) return;
         if (moreView) {
             moreView->onClickBack();
         } else {
@@ -211,21 +195,13 @@ void ContractDetailView::drawTerms(const ContractVO& c) {
     setLine(fee + "goalFee", LM::getText("goalFee") + ": " + std::to_string(c.goalAward));
     setLine(fee + "assitFee", LM::getText("assitFee") + ": " + std::to_string(c.assitAward));
     const std::string t = kTargets;
-    std::string order = c.teamOrder < 0    ? LM::getText("keepLeague")
-                        : c.teamOrder == 1 ? LM::getText("c_teamOrder1")
-                                           : LM::getText("c_teamOrder", c.teamOrder);
-    setLine(t + "teamOrder", order);
-    setLine(t + "goalNum", LM::getText("c_goalNum", c.goalNum));
-    setLine(t + "assistNum", LM::getText("c_assitNum", c.assistNum));
-    setLine(t + "goalRatio", LM::getText("c_goalRatio", percent(c.goalRatio)));
-    setLine(t + "passRatio", LM::getText("c_passRatio", percent(c.passRatio)));
+    for (const ContractLines::Line& line : ContractLines::targets(c))
+        setLine(t + line.row, line.text);
     auto club = TeamsConfigProxy::instance().getTeamVOByID(pvo.team);
     const CupVO* cup =
         club ? CupConfProxy::instance().getCupByLeague(club->initLeagueIndex) : nullptr;
     setShown(t + "cupOrder", cup && c.cupOrder > 0);
-    if (cup && c.cupOrder > 0)
-        setLine(t + "cupOrder",
-                LM::getText("c_cupOrder", cup->name, CupSimulator::getOrderName(c.cupOrder)));
+    if (cup && c.cupOrder > 0) setLine(t + "cupOrder", ContractLines::cupOrder(c, cup->name));
     setLine(t + "award/Image/coinTxt", std::to_string(c.finalAward));
     setShown(t + "teamOrder/gem", false);
     setShown(t + "cupOrder/gem", false);
@@ -244,11 +220,11 @@ void ContractDetailView::updateFeeTxt(int exTranserFee, int exSalary) {
     const ContractVO& c = *pvo.contract;
     const std::string fee = kFee;
     bool raised = false;
-    setLine(fee + "transterFee", feeLine(LM::getText("transferFee"), c.transterFee, exTranserFee,
-                                         pvo.orgTransferFee, raised));
+    setLine(fee + "transterFee", ContractLines::fee("transferFee", c.transterFee, exTranserFee,
+                                                    pvo.orgTransferFee, &raised));
     setShown(fee + "transterFee/hint", raised);
     setLine(fee + "salary",
-            feeLine(LM::getText("salary"), c.salary, exSalary, pvo.orgSalary, raised));
+            ContractLines::fee("salary", c.salary, exSalary, pvo.orgSalary, &raised));
     setShown(fee + "salary/hint", raised);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/ui/UIUtil.hpp"
+#include "ui/academy/CoinKickLeftTime.hpp"
 #include "ui/activity/ActivityView.hpp"
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
@@ -117,6 +118,12 @@ void LeagueMainView::awake() {
         badge->addComponent<ShowWhenHaveSkillPoints>();
     if (GameObject* hint = UiPath::find(gameObject(), "Panel/btns/shopBtn/shopHint"))
         hint->addComponent<ShopHint>();
+    if (GameObject* kick = UiPath::find(gameObject(), "Panel/btns/kickBtn")) {
+        auto* wait = kick->addComponent<CoinKickLeftTime>();
+        wait->timeTxt = kick->find("timePill/timeTxt");
+        wait->readyHint = kick->find("readyHint");
+        wait->btn = kick;
+    }
 }
 
 void LeagueMainView::bindButtons() {
