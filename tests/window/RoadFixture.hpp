@@ -34,6 +34,7 @@
 #include "ui/league/ContractRender.hpp"
 #include "ui/league/ContractResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NationRender.hpp"
@@ -334,7 +335,8 @@ protected:
         return false;
     }
     // Through the rewards, the round's results, the short standings, the skill points that
-    // fall due and, at the season's end, the contract result, to the hub.
+    // fall due, a finished league season's or cup run's closing screen and, at the season's end,
+    // the contract result, to the hub.
     void pressOnToTheHub(const std::string& name) {
         for (int frame = 0; frame < 60 * 60; ++frame) {
             LeagueMainView* hub = LeagueMainView::instance();
@@ -345,6 +347,8 @@ protected:
                                name + "_round_results") ||
                 pressWhenReady(SimpleLeaderboardView::instance(), "continueBtn",
                                name + "_standings") ||
+                pressWhenReady(LeagueOrCupEndView::instance(), "closeBtn",
+                               name + "_competition_end") ||
                 pressWhenReady(ContractResultView::instance(), "continueBtn",
                                name + "_contract_result") ||
                 spendASkillPoint(name + "_skills")) {

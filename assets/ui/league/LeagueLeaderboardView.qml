@@ -37,7 +37,7 @@ Item {
                     objectName: modelData
                     textKey: modelData
                     width: index === 7 ? 54 : 42
-                    height: parent.height
+                    height: parent ? parent.height : 0
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.textQuiet
                     font.pixelSize: Theme.sizeTiny
