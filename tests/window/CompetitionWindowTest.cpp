@@ -108,15 +108,20 @@ TEST_F(CompetitionWindowTest, OnAPhoneEveryTabLeagueAndCupAndBackToTheHub) {
     shot("table");
     for (const char* tab : {"schedule", "scorer", "assist", "table"}) {
         ASSERT_TRUE(tapTab(tab)) << tab;
+        shot(std::string("league_") + tab);
         EXPECT_EQ(driver->tapBlocker(std::string(kScreen) + "/Panel/top/btns/" + tab).empty(),
                   false)
             << "the current tab takes no tap";
     }
-    // A row of the table: the team's information (a later screen) over the table.
+    // A row of the table: the team's information over the table, closed again.
     auto rows = engine->findObjectsOfType<LeagueLeaderBoardRender>();
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(driver->tap(rows.front()->gameObject(), Pointer::Touch));
-    driver->frames(10);
+    ASSERT_TRUE(driver->waitForFullScale("TeamInfoView/Panel"));
+    shot("team_info");
+    ASSERT_TRUE(driver->tap("TeamInfoView/Panel/closeBtn", Pointer::Touch));
+    driver->frames(kBoardFrames);
+    EXPECT_EQ(engine->find("TeamInfoView"), nullptr);
 
     pick(0, 1);  // another league
     EXPECT_NE(screen()->leagueIndex, test::HubCareer::career().myLeagueIndex);
@@ -140,7 +145,10 @@ TEST_F(CompetitionWindowTest, OnAPhoneEveryTabLeagueAndCupAndBackToTheHub) {
         driver->frames(40);
         shot("bracket_32_lower");
     }
-    for (const char* tab : {"schedule", "scorer", "table"}) ASSERT_TRUE(tapTab(tab)) << tab;
+    for (const char* tab : {"schedule", "scorer", "table"}) {
+        ASSERT_TRUE(tapTab(tab)) << tab;
+        shot(std::string("cup_") + tab);
+    }
 
     ASSERT_TRUE(driver->tap(std::string(kScreen) + "/backBtn", Pointer::Touch));
     ASSERT_TRUE(driver->waitFor("LeagueMainView/Panel"));

@@ -186,9 +186,11 @@ ALeagueLeaderBoard* LeagueAndCupInfoView::createBoard() {
         log::warn("competition screen: tab {} has no board to show", _currentTable);
         return nullptr;
     }
-    // Boards are built as screens of their own; they live in the board area of this one.
+    // Boards are built as screens of their own; they live in the board area of this one, which
+    // already lies below the header and tabs that a board would otherwise leave room for.
     if (GameObject* area = UiPath::find(gameObject(), kBoard))
         board->gameObject().setParent(area, false);
+    if (auto* element = board->gameObject().getComponent<UiElement>()) element->set("hostTop", 0);
     return board;
 }
 
