@@ -18,6 +18,7 @@
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
+#include "ui/league/TeamInfoView.hpp"
 #include "ui/pickers/ChooseCupOrLeagueView.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
 #include "ui/widgets/TText.hpp"
@@ -77,7 +78,15 @@ void LeagueAndCupInfoView::awake() {
     }
     g_instance.set(this);
     bindButtons();
-    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
+    // The back key belongs to the picker or the team popup while one is open over the screen.
+    auto* back = gameObject().addComponent<BackWhenClickESC>();
+    back->disableWhenESC = false;
+    back->callBack = [this] {
+        if (TeamInfoView::instance() ||
+            !engine().findObjectsOfType<ChooseCupOrLeagueView>().empty())
+            return;
+        close();
+    };
 }
 
 void LeagueAndCupInfoView::bindButtons() {
