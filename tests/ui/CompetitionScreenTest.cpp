@@ -274,6 +274,22 @@ TEST_F(CompetitionScreenTest, TheBackKeyClosesThePopupOverTheScreenFirst) {
     EXPECT_TRUE(view->closing());
 }
 
+TEST_F(CompetitionScreenTest, ATabTappedWhileTheNewCompetitionWaitsBuildsOneBoard) {
+    ASSERT_TRUE(careerFile.started());
+    const LeagueStatusVO& vo = HubCareer::career();
+    ASSERT_FALSE(vo.cupStatus.empty());
+    LeagueAndCupInfoView* view = openScreen();
+    view->onSwichLeague();
+    driver->frames(kSettle);
+    engine.findObjectsOfType<ChooseCupOrLeagueView>().front()->onSelectCup(
+        vo.cupStatus.front()->cupID);
+    driver->frames(20);  // the table is leaving; the groups would come in a second
+    view->onSwitchTable(LeagueAndCupInfoView::kKnockoutTab);
+    driver->frames(kCompetitionSwitch);
+    EXPECT_EQ(engine.findObjectsOfType<ALeagueLeaderBoard>().size(), 1u);
+    EXPECT_NE(board<KnockoutView>(*view), nullptr);
+}
+
 // ---- the bracket of every format ----------------------------------------------------------
 
 struct Format {
