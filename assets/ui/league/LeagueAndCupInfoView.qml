@@ -63,6 +63,13 @@ Item {
                         color: Theme.textOnAction
                     }
                 }
+                // Until the player first switches to a cup.
+                PulseHint {
+                    objectName: "cupHint"
+                    anchors.centerIn: swapIcon
+                    width: 80
+                    height: 80
+                }
             }
 
             // The five tabs; a league hides the knockout tab and the others share its room.

@@ -14,6 +14,7 @@
 #include "ui/cup/CupGroupStageView.hpp"
 #include "ui/cup/CupScheduleView.hpp"
 #include "ui/cup/KnockoutView.hpp"
+#include "ui/league/CupHint.hpp"
 #include "ui/league/LeagueLeaderboardView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
@@ -87,6 +88,8 @@ void LeagueAndCupInfoView::bindButtons() {
             btn->onClick.connect(this, [this, tab] { onSwitchTable(tab); });
     if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/top/league"))
         btn->onClick.connect(this, [this] { onSwichLeague(); });
+    if (GameObject* hint = UiPath::find(gameObject(), "Panel/top/league/cupHint"))
+        hint->addComponent<CupHint>();
     if (auto* btn = UiPath::get<UiButton>(gameObject(), "backBtn"))
         btn->onClick.connect(this, [this] { close(); });
 }

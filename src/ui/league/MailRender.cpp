@@ -62,6 +62,14 @@ void MailRender::start() {
     delayedCall(this, delay, [this] { setGrown(true); });
 }
 
+void MailRender::onSetData() {
+    if (!_open) return;
+    _open = false;
+    if (GameObject* content = UiPath::find(gameObject(), kContent)) content->setActive(false);
+    if (GameObject* arrow = UiPath::find(gameObject(), "Panel/title/arrow"))
+        if (auto* element = arrow->getComponent<UiElement>()) element->setRotation(0.0f);
+}
+
 void MailRender::refreshView() {
     ARender::refreshView();
     const MailVO* m = mail();

@@ -28,6 +28,8 @@ public:
     bool canOpen() const { return _grown; }
     bool opened() const { return _open; }
 
+    // A row given another mail (a reused row) starts closed.
+    void onSetData() override;
     void refreshView() override;
     void onClickTitle();
     void onGetAward();

@@ -125,9 +125,9 @@ void MailView::close() {
 }
 
 void MailView::openNext(bool toShoes, bool toBoosts, bool agentFirst) {
-    // Until the shop is there to open, its way leads back to the hub.
-    if (toShoes && ItemView::create(kShoesTab, false, true)) return;
-    if (!toShoes && toBoosts && ItemView::create(kBoostsTab, false, agentFirst)) return;
+    // The hub, also when the shop could not be opened.
+    if (toShoes && ItemView::create(ItemView::kShoesTab, false, true)) return;
+    if (!toShoes && toBoosts && ItemView::create(ItemView::kBoostsTab, false, agentFirst)) return;
     LeagueMainView::create();
 }
 

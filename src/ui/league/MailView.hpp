@@ -22,8 +22,6 @@ public:
     static constexpr float kMinOpenTime = 0.8f;   // s before close is taken
     static constexpr float kHideDuration = 1.0f;  // s from leaving to the next screen
     static constexpr float kReturnFade = 0.4f;    // s, back from a contract card
-    static constexpr int kShoesTab = 0;
-    static constexpr int kBoostsTab = 1;
 
     static MailView* instance() { return instance_.get(); }
     // Opens the inbox; null while one is open.
