@@ -4,6 +4,7 @@
 #include <random>
 
 #include "career/league/AllEncounterUtil.hpp"
+#include "career/mail/HandleMailCommand.hpp"
 #include "career/round/HandleEndOfLeagueRoundThread.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/match/MatchResult.hpp"
@@ -219,7 +220,12 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return career &&
                     TeamInfoView::create(career->myTeam, career->myLeagueIndex, 0) != nullptr;
          }},
-        {MailView::kTemplate, opens<MailView>()},
+        // A full inbox: one mail of every kind the rules send.
+        {MailView::kTemplate,
+         [] {
+             HandleMailCommand().sendAll();
+             return MailView::create() != nullptr;
+         }},
         {MailHintView::kTemplate, [] { return MailHintView::create(nullptr, nullptr) != nullptr; }},
         {MoreView::kTemplate, opens<MoreView>()},
         {RetireView::kTemplate, opens<RetireView>()},

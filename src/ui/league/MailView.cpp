@@ -57,6 +57,9 @@ void MailView::awake() {
     if (GameObject* content = UiPath::find(gameObject(), kContent)) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<MailRender>(MailRender::kTemplate);
+        // Rows slide in one after another and most lie below the fold: the first frame builds
+        // what shows first, the rest follow a few a frame.
+        _list->rowsPerFrame = kRowsPerFrame;
     }
     struct Binding {
         const char* path;

@@ -22,6 +22,7 @@ public:
     static constexpr float kMinOpenTime = 0.8f;   // s before close is taken
     static constexpr float kHideDuration = 1.0f;  // s from leaving to the next screen
     static constexpr float kReturnFade = 0.4f;    // s, back from a contract card
+    static constexpr size_t kRowsPerFrame = 4;    // rows the list builds a frame
 
     static MailView* instance() { return instance_.get(); }
     // Opens the inbox; null while one is open.
