@@ -10,15 +10,20 @@
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
+#include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
+#include "ui/cup/CupGroupStageView.hpp"
 #include "ui/cup/CupScheduleView.hpp"
+#include "ui/cup/KnockoutView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
+#include "ui/kick/TutoImageView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
+#include "ui/league/AchievementIntroView.hpp"
 #include "ui/league/AddReplaySlotsView.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/AssignSkillView.hpp"
@@ -30,16 +35,27 @@
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
+#include "ui/league/DribbleTutoView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
+#include "ui/league/LeagueAndCupInfoView.hpp"
+#include "ui/league/LeagueHistoryView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/LeagueNewsView.hpp"
+#include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
+#include "ui/league/LeagueTutoView.hpp"
+#include "ui/league/MailHintView.hpp"
+#include "ui/league/MailView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MoreView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NegotiatingView.hpp"
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
+#include "ui/league/RetireView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/league/TeamInfoView.hpp"
+#include "ui/league/TutoFinishedView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
@@ -93,10 +109,12 @@ PendingContractVO firstOffer() {
     return offers.empty() ? PendingContractVO{} : offers.front();
 }
 
-// The first cup running this year, as the competition screen's cup boards show it; 0 for none.
+// The first cup running in the loaded career; 0 when none is.
 int runningCup() {
     const auto& career = CookieForLeague::currentLeagueData();
-    return career && !career->cupStatus.empty() ? career->cupStatus.front()->cupID : 0;
+    return career && !career->cupStatus.empty() && career->cupStatus.front()
+               ? career->cupStatus.front()->cupID
+               : 0;
 }
 
 template <class View, class... Args>
@@ -136,20 +154,48 @@ const std::vector<ScreenEntry>& screenCatalog() {
          [] { return playedWeek().fixture && AllMatchResultView::create() != nullptr; }},
         {SimpleLeaderboardView::kTemplate,
          [] { return playedWeek().fixture && SimpleLeaderboardView::create() != nullptr; }},
+        {LeagueOrCupEndView::kTemplate,
+         [] { return playedWeek().fixture && LeagueOrCupEndView::create() != nullptr; }},
+        {LeagueNewsView::kTemplate,
+         [] { return playedWeek().fixture && LeagueNewsView::create() != nullptr; }},
+        {LeagueHistoryView::kTemplate, opens<LeagueHistoryView>()},
+        {AchievementIntroView::kTemplate, opens<AchievementIntroView>(1, true)},
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},
         {NegotiatingView::kTemplate,
          [] { return NegotiatingView::create(firstOffer(), nullptr) != nullptr; }},
         {ContractResultView::kTemplate, opens<ContractResultView>(nullptr)},
+        {LeagueAndCupInfoView::kTemplate, opens<LeagueAndCupInfoView>()},
+        {CupGroupStageView::kTemplate,
+         [] { return CupGroupStageView::create(runningCup()) != nullptr; }},
+        {KnockoutView::kTemplate, [] { return KnockoutView::create(runningCup()) != nullptr; }},
         {CoinKickView::kTemplate, opens<CoinKickView>()},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
+        // It stops the clock while it shows; the screens timed after it need it running.
+        {BullEyeIntroView::kTemplate,
+         [] {
+             const bool opened = BullEyeIntroView::create() != nullptr;
+             Engine::current().setTimeScale(1.0f);
+             return opened;
+         }},
         {PauseView::kTemplate, opens<PauseView>()},
         {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
+        // The lessons of the introduction; the picture stops the clock, which the next screens
+        // need running.
+        {TutoImageView::kTemplate,
+         [] {
+             const bool opened = TutoImageView::create(0) != nullptr;
+             Engine::current().setTimeScale(1.0f);
+             return opened;
+         }},
+        {DribbleTutoView::kTemplate, [] { return DribbleTutoView::create(nullptr) != nullptr; }},
+        {TutoFinishedView::kTemplate, opens<TutoFinishedView>()},
+        {LeagueTutoView::kTemplate, opens<LeagueTutoView>()},
         // The competition screen's boards after a played week, and the team popup.
         {LeagueScheduleView::kTemplate,
          [] { return playedWeek().fixture && LeagueScheduleView::create("") != nullptr; }},
@@ -167,6 +213,10 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return career &&
                     TeamInfoView::create(career->myTeam, career->myLeagueIndex, 0) != nullptr;
          }},
+        {MailView::kTemplate, opens<MailView>()},
+        {MailHintView::kTemplate, [] { return MailHintView::create(nullptr, nullptr) != nullptr; }},
+        {MoreView::kTemplate, opens<MoreView>()},
+        {RetireView::kTemplate, opens<RetireView>()},
     };
     return screens;
 }

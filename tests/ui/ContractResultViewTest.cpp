@@ -4,6 +4,7 @@
 // once taken keeps the screen shut.
 #include <QGuiApplication>
 
+#include "EveryLook.hpp"
 #include "OffscreenToolkit.hpp"
 #include "ScreenLookup.hpp"
 #include "career/cups/CupSimulator.hpp"
@@ -173,6 +174,22 @@ TEST_F(ContractResultViewTest, TwoMissesTakeTwiceFifteenPercentAndTheCupRowCount
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->coins(), 700);
     EXPECT_EQ(text(kCoins), "700");
+}
+
+// Six targets with a miss in every language on the shortest (3:4) and the tallest (9:21) screen.
+TEST_F(ContractResultViewTest, HoldsInEveryLanguageFromThreeByFourToNineByTwentyOne) {
+    enterCup();
+    auto c = easyContract(4200);
+    c->teamOrder = 1;
+    c->goalNum = 36;
+    c->assistNum = 7;
+    c->goalRatio = 0.65f;
+    c->passRatio = 0.7f;
+    c->cupOrder = 2;
+    inEveryLook(engine, *host, *driver, "contract_result", [&]() -> GameObject* {
+        ContractResultView* view = openAndReveal(c);
+        return view ? &view->gameObject() : nullptr;
+    });
 }
 
 }  // namespace

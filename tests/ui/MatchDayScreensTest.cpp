@@ -31,6 +31,7 @@
 #include "support/HubCareer.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/MatchDayInfo.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
@@ -325,7 +326,8 @@ TEST_F(MatchDayScreensTest, TheLastLeagueRoundSkipsTheShortStandings) {
     results->createNextView();
     driver->frames(2);
     EXPECT_EQ(SimpleLeaderboardView::instance(), nullptr);
-    EXPECT_NE(LeagueMainView::instance(), nullptr);  // standing in for the season's end screen
+    EXPECT_NE(LeagueOrCupEndView::instance(), nullptr);
+    EXPECT_EQ(LeagueMainView::instance(), nullptr);
 }
 
 TEST_F(MatchDayScreensTest, ACupShowsTheGroupThenTheTieAndSkipsTheFinalsResults) {
@@ -398,13 +400,13 @@ TEST_F(MatchDayScreensTest, ACupShowsTheGroupThenTheTieAndSkipsTheFinalsResults)
     leave();
 
     // The third-place match is the only match of its round: its results are skipped and the
-    // cup's end follows (the hub while that screen is not there).
+    // cup's end follows.
     playCupRound(*cup, true);
     ASSERT_NE(AllMatchResultView::create(), nullptr);
     driver->frames(3);
     EXPECT_EQ(AllMatchResultView::instance(), nullptr);
     EXPECT_EQ(SimpleLeaderboardView::instance(), nullptr);
-    EXPECT_NE(LeagueMainView::instance(), nullptr);
+    EXPECT_NE(LeagueOrCupEndView::instance(), nullptr);
 }
 
 TEST_F(MatchDayScreensTest, EveryRewardLineAndTheTableFitWideAndTallScreensInChinese) {

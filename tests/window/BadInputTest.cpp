@@ -89,6 +89,7 @@ public:
     int energy() { return CookieForLeague::currentLeagueData()->energy; }
     // Lets every transition end.
     void settle() { driver->frames(240); }
+    using RoadFixture::skipTutorial;
 
     void reach(From from) {
         startGame();
@@ -102,8 +103,12 @@ public:
         if (from == From::Slots) return;
         tap("ChooseDataSlotView/Panel/slots/slot0");
         atHub("hub");
-        if (from == From::Hub) return;
-        tap("LeagueMainView/Panel/startBtnBig");
+        if (from == From::Hub) {
+            // Read, so that the big button goes to the match: the reminder has its own tests.
+            for (auto& mail : CookieForLeague::currentLeagueData()->mails) mail->readed = true;
+            return;
+        }
+        toPreMatch();
         ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
         ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
         arrive("prematch", "ConfirmNextMatchView/Panel/bottom/startBtn", 30);
@@ -132,16 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HurryCase{"new_career_double_tap", From::Title,
                   [](Road& r) { as(r).doubleTap("StartPageView/Panel/btns/newBtn"); },
-                  [](Road& r) { EXPECT_EQ(as(r).count<ChooseNationView>(), 1u); }},
+                  [](Road& r) {
+                      as(r).skipTutorial();
+                      as(r).settle();
+                      EXPECT_EQ(as(r).count<ChooseNationView>(), 1u);
+                  }},
         HurryCase{"back_key_as_the_title_leaves", From::Title,
                   [](Road& r) {
                       as(r).doubleTap("StartPageView/Panel/btns/newBtn");
                       as(r).back();
                   },
                   [](Road& r) {
-                      EXPECT_EQ(as(r).count<ChooseNationView>(), 1u);
                       EXPECT_EQ(as(r).count<QuitAlert>(), 0u);
                       EXPECT_EQ(as(r).count<StartPageView>(), 0u);
+                      as(r).skipTutorial();
+                      as(r).settle();
+                      EXPECT_EQ(as(r).count<ChooseNationView>(), 1u);
                   }},
         HurryCase{"slot_double_tap", From::Slots,
                   [](Road& r) { as(r).doubleTap("ChooseDataSlotView/Panel/slots/slot0"); },

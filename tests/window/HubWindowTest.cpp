@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <map>
 #include <string>
 
 #include "CareerWindowFixture.hpp"
@@ -52,15 +53,21 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
     ASSERT_NE(TopMainView::instance(), nullptr);
     EXPECT_TRUE(driver->screenshot("hub"));
     // Each tile leaves the hub; the screens behind most are still to come, so the hub returns.
+    // The table tile's screen has a window test of its own.
     // The replay list is closed to return; the coin kick comes after.
-    for (const char* button : {"mailBtn", "tableBtn", "shopBtn", "replayBtn", "moreBtn"}) {
+    for (const char* button : {"mailBtn", "shopBtn", "replayBtn", "moreBtn"}) {
         std::string path = std::string("LeagueMainView/Panel/btns/") + button;
         ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
         driver->frames(1);
         EXPECT_TRUE(LeagueMainView::instance() && LeagueMainView::instance()->leaving()) << button;
-        if (std::string(button) == "replayBtn") {  // the replay list closes back to the hub
-            driver->frames(150);                   // the hub leaves, then the list slides in
-            ASSERT_TRUE(driver->tap("ReplayView/Panel/closeBtn", Pointer::Touch));
+        // The replay list, the inbox and the more menu close back to the hub.
+        const std::map<std::string, const char*> closers = {
+            {"replayBtn", "ReplayView/Panel/closeBtn"},
+            {"mailBtn", "MailView/backBtn"},
+            {"moreBtn", "MoreView/backBtn"}};
+        if (auto closer = closers.find(button); closer != closers.end()) {
+            driver->frames(150);  // the hub leaves, then the screen slides in
+            ASSERT_TRUE(driver->tap(closer->second, Pointer::Touch)) << button;
         }
         ASSERT_TRUE(hubBack()) << button;
         ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel")) << button;

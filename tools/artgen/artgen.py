@@ -20,6 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import crestart  # noqa: E402
+import honourart  # noqa: E402
 import iconart  # noqa: E402
 import kickart  # noqa: E402
 import kitart  # noqa: E402
@@ -29,7 +30,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 # Folders this generator owns entirely: a file in them that it does not make is stale.
 OWNED = ("kits", "crests", "items", "buffs", "shop", "trophies", "bulleye", "effects", "rewards",
-         "kick")
+         "kick", "achievementicons")
 # Single files it owns in shared folders.
 CURRENCY = {"icons/coin": iconart.coin_icon, "icons/gem": iconart.gem_icon,
             "icons/energy": iconart.energy_icon, "icons/goal": iconart.goal_icon,
@@ -85,6 +86,8 @@ def build(t, assets):
         out["trophies/cup%d" % cup["id"]] = iconart.cup_icon(cup)
     for place in (1, 2, 3):
         out["trophies/medal%d" % place] = iconart.medal_icon(place)
+    for name in iconart.CUP_MARKS:
+        out["trophies/" + name] = iconart.cup_mark_icon(name)
     for i in range(1, BULLSEYES + 1):
         out["bulleye/%d" % i] = iconart.bullseye_icon(i)
     out["bulleye/hitRing"] = iconart.bullseye_hit_ring()
@@ -94,6 +97,7 @@ def build(t, assets):
         out["rewards/" + name] = iconart.reward_icon(name)
     out["rewards/video"] = iconart.video_icon()
     out.update(kickart.all_pictures())
+    out.update(honourart.all_pictures())
     return out
 
 

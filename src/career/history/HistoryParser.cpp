@@ -137,7 +137,11 @@ bool HistoryParser::isPerfectForward() const {
 }
 
 bool HistoryParser::isBestPlayerOfYear() const {
-    if (!isLeagueDone() || !CupSimulator::isAllMyCupEnd() || vo.teamOrder != 1) return false;
+    return isLeagueDone() && CupSimulator::isAllMyCupEnd() && isBestSeasonOfYear();
+}
+
+bool HistoryParser::isBestSeasonOfYear() const {
+    if (!isLeagueDone() || vo.teamOrder != 1) return false;
     const LeagueVO* league = LeagueConfProxy::instance().getLeagueVOByIndex(vo.leagueIndex);
     if (!league || league->difficulty != kTopDifficulty || vo.cupRecords.empty()) return false;
     return std::all_of(vo.cupRecords.begin(), vo.cupRecords.end(),

@@ -56,6 +56,9 @@ public:
     // Champion of a top-division league who also won every cup of the season, once every cup
     // of the running career with the player's side in it is over.
     bool isBestPlayerOfYear() const;
+    // The same from the record alone, for a stored season: its cups were over when it was
+    // stored, whatever the running career's cups are doing now.
+    bool isBestSeasonOfYear() const;
 
 private:
     int sum(int RoundRecords::*field) const;

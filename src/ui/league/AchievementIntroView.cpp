@@ -1,0 +1,52 @@
+#include "ui/league/AchievementIntroView.hpp"
+
+#include "data/text/LM.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "ui/widgets/TText.hpp"
+#include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/UIZoomEffect.hpp"
+#include "ui/widgets/overlay/BackWhenClickESC.hpp"
+
+namespace brv {
+
+AchievementIntroView* AchievementIntroView::create(int id, bool unlock) {
+    GameObject* root = UiElement::instantiate(kTemplate);
+    if (!root) return nullptr;
+    TText::bindAll(*root);
+    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
+    auto* view = root->addComponent<AchievementIntroView>();
+    view->id = id;
+    view->unlock = unlock;
+    return view;
+}
+
+void AchievementIntroView::awake() {
+    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
+        btn->onClick.connect(this, [this] { onClose(); });
+    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
+}
+
+void AchievementIntroView::start() {
+    const GameObject& root = gameObject();
+    std::string n = std::to_string(id);
+    if (auto* name = UiPath::get<UiText>(root, "Panel/nameTxt"))
+        name->setText(LM::getText("acheveName" + n));
+    if (auto* desc = UiPath::get<UiText>(root, "Panel/info/descTxt"))
+        desc->setText(LM::getText("acheveDesc" + n));
+    if (auto* icon = UiPath::get<UiImage>(root, "Panel/info/icon"))
+        icon->setSource("achievementicons/" + n);
+    if (auto* label = UiPath::get<UiText>(root, "Panel/closeBtn/Text"))
+        label->setText(LM::getText(unlock ? "complete" : "uncomplete"));
+    if (auto* panel = UiPath::get<UiElement>(root, "Panel")) panel->set("earned", unlock);
+}
+
+void AchievementIntroView::onClose() {
+    if (_closing) return;
+    _closing = true;
+    UiSound::click();
+    UIZoomEffect::leave(gameObject());
+}
+
+}  // namespace brv
