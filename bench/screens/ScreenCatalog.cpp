@@ -8,6 +8,8 @@
 #include "career/session/LeagueSession.hpp"
 #include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/tables/items/BoostConfProxy.hpp"
+#include "data/tables/items/ShoesConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/BullEyeIntroView.hpp"
@@ -57,6 +59,10 @@
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
 #include "ui/replay/ReplayView.hpp"
+#include "ui/shop/BoostDetailView.hpp"
+#include "ui/shop/ItemView.hpp"
+#include "ui/shop/PackView.hpp"
+#include "ui/shop/ShoesDetailView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
 
@@ -217,6 +223,18 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {MailHintView::kTemplate, [] { return MailHintView::create(nullptr, nullptr) != nullptr; }},
         {MoreView::kTemplate, opens<MoreView>()},
         {RetireView::kTemplate, opens<RetireView>()},
+        {ItemView::kTemplate, opens<ItemView>(ItemView::kShoesTab, false, true)},
+        {ShoesDetailView::kTemplate,
+         [] {
+             auto shoes = ShoesConfProxy::instance().itemList();
+             return !shoes.empty() && ShoesDetailView::create(*shoes.front(), {}, {});
+         }},
+        {BoostDetailView::kTemplate,
+         [] {
+             const auto& boosts = BoostConfProxy::instance().itemList();
+             return !boosts.empty() && BoostDetailView::create(boosts.front(), {}, {});
+         }},
+        {PackView::kTemplate, opens<PackView>()},
     };
     return screens;
 }

@@ -26,6 +26,7 @@
 #include "ui/league/MailHintView.hpp"
 #include "ui/league/MailRender.hpp"
 #include "ui/league/MailView.hpp"
+#include "ui/shop/ItemView.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv::test {
@@ -341,9 +342,12 @@ TEST_F(InboxScreensTest, AFreeItemIsGivenAtOnceAndItsAlertLeadsOnToTheShop) {
         EXPECT_EQ(inbox->agentFirst, c.agentFirst);
         engine.runFor(MailView::kHideDuration + 0.2f);
         driver->frames(2);
-        // The shop is not there yet: the hub takes its place.
-        ASSERT_NE(LeagueMainView::instance(), nullptr);
-        engine.destroy(&LeagueMainView::instance()->gameObject());
+        // The shop opens on the tab of the item given.
+        ItemView* shop = ItemView::instance();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->tabIndex, c.toShoes ? ItemView::kShoesTab : ItemView::kBoostsTab);
+        EXPECT_EQ(LeagueMainView::instance(), nullptr);
+        engine.destroy(&shop->gameObject());
         driver->frames(2);
     }
 }

@@ -26,6 +26,7 @@
 #include "ui/league/CanSeeTeamInfoHint.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/CupHint.hpp"
+#include "ui/league/LeagueHistoryView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MoreView.hpp"
 #include "ui/league/RetireView.hpp"
@@ -78,15 +79,15 @@ TEST_F(MoreMenuTest, EntriesLeadToTheirScreensOrBackToTheMenu) {
     const Case cases[] = {
         {"skillBtn", [] { return SkillView::instance() && SkillView::instance()->backToMoreView; }},
         {"kitBtn", [this] { return !engine.findObjectsOfType<CustomTeamView>().empty(); }},
-        // History and events are still to come: the menu comes back in their place.
-        {"statsBtn", [this] { return menus().size() == 1 && TopMainView::instance(); }},
+        {"statsBtn", [this] { return !engine.findObjectsOfType<LeagueHistoryView>().empty(); }},
+        // Events are still to come: the menu comes back in their place.
         {"eventBtn", [this] { return menus().size() == 1; }},
         {"back", [] { return LeagueMainView::instance() != nullptr; }},
     };
     career().exp = ExpUtil::getExp(MoreView::kEventLevel);
     for (const Case& c : cases) {
         for (GameObject* root : {engine.find("SkillView"), engine.find("CustomTeamView"),
-                                 engine.find("LeagueMainView")})
+                                 engine.find("LeagueMainView"), engine.find("LeagueHistoryView")})
             if (root) engine.destroy(root);
         driver->frames(2);
         MoreView* menu = openMenu();

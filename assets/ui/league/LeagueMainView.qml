@@ -326,7 +326,19 @@ Item {
                 }
             }
             Tile { objectName: "tableBtn"; icon: "table"; textKey: "hubTables"; tint: Theme.action }
-            Tile { objectName: "shopBtn"; icon: "boot"; textKey: "hubShop"; tint: Theme.coins }
+            Tile {
+                objectName: "shopBtn"; icon: "boot"; textKey: "hubShop"; tint: Theme.coins
+                // Until the pack offer has been seen.
+                Rectangle {
+                    objectName: "shopHint"
+                    width: 22; height: 22; radius: 11
+                    anchors { top: parent.top; topMargin: 4 - height / 2; right: parent.right
+                              rightMargin: 8 }
+                    color: Theme.lost
+                    border.width: 2
+                    border.color: Theme.text
+                }
+            }
             Tile {
                 objectName: "kickBtn"; icon: "ball"; textKey: "hubKick"; tint: Theme.coins
                 // The wait until the next coin kick, and the badge once it is ready, like

@@ -41,6 +41,7 @@
 #include "ui/league/TopMainView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/shop/ItemView.hpp"
+#include "ui/shop/ShopHint.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -120,6 +121,8 @@ void LeagueMainView::awake() {
     bindButtons();
     if (GameObject* badge = UiPath::find(gameObject(), "Panel/top/Panel/skillBtn/badge"))
         badge->addComponent<ShowWhenHaveSkillPoints>();
+    if (GameObject* hint = UiPath::find(gameObject(), "Panel/btns/shopBtn/shopHint"))
+        hint->addComponent<ShopHint>();
     if (GameObject* kick = UiPath::find(gameObject(), "Panel/btns/kickBtn")) {
         auto* wait = kick->addComponent<CoinKickLeftTime>();
         wait->timeTxt = kick->find("timePill/timeTxt");
