@@ -13,9 +13,13 @@
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
+#include "ui/cup/CupGroupStageView.hpp"
+#include "ui/cup/CupScheduleView.hpp"
+#include "ui/cup/KnockoutView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
+#include "ui/kick/TutoImageView.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/AchievementIntroView.hpp"
@@ -30,16 +34,23 @@
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
+#include "ui/league/DribbleTutoView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
+#include "ui/league/LeagueAndCupInfoView.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueNewsView.hpp"
 #include "ui/league/LeagueOrCupEndView.hpp"
+#include "ui/league/LeagueScheduleView.hpp"
+#include "ui/league/LeagueTutoView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NegotiatingView.hpp"
+#include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
+#include "ui/league/TeamInfoView.hpp"
+#include "ui/league/TutoFinishedView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
@@ -93,6 +104,14 @@ PendingContractVO firstOffer() {
     return offers.empty() ? PendingContractVO{} : offers.front();
 }
 
+// The first cup running in the loaded career; 0 when none is.
+int runningCup() {
+    const auto& career = CookieForLeague::currentLeagueData();
+    return career && !career->cupStatus.empty() && career->cupStatus.front()
+               ? career->cupStatus.front()->cupID
+               : 0;
+}
+
 template <class View, class... Args>
 std::function<bool()> opens(Args... args) {
     return [=] { return View::create(args...) != nullptr; };
@@ -142,6 +161,10 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {NegotiatingView::kTemplate,
          [] { return NegotiatingView::create(firstOffer(), nullptr) != nullptr; }},
         {ContractResultView::kTemplate, opens<ContractResultView>(nullptr)},
+        {LeagueAndCupInfoView::kTemplate, opens<LeagueAndCupInfoView>()},
+        {CupGroupStageView::kTemplate,
+         [] { return CupGroupStageView::create(runningCup()) != nullptr; }},
+        {KnockoutView::kTemplate, [] { return KnockoutView::create(runningCup()) != nullptr; }},
         {CoinKickView::kTemplate, opens<CoinKickView>()},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
@@ -150,6 +173,34 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
+        // The lessons of the introduction; the picture stops the clock, which the next screens
+        // need running.
+        {TutoImageView::kTemplate,
+         [] {
+             const bool opened = TutoImageView::create(0) != nullptr;
+             Engine::current().setTimeScale(1.0f);
+             return opened;
+         }},
+        {DribbleTutoView::kTemplate, [] { return DribbleTutoView::create(nullptr) != nullptr; }},
+        {TutoFinishedView::kTemplate, opens<TutoFinishedView>()},
+        {LeagueTutoView::kTemplate, opens<LeagueTutoView>()},
+        // The competition screen's boards after a played week, and the team popup.
+        {LeagueScheduleView::kTemplate,
+         [] { return playedWeek().fixture && LeagueScheduleView::create("") != nullptr; }},
+        {CupScheduleView::kTemplate,
+         [] { return CupScheduleView::create(runningCup()) != nullptr; }},
+        {ScorerAndAssisterLeaderBoardView::kTemplate,
+         [] {
+             const auto& career = CookieForLeague::currentLeagueData();
+             return playedWeek().fixture && career &&
+                    ScorerAndAssisterLeaderBoardView::create(career->myLeagueIndex, 0, true);
+         }},
+        {TeamInfoView::kTemplate,
+         [] {
+             const auto& career = CookieForLeague::currentLeagueData();
+             return career &&
+                    TeamInfoView::create(career->myTeam, career->myLeagueIndex, 0) != nullptr;
+         }},
     };
     return screens;
 }

@@ -6,12 +6,22 @@
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
+#include "ui/kick/TutoImageView.hpp"
+#include "ui/league/DribbleTutoView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
 #include "ui/widgets/overlay/StageLoading.hpp"
 
 namespace brv {
 
 void KickScreens::openLoading() { StageLoading::create(""); }
+
+void KickScreens::resetDribbleTutorial() { DribbleTutoView::retryTime = 0; }
+
+bool KickScreens::openDribbleTuto(std::function<void()> onClosed) {
+    return DribbleTutoView::create(std::move(onClosed)) != nullptr;
+}
+
+bool KickScreens::openImageTuto(int type) { return TutoImageView::create(type) != nullptr; }
 
 bool KickScreens::openRewind() { return RewindView::create() != nullptr; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The kick scene's screens as the game shows them: the loading overlay on the way into the
-// scene and the offers and result screens at the end of an attempt.
+// scene, the lessons of the introductory levels, and the offers and result screens at the end
+// of an attempt.
 
 #include "kick/session/KickSceneScreens.hpp"
 
@@ -9,6 +10,9 @@ namespace brv {
 class KickScreens final : public KickSceneScreens {
 public:
     void openLoading() override;
+    void resetDribbleTutorial() override;
+    bool openDribbleTuto(std::function<void()> onClosed) override;
+    bool openImageTuto(int type) override;
     bool openRewind() override;
     bool openRewindByAds() override;
     void openNewRecord() override;

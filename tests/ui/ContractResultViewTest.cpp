@@ -175,5 +175,32 @@ TEST_F(ContractResultViewTest, TwoMissesTakeTwiceFifteenPercentAndTheCupRowCount
     EXPECT_EQ(text(kCoins), "700");
 }
 
+// Six targets with a miss in every language on the shortest (3:4) and the tallest (9:21) screen.
+TEST_F(ContractResultViewTest, HoldsInEveryLanguageFromThreeByFourToNineByTwentyOne) {
+    const char* langs[] = {"", "en", "cn", "es", "pt", "it"};
+    enterCup();
+    auto c = easyContract(4200);
+    c->teamOrder = 1;
+    c->goalNum = 36;
+    c->assistNum = 7;
+    c->goalRatio = 0.65f;
+    c->passRatio = 0.7f;
+    c->cupOrder = 2;
+    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {
+        host->window().view().resize(size);
+        for (int lang = 1; lang <= 5; ++lang) {
+            LM::CURRENT_LANG(lang);
+            ContractResultView* view = openAndReveal(c);
+            ASSERT_NE(view, nullptr);
+            EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << langs[lang];
+            driver->screenshot(std::string("contract_result_") + langs[lang] + "_" +
+                               std::to_string(size.width()));
+            engine.destroy(&view->gameObject());
+            driver->frames(2);
+        }
+    }
+    host->window().view().resize(QSize(kWidth, kHeight));
+}
+
 }  // namespace
 }  // namespace brv::test

@@ -26,6 +26,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "platform/QtTestHost.hpp"
+#include "support/CupCareer.hpp"
 #include "support/HeardSounds.hpp"
 #include "support/HubCareer.hpp"
 #include "ui/league/AllMatchResultView.hpp"
@@ -53,46 +54,6 @@ public:
 private:
     int& plays_;
 };
-
-// Plays the cup's current round as the round end does, the player's side winning its match 3-0
-// (or losing it 0-3); the session holds the player's encounter, as after his match.
-void playCupRound(CupStatusVO& cup, bool win) {
-    int side = CupSimulator::getMyTeamByCup(cup);
-    auto evo = CupEncounterUtil::getEncounterVO(side, cup.round, cup);
-    if (evo) {
-        LeagueSession::instance().setEvo(evo);
-        MatchResult r;
-        r.team1 = evo->team1;
-        r.team2 = evo->team2;
-        bool home = evo->team1 == side;
-        (home == win ? r.team1Goals : r.team2Goals) = 3;
-        r.playerGoals = win ? 3 : 0;
-        CupSimulator::handleMyResult(&r, cup);
-    }
-    CupSimulator::handleRestTeamsResults(cup.round, cup.cupID);
-    CupSimulator::handleEndOfRound(cup, false);
-}
-
-// A running club cup of single legs with a third-place match (or of two legs), with the player's
-// club drawn in the place of its first entrant (a new career qualifies for none); null when the
-// year has none.
-std::shared_ptr<CupStatusVO> clubCup(bool twoLegs = false) {
-    LeagueStatusVO& vo = HubCareer::career();
-    for (const auto& cup : vo.cupStatus) {
-        const CupVO* info = cup ? cup->info() : nullptr;
-        if (!info || info->isNationalMatch || info->homeAwayRound != twoLegs) continue;
-        if (!twoLegs && !info->have3rdMatch) continue;
-        auto& draw = info->maxTeams == 32 ? cup->knokoutTeams32 : cup->knokoutTeams16;
-        if (draw.empty() || cup->teamsStatus.empty()) continue;
-        int replaced = draw.front().team;
-        for (auto& entry : draw)
-            if (entry.team == replaced) entry.team = vo.myTeam;
-        for (auto& team : cup->teamsStatus)
-            if (team->id == replaced) team->id = vo.myTeam;
-        return cup;
-    }
-    return nullptr;
-}
 
 class MatchDayScreensTest : private OffscreenToolkit, public QtWindowTest {
 protected:

@@ -14,6 +14,7 @@
 #include "platform/QtTestHost.hpp"
 #include "support/HeardSounds.hpp"
 #include "support/HubCareer.hpp"
+#include "ui/league/ContractDetailView.hpp"
 #include "ui/league/NegotiatingView.hpp"
 
 namespace brv::test {
@@ -99,6 +100,8 @@ TEST_F(NegotiatingViewTest, AskTakesTapsOnlyWhileARaiseIsAsked) {
 
     slider("transerFeeSlider")->setValue(150.0f);
     EXPECT_TRUE(askTakesTaps());
+    // The raise shows in its colour: the line takes the markup.
+    EXPECT_TRUE(engine.find(std::string(kFee) + "transferFeeTxt")->getComponent<UiText>()->rich());
     EXPECT_EQ(text(std::string(kFee) + "transferFeeTxt"),
               LM::getText("transferFee") + ": 1201 + <color=#FFF700FF>150</color>");
     slider("salarySlider")->setValue(4.0f);
@@ -171,6 +174,64 @@ TEST_F(NegotiatingViewTest, EachAnswerShowsItsBannerTextAndSoundOnceTheBarHasFil
     const PendingContractVO& last = *HubCareer::career().pendingContracts.back();
     EXPECT_EQ(last.contract->salary, 45);
     EXPECT_EQ(last.extraSalary, 0);
+}
+
+// The back key is the dialog's while it is up: it waits while the club answers, then closes the
+// dialog, and the card below stays.
+TEST_F(NegotiatingViewTest, TheBackKeyClosesTheDialogAndNotTheCardBelow) {
+    auto vo = offer();
+    offer();  // talks need a second open offer
+    ContractDetailView* card = ContractDetailView::create(*vo, {});
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(driver->waitForFullScale("ContractDetailView/Panel"));
+    card->confirmNegotiate();
+    ASSERT_TRUE(driver->waitForFullScale("NegotiatingView/Panel"));
+    auto* view = engine.findObjectOfType<NegotiatingView>();
+    ASSERT_NE(view, nullptr);
+    slider("salarySlider")->setValue(2.0f);
+    view->confirmNegotiate();
+    driver->back();  // while the bar fills
+    engine.runFor(1.0f);
+    driver->frames(2);
+    EXPECT_NE(engine.find("NegotiatingView"), nullptr);
+    EXPECT_FALSE(card->leaving());
+    engine.runFor(NegotiatingView::kRevealAfter);
+    driver->frames(2);
+    ASSERT_TRUE(view->revealed());
+    driver->back();
+    engine.runFor(1.0f);
+    driver->frames(2);
+    EXPECT_EQ(engine.find("NegotiatingView"), nullptr);
+    EXPECT_FALSE(card->leaving());
+    // The card redrew with the club's answer.
+    EXPECT_EQ(card->pvo.contract->salary, 47);
+    driver->back();  // now the card's own
+    driver->frames(2);
+    EXPECT_TRUE(card->leaving());
+}
+
+// The answered dialog in every language on the shortest (3:4) and the tallest (9:21) screen.
+TEST_F(NegotiatingViewTest, HoldsInEveryLanguageFromThreeByFourToNineByTwentyOne) {
+    const char* langs[] = {"", "en", "cn", "es", "pt", "it"};
+    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {
+        host->window().view().resize(size);
+        for (int lang = 1; lang <= 5; ++lang) {
+            LM::CURRENT_LANG(lang);
+            HubCareer::career().pendingContracts.clear();
+            NegotiatingView* view = open(*offer());
+            slider("salarySlider")->setValue(12.0f);
+            slider("transerFeeSlider")->setValue(0.0f);
+            view->confirmNegotiate();
+            engine.runFor(NegotiatingView::kRevealAfter + 0.1f);
+            driver->frames(2);
+            EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << langs[lang];
+            driver->screenshot(std::string("negotiation_") + langs[lang] + "_" +
+                               std::to_string(size.width()));
+            engine.destroy(&view->gameObject());
+            driver->frames(2);
+        }
+    }
+    host->window().view().resize(QSize(kWidth, kHeight));
 }
 
 }  // namespace

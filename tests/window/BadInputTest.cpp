@@ -89,6 +89,7 @@ public:
     int energy() { return CookieForLeague::currentLeagueData()->energy; }
     // Lets every transition end.
     void settle() { driver->frames(240); }
+    using RoadFixture::skipTutorial;
 
     void reach(From from) {
         startGame();
@@ -132,16 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HurryCase{"new_career_double_tap", From::Title,
                   [](Road& r) { as(r).doubleTap("StartPageView/Panel/btns/newBtn"); },
-                  [](Road& r) { EXPECT_EQ(as(r).count<ChooseNationView>(), 1u); }},
+                  [](Road& r) {
+                      as(r).skipTutorial();
+                      as(r).settle();
+                      EXPECT_EQ(as(r).count<ChooseNationView>(), 1u);
+                  }},
         HurryCase{"back_key_as_the_title_leaves", From::Title,
                   [](Road& r) {
                       as(r).doubleTap("StartPageView/Panel/btns/newBtn");
                       as(r).back();
                   },
                   [](Road& r) {
-                      EXPECT_EQ(as(r).count<ChooseNationView>(), 1u);
                       EXPECT_EQ(as(r).count<QuitAlert>(), 0u);
                       EXPECT_EQ(as(r).count<StartPageView>(), 0u);
+                      as(r).skipTutorial();
+                      as(r).settle();
+                      EXPECT_EQ(as(r).count<ChooseNationView>(), 1u);
                   }},
         HurryCase{"slot_double_tap", From::Slots,
                   [](Road& r) { as(r).doubleTap("ChooseDataSlotView/Panel/slots/slot0"); },

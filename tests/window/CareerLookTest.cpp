@@ -9,34 +9,16 @@
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/start/StartPageView.hpp"
 #include "window/RoadFixture.hpp"
+#include "window/WindowShapes.hpp"
 
 namespace brv {
 namespace {
 
-struct Aspect {
-    const char* name;
-    QSize size;
-};
-constexpr Aspect kAspects[] = {{"34", {600, 800}}, {"916", {540, 960}}, {"921", {450, 1050}}};
-
 class CareerLookTest : public test::RoadFixture {
 protected:
-    void resize(QSize size) {
-        host->window().view().resize(size);
-        // The window manager answers in its own time; the layout follows in the next frame.
-        for (int f = 0; f < 120 && host->window().view().contentItem()->width() != size.width();
-             ++f)
-            driver->frames(1);
-        driver->frames(6);
-    }
     // The screen as it stands, on each window shape, then back to the phone's.
     void look(const std::string& screen) {
-        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << screen;
-        for (const Aspect& aspect : kAspects) {
-            resize(aspect.size);
-            EXPECT_TRUE(driver->screenshot("look_" + screen + "_" + aspect.name));
-        }
-        resize({540, 960});
+        test::lookOnEveryShape(*host, *driver, "look_" + screen);
     }
     // Texts that show now under the object of that name.
     std::vector<std::string> textsOf(const std::string& root) {

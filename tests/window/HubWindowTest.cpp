@@ -52,8 +52,9 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
     ASSERT_NE(TopMainView::instance(), nullptr);
     EXPECT_TRUE(driver->screenshot("hub"));
     // Each tile leaves the hub; the screens behind most are still to come, so the hub returns.
+    // The table tile's screen has a window test of its own.
     // The replay list is closed to return; the coin kick comes after.
-    for (const char* button : {"mailBtn", "tableBtn", "shopBtn", "replayBtn", "moreBtn"}) {
+    for (const char* button : {"mailBtn", "shopBtn", "replayBtn", "moreBtn"}) {
         std::string path = std::string("LeagueMainView/Panel/btns/") + button;
         ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
         driver->frames(1);

@@ -32,6 +32,7 @@
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractRender.hpp"
+#include "ui/league/ContractResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
@@ -167,6 +168,17 @@ protected:
         arrive("slots_save_again", "ChooseDataSlotView/Panel/slots/slot0");
     }
 
+    // A new career's introductory levels, left from the pause screen: its picture lesson
+    // closed, the pause button, the skip. The career scene then starts the new career.
+    void skipTutorial() {
+        ASSERT_TRUE(driver->waitFor("TutoImageView/Panel/closeBtn", 20.0f));
+        tap("TutoImageView/Panel/closeBtn");
+        ASSERT_TRUE(driver->waitFor("PauseBtn/btn"));
+        tap("PauseBtn/btn");
+        ASSERT_TRUE(driver->waitFor("PauseView/Panel/btns/skipBtn"));
+        tap("PauseView/Panel/btns/skipBtn");
+    }
+
     // The first start up to the title, then a new career up to the contract card of its first
     // offer.
     void toContractCard() {
@@ -174,6 +186,7 @@ protected:
         tap(rowWhere<LangRender>([](LangRender& r) { return r.langId() == 1; })->gameObject());
         arrive("start_first", "StartPageView/Panel/btns/newBtn", kTitleFrames);
         tap("StartPageView/Panel/btns/newBtn");
+        skipTutorial();
 
         arrive("nation", "ChooseNationView/Panel");
         auto* spain = rowWhere<NationRender>(
@@ -321,8 +334,9 @@ protected:
         }
         return false;
     }
-    // Through the rewards, the round's results, the short standings (or the competition's end)
-    // and the skill points that fall due, to the hub.
+    // Through the rewards, the round's results, the short standings, the skill points that
+    // fall due, a finished league season's or cup run's closing screen and, at the season's end,
+    // the contract result, to the hub.
     void pressOnToTheHub(const std::string& name) {
         for (int frame = 0; frame < 60 * 60; ++frame) {
             LeagueMainView* hub = LeagueMainView::instance();
@@ -333,7 +347,10 @@ protected:
                                name + "_round_results") ||
                 pressWhenReady(SimpleLeaderboardView::instance(), "continueBtn",
                                name + "_standings") ||
-                pressWhenReady(LeagueOrCupEndView::instance(), "closeBtn", name + "_end") ||
+                pressWhenReady(LeagueOrCupEndView::instance(), "closeBtn",
+                               name + "_competition_end") ||
+                pressWhenReady(ContractResultView::instance(), "continueBtn",
+                               name + "_contract_result") ||
                 spendASkillPoint(name + "_skills")) {
                 if (HasFatalFailure()) return;
                 driver->frames(10);

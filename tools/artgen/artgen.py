@@ -86,6 +86,8 @@ def build(t, assets):
         out["trophies/cup%d" % cup["id"]] = iconart.cup_icon(cup)
     for place in (1, 2, 3):
         out["trophies/medal%d" % place] = iconart.medal_icon(place)
+    for name in iconart.CUP_MARKS:
+        out["trophies/" + name] = iconart.cup_mark_icon(name)
     for i in range(1, BULLSEYES + 1):
         out["bulleye/%d" % i] = iconart.bullseye_icon(i)
     out["bulleye/hitRing"] = iconart.bullseye_hit_ring()

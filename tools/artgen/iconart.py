@@ -521,3 +521,34 @@ def video_icon():
     lipped(svg, rounded_rect(6, 12, 52, 36, 7), "#FF5A5F")
     svg.poly([(27, 21), (27, 39), (42, 30)], WHITE, INK, 2.4)
     return svg.text()
+
+
+# --- table marks -----------------------------------------------------------------------------
+
+# The club-cup marks beside a table place: a badge in the cup's colour holding a small trophy.
+CUP_MARKS = {
+    "markChampion": ("#1F5BC4", "gold", "round"),  # the cups of the champions of a zone
+    "markUnion": ("#FF9F1C", "silver", "tall"),     # the federation cup
+    "markLib": ("#35C8FF", "gold", "wide"),         # the southern clubs' cup
+}
+
+
+def cup_mark_icon(name):
+    colour, metal, bowl = CUP_MARKS[name]
+    c = METALS[metal]
+    svg = Svg(64, 64)
+    badge(svg, colour)
+    if bowl == "round":
+        pts = [(19, 15), (45, 15)] + [(32 + 13 * math.cos(math.radians(a)),
+                                       15 + 19 * math.sin(math.radians(a)))
+                                      for a in range(15, 166, 25)]
+        pts = pts[:2] + sorted(pts[2:], key=lambda p: -p[0])
+    elif bowl == "tall":
+        pts = [(23, 13), (41, 13), (38, 28), (34, 34), (30, 34), (26, 28)]
+    else:  # "wide"
+        pts = [(17, 16), (47, 16), (41, 27), (34, 34), (30, 34), (23, 27)]
+    svg.poly([(24, 41), (40, 41), (42, 47), (22, 47)], svg.gloss(RAISED), INK, 2.2)
+    svg.poly([(29, 33), (35, 33), (36, 41), (28, 41)], darken(c, 0.2), INK, 2.0)
+    svg.poly(pts, svg.gloss(c), INK, 2.4)
+    svg.polyline([(25, 18), (27, 25)], WHITE, 2.0, 0.75)
+    return svg.text()

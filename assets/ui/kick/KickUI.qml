@@ -445,4 +445,104 @@ Item {
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 2
     }
+
+    // ---- the introductory levels: what to do with the enlarged ball (the whole attempt), the
+    // drag's text (until the finger goes down), the hand that shows the drag, and the academy's
+    // wind hint. The game shows the text of the level and takes each away.
+    component TutoCard: Rectangle {
+        width: Math.min(root.width - 2 * Theme.margin, 660)
+        radius: Theme.radiusCard
+        color: Qt.rgba(0.04, 0.09, 0.17, 0.86)
+        border.width: 2
+        border.color: Theme.coins
+    }
+    component TutoText: Label {
+        width: parent.width - 2 * Theme.margin
+        x: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideNone
+        fontSizeMode: Text.FixedSize
+        font.pixelSize: Theme.sizeBody
+        font.weight: Font.Bold
+    }
+    Item {
+        objectName: "touchBallTuto"
+        anchors.fill: parent
+        TutoCard {
+            objectName: "Panel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Under the distance label, clear of the goal and of the arrow over the ball.
+            y: parent.height * 0.245
+            height: Math.max(t1.implicitHeight, t2.implicitHeight, t3.implicitHeight) + 2 * Theme.gap
+            TutoText { id: t1; objectName: "Text1"; textKey: "touchBallTuto1"; visible: false; font.pixelSize: Theme.sizeSmall }
+            TutoText { id: t2; objectName: "Text2"; textKey: "touchBallTuto2"; visible: false; font.pixelSize: Theme.sizeSmall }
+            TutoText { id: t3; objectName: "Text3"; textKey: "touchBallTuto3"; visible: false; font.pixelSize: Theme.sizeSmall }
+        }
+    }
+    // The card is the picture that shows first; its text follows.
+    Item {
+        objectName: "dragTuto"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: parent.height * 0.05
+        width: dragCard.width
+        height: Math.max(d1.implicitHeight, d3.implicitHeight, d4.implicitHeight, 96) + 2 * Theme.gap
+        TutoCard {
+            id: dragCard
+            objectName: "image"
+            visible: false
+            height: parent.height
+            border.color: Theme.won
+            Icon {
+                x: Theme.gap
+                anchors.verticalCenter: parent.verticalCenter
+                width: 120 * 0.5
+                height: 170 * 0.5
+                source: Qt.resolvedUrl("../../tuto/finger1.svg")
+            }
+        }
+        component DragText: TutoText {
+            x: Theme.gap * 2 + 60
+            width: parent.width - x - Theme.gap
+            horizontalAlignment: Text.AlignLeft
+        }
+        DragText { id: d1; objectName: "Text1"; textKey: "dragTuto1"; visible: false }
+        DragText { id: d3; objectName: "Text3"; textKey: "dragTuto3"; visible: false }
+        DragText { id: d4; objectName: "Text4"; textKey: "dragTuto4"; visible: false }
+    }
+    Item {
+        objectName: "dragBallTuto"
+        anchors.fill: parent
+        // The fingertip is the hand's place; the game moves it over the pitch.
+        Item {
+            objectName: "TutoFinger"
+            anchors.centerIn: parent
+            width: 0
+            height: 0
+            Repeater {
+                model: 3
+                Icon {
+                    objectName: "sprite" + index
+                    x: -44 * 0.9
+                    y: -12 * 0.9
+                    width: 120 * 0.9
+                    height: 170 * 0.9
+                    visible: index === 0
+                    source: Qt.resolvedUrl("../../tuto/finger" + index + ".svg")
+                }
+            }
+        }
+    }
+    TutoCard {
+        objectName: "windTuto"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: parent.height * 0.16 + 132 + Theme.gap
+        width: Math.min(root.width - 2 * Theme.margin, 460)
+        height: windText.implicitHeight + 2 * Theme.gap
+        border.color: Theme.energy
+        TutoText { id: windText; objectName: "text"; textKey: "windTuto"; font.pixelSize: Theme.sizeSmall }
+    }
 }

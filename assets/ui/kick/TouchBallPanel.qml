@@ -48,4 +48,24 @@ Item {
             NumberAnimation { target: marker; property: "opacity"; from: 1; to: 0.6; duration: 450 }
         }
     }
+    // Where to tap on an introductory level: a ring that beats over the spot.
+    Item {
+        objectName: "clickBallTuto"
+        anchors.fill: parent
+        Icon {
+            id: mark
+            objectName: "sprite"
+            visible: false
+            anchors.centerIn: parent
+            width: 92
+            height: 92
+            source: Qt.resolvedUrl("../../kick/hitPoint.svg")
+            SequentialAnimation on scale {
+                running: mark.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 0.8; to: 1.15; duration: 380; easing.type: Easing.OutQuad }
+                NumberAnimation { from: 1.15; to: 0.8; duration: 380; easing.type: Easing.InQuad }
+            }
+        }
+    }
 }

@@ -23,10 +23,13 @@ Item {
         readonly property bool compact: height < 1100
         readonly property int contentWidth: Math.min(width - 2 * Theme.margin, 660)
         readonly property int rowHeight: compact ? 50 : 66
+        readonly property real spare: Math.max(0, height - 1280)
 
         Column {
             id: head
-            anchors { top: parent.top; topMargin: panel.compact ? 126 : 150
+            // A tall screen's spare height goes partly above the heading, so the review stands
+            // nearer the verdict and the button rather than over a gap.
+            anchors { top: parent.top; topMargin: (panel.compact ? 126 : 150) + panel.spare * 0.4
                       horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
             spacing: 0

@@ -1,10 +1,7 @@
 #include "kick/bulleye/BullEyeTuto.hpp"
 
-#include <glm/geometric.hpp>
-
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/services/Settings.hpp"
 #include "engine/ui/UiText.hpp"
 #include "kick/session/GameSession.hpp"
@@ -23,14 +20,7 @@ void BullEyeTuto::start() {
 }
 
 void BullEyeTuto::update() {
-    const Input& input = engine().input();
-    if (input.pointerPressed()) {
-        _isDown = true;
-        _startPos = input.pointerPosition();
-    }
-    if (input.pointerReleased()) _isDown = false;
-    if (_isDown && glm::distance(input.pointerPosition(), _startPos) > kDragPixels)
-        engine().destroy(&gameObject());
+    if (_drift.movedFar(engine().input(), kDragPixels)) engine().destroy(&gameObject());
 }
 
 }  // namespace brv

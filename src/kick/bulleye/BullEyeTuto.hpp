@@ -2,10 +2,10 @@
 // The bull's-eye hint of the first academy attempt on this device: shown once (a stored flag
 // remembers it), and gone as soon as the player drags more than kDragPixels from the press.
 
-#include <glm/vec2.hpp>
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "kick/input/PointerDrift.hpp"
 
 namespace brv {
 
@@ -19,8 +19,7 @@ protected:
     void update() override;
 
 private:
-    glm::vec2 _startPos{0.0f};
-    bool _isDown = false;
+    PointerDrift _drift;
 };
 
 }  // namespace brv

@@ -18,6 +18,7 @@
 #include "kick/input/TouchBallPanel.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/session/GameSession.hpp"
+#include "kick/session/KickSceneScreens.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 
 namespace brv {
@@ -119,8 +120,11 @@ void DragBallDirtection::cancel() {
         showHint(cancelHint.get(), LM::getText("cancelled"), kCancelColor, kCancelHintSeconds);
         KickSound::play(&SoundManager::slide);
     } else {
-        showHint(cancelTuto.get(), LM::getText("dragEdgeCancelTuto"), glm::vec4(1.0f),
-                 kTutoSeconds);
+        // The first time, the picture lesson that stops the clock; the short card where no
+        // screen can open.
+        if (!KickSceneScreens::current().openImageTuto(kCancelPicture))
+            showHint(cancelTuto.get(), LM::getText("dragEdgeCancelTuto"), glm::vec4(1.0f),
+                     kTutoSeconds);
         settings.setInt(kCancelTutoKey, 1);
     }
 }

@@ -29,6 +29,7 @@ public:
     static constexpr const char* kCancelTutoKey = "dragEdgeCancelTuto";
     static constexpr float kCancelHintSeconds = 1.6f;  // real time
     static constexpr float kTutoSeconds = 5.0f;        // real time, unless a new drag starts
+    static constexpr int kCancelPicture = 1;           // the picture lesson of a cancelled drag
 
     Handle<GameObject> ballRange;         // optional ring under the ball
     Handle<GameObject> superPowerEffect;  // shown while the drag is in the super-power zone

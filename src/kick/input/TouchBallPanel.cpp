@@ -16,6 +16,7 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneObjects.hpp"
 #include "kick/shot/Shoot.hpp"
+#include "kick/tutorial/KickTutorials.hpp"
 
 namespace brv {
 
@@ -56,6 +57,7 @@ GameObject* TouchBallPanel::create(GameObject* uiRoot) {
     big->cam = cam;
     big->shadow = root->find("shadow");
     root->addComponent<TouchBallPanel>();
+    KickTutorials::attachToOverlay(*root, *ballObject);
     ballObject->setActive(true);
     return root;
 }

@@ -20,6 +20,9 @@ public:
     // The dribble lesson's popup over the first timing slider; onClosed runs once it closes
     // (not when the user skips the lesson). False when no popup could open.
     virtual bool openDribbleTuto(std::function<void()> /*onClosed*/) { return false; }
+    // A picture lesson, which stops the clock until it is closed: 0 how to kick, 1 why a drag
+    // was cancelled. False when none could open.
+    virtual bool openImageTuto(int /*type*/) { return false; }
 
     // The offer to rewind a lost attempt, for gems or, in coin-kick practice, for an advert.
     // The offer ends the attempt through the referee's quickEnd when the user declines; false

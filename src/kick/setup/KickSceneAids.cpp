@@ -27,6 +27,7 @@
 #include "kick/input/ShootDirection.hpp"
 #include "kick/scene/KickInputTuning.hpp"
 #include "kick/session/KickSceneUI.hpp"
+#include "kick/tutorial/KickTutorials.hpp"
 
 namespace brv {
 
@@ -130,6 +131,7 @@ GameObject* KickSceneAids::buildUi() {
     if (!ui) return nullptr;
     ui->addComponent<KickSceneUI>();
     attachArcade(*ui);
+    KickTutorials::attach(*ui);
     return ui;
 }
 

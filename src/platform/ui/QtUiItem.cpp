@@ -244,9 +244,11 @@ bool QtUiItem::isScrollView() const {
 
 bool QtUiItem::isRichText() const {
     QQuickItem* i = item();
-    // Text.RichText and Text.StyledText both take the converted markup.
+    // Text.RichText (1) and Text.StyledText (4) both take the converted markup.
+    constexpr int kRich = 1;
+    constexpr int kStyled = 4;
     int format = i ? i->property("textFormat").toInt() : 0;
-    return i && i->inherits("QQuickText") && (format == 1 || format == 3);
+    return i && i->inherits("QQuickText") && (format == kRich || format == kStyled);
 }
 
 bool QtUiItem::servesVirtually(std::string_view name) const {

@@ -16,6 +16,7 @@
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiText.hpp"
 #include "kick/session/GameSession.hpp"
+#include "kick/session/StartChallengeCommand.hpp"
 #include "ui/league/ChooseDataSlotView.hpp"
 #include "ui/start/OtherBtns.hpp"
 #include "ui/start/StartPageTweenEffect.hpp"
@@ -148,8 +149,8 @@ void StartPageView::leaveThen(std::function<void()> action) {
 void StartPageView::onNew() {
     if (_hiding) return;
     CookieForLeague::clearCurrentLeagueData();
-    // With no career current the career scene opens the first step of a new one.
-    leaveThen([this] { engine().loadScene("LeagueScene"); });
+    // A new career begins with the introductory levels; their end leads into its creation.
+    leaveThen([] { StartChallengeCommand().excute(kTutorialPage); });
 }
 
 void StartPageView::onLoad() {

@@ -17,6 +17,7 @@ public:
     static constexpr const char* kTemplate = "ui/StartPageView";
     static constexpr const char* kVersion = "v 1.0.0";
     static constexpr float kLeaveDelay = 1.0f;  // s from a tap to the next screen
+    static constexpr int kTutorialPage = 1;     // the challenge page of the introduction
 
     static StartPageView* create();
     // The page on screen, or null.
