@@ -145,7 +145,13 @@ TEST_F(NegotiatingViewTest, EachAnswerShowsItsBannerTextAndSoundOnceTheBarHasFil
         EXPECT_FALSE(askTakesTaps());
         EXPECT_FALSE(
             engine.find("NegotiatingView/Panel/fee")->getComponent<UiElement>()->interactable());
-        engine.runFor(NegotiatingView::kBarTime);
+        engine.runFor(NegotiatingView::kBarTime / 2);
+        glm::vec2 bar = engine.find("NegotiatingView/Panel/nego/loading/bar")
+                            ->getComponent<UiElement>()
+                            ->scale();
+        EXPECT_NEAR(bar.x, 0.5f, 0.05f);  // the bar fills along its length only
+        EXPECT_FLOAT_EQ(bar.y, 1.0f);
+        engine.runFor(NegotiatingView::kBarTime / 2);
         driver->frames(1);
         EXPECT_TRUE(shown("NegotiatingView/Panel/nego/loading"));
         EXPECT_FALSE(view->revealed());

@@ -5,13 +5,13 @@
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/routine/Routine.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ContractLines.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
-#include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 namespace brv {
@@ -137,8 +137,12 @@ void NegotiatingView::confirmNegotiate() {
     if (_negoBtn) _negoBtn->setInteractable(false);
     setShown("Panel/closeBtn", false);
     if (auto* bar = UiPath::get<UiElement>(gameObject(), std::string(kLoading) + "/bar")) {
+        // Only its width grows.
         bar->setScale(glm::vec2{0.0f, 1.0f});
-        UiTweens::scale(*this, *bar, 1.0f, kBarTime);
+        Handle<UiElement> held(bar);
+        tweenFromTo<float>(this, 0.0f, 1.0f, kBarTime, [held](float x) {
+            if (held) held->setScale(glm::vec2{x, 1.0f});
+        });
     }
     startRoutine(revealLater(Handle<NegotiatingView>(this), [this] { reveal(); }));
 }
