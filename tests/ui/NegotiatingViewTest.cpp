@@ -13,6 +13,7 @@
 #include "data/text/LM.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
+#include "support/ExpectLog.hpp"
 #include "support/HeardSounds.hpp"
 #include "support/HubCareer.hpp"
 #include "ui/league/ContractDetailView.hpp"
@@ -192,6 +193,11 @@ TEST_F(NegotiatingViewTest, TheBackKeyClosesTheDialogAndNotTheCardBelow) {
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(driver->waitForFullScale("ContractDetailView/Panel"));
     card->confirmNegotiate();
+    {
+        LogCapture log;
+        card->confirmNegotiate();  // a second tap asks once
+    }
+    EXPECT_EQ(engine.findObjectsOfType<NegotiatingView>().size(), 1u);
     ASSERT_TRUE(driver->waitForFullScale("NegotiatingView/Panel"));
     auto* view = engine.findObjectOfType<NegotiatingView>();
     ASSERT_NE(view, nullptr);

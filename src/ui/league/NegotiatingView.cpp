@@ -33,6 +33,8 @@ Routine revealLater(Handle<NegotiatingView> view, std::function<void()> reveal) 
 
 NegotiatingView* NegotiatingView::create(const PendingContractVO& pvo,
                                          std::function<void()> onCloseHandle) {
+    // One ask per opening: a second tap on the card's button opens no second dialog.
+    if (!Engine::current().findObjectsOfType<NegotiatingView>().empty()) return nullptr;
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);
