@@ -46,7 +46,8 @@ protected:
         return vo;
     }
     NegotiatingView* open(const PendingContractVO& vo) {
-        NegotiatingView* view = NegotiatingView::create(vo, [this] { ++closedCalls; });
+        // The count outlives the fixture: a dialog still open at the end closes with the engine.
+        NegotiatingView* view = NegotiatingView::create(vo, [calls = closedCalls] { ++*calls; });
         EXPECT_NE(view, nullptr);
         EXPECT_TRUE(driver->waitForFullScale("NegotiatingView/Panel"));
         return view;
@@ -69,7 +70,7 @@ protected:
 
     HubCareer careerFile;
     std::shared_ptr<std::vector<HeardSounds::Play>> plays;
-    int closedCalls = 0;
+    std::shared_ptr<int> closedCalls = std::make_shared<int>(0);
 };
 
 TEST_F(NegotiatingViewTest, RangesRoundTheSalaryUpAndTheFeeDown) {
@@ -177,7 +178,7 @@ TEST_F(NegotiatingViewTest, EachAnswerShowsItsBannerTextAndSoundOnceTheBarHasFil
         driver->frames(2);
         EXPECT_EQ(engine.find("NegotiatingView"), nullptr);
     }
-    EXPECT_EQ(closedCalls, 4);
+    EXPECT_EQ(*closedCalls, 4);
     // The last ask changed nothing: the offer could not be negotiated.
     const PendingContractVO& last = *HubCareer::career().pendingContracts.back();
     EXPECT_EQ(last.contract->salary, 45);
