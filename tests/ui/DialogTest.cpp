@@ -87,6 +87,32 @@ TEST_F(DialogFixture, BackKeyCancelsTheTopmostDialogFirstEvenWithoutACancelButto
     EXPECT_FALSE(back->enabled());
 }
 
+TEST_F(DialogFixture, BackKeyClosesThePopupOverAScreenAndLeavesTheScreen) {
+    BackWhenClickESC* screen = screenWithBack();
+    int popupBacks = 0;
+    auto* popup = engine.createObject("Popup")->addComponent<BackWhenClickESC>();
+    popup->callBack = [&] { ++popupBacks; };
+    engine.step();
+    pressBack();
+    EXPECT_EQ(popupBacks, 1);
+    EXPECT_EQ(backs, 0) << "one press reaches the newest screen only";
+    EXPECT_TRUE(screen->enabled());
+    engine.step();
+    pressBack();
+    EXPECT_EQ(backs, 1) << "with the popup done, the screen under it takes the key";
+
+    // A screen whose handler is destroyed gives the key back as well.
+    BackWhenClickESC* again = screenWithBack();
+    auto* gone = engine.createObject("Gone")->addComponent<BackWhenClickESC>();
+    gone->callBack = [&] { ++popupBacks; };
+    engine.step();
+    engine.destroy(&gone->gameObject());
+    engine.step();
+    pressBack();
+    EXPECT_EQ(backs, 2);
+    EXPECT_FALSE(again->enabled());
+}
+
 TEST_F(DialogFixture, CaptionDialogAlsoHoldsTheBackKey) {
     screenWithBack();
     CaptionAlert* alert = CaptionAlert::create("Contract", "Sign?", nullptr, nullptr, true);

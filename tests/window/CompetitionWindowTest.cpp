@@ -16,6 +16,7 @@
 #include "ui/league/LeagueAndCupInfoView.hpp"
 #include "ui/league/LeagueLeaderBoardRender.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/TeamInfoView.hpp"
 #include "ui/pickers/CupOrLeagueRender.hpp"
 
 namespace brv {
@@ -108,29 +109,35 @@ TEST_F(CompetitionWindowTest, OnAPhoneEveryTabLeagueAndCupAndBackToTheHub) {
     shot("table");
     for (const char* tab : {"schedule", "scorer", "assist", "table"}) {
         ASSERT_TRUE(tapTab(tab)) << tab;
+        shot(std::string("league_") + tab);
         EXPECT_EQ(driver->tapBlocker(std::string(kScreen) + "/Panel/top/btns/" + tab).empty(),
                   false)
             << "the current tab takes no tap";
     }
-    // A row of the table: the team's information (a later screen) over the table.
+    // A row of the table: the team's information over the table, closed by the back key.
     auto rows = engine->findObjectsOfType<LeagueLeaderBoardRender>();
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(driver->tap(rows.front()->gameObject(), Pointer::Touch));
-    driver->frames(10);
+    ASSERT_TRUE(driver->waitForFullScale("TeamInfoView/Panel"));
+    shot("team_info");
+    driver->back();
+    for (int frame = 0; frame < 120 && TeamInfoView::instance(); ++frame) driver->frames(1);
+    ASSERT_EQ(TeamInfoView::instance(), nullptr) << "the back key closes the popup";
+    driver->frames(kBoardFrames);
 
-    pick(0, 1);  // another league
+    ASSERT_NO_FATAL_FAILURE(pick(0, 1));  // another league
     EXPECT_NE(screen()->leagueIndex, test::HubCareer::career().myLeagueIndex);
     shot("other_league");
 
-    pick(cupID);
+    ASSERT_NO_FATAL_FAILURE(pick(cupID));
     ASSERT_FALSE(screen()->isLeague());
     EXPECT_EQ(screen()->cupID, cupID);
     shot("groups");
     ASSERT_TRUE(tapTab("knockout"));
     ASSERT_NE(dynamic_cast<KnockoutView*>(screen()->currentView()), nullptr);
     shot("bracket");
-    if (bigCupID) {      // a round of 16 at either end: the lower half is dragged up into view
-        pick(bigCupID);  // another cup keeps the bracket tab
+    if (bigCupID) {  // a round of 16 at either end: the lower half is dragged up into view
+        ASSERT_NO_FATAL_FAILURE(pick(bigCupID));  // another cup keeps the bracket tab
         ASSERT_NE(dynamic_cast<KnockoutView*>(screen()->currentView()), nullptr);
         shot("bracket_32");
         glm::vec2 at =
@@ -140,7 +147,10 @@ TEST_F(CompetitionWindowTest, OnAPhoneEveryTabLeagueAndCupAndBackToTheHub) {
         driver->frames(40);
         shot("bracket_32_lower");
     }
-    for (const char* tab : {"schedule", "scorer", "table"}) ASSERT_TRUE(tapTab(tab)) << tab;
+    for (const char* tab : {"schedule", "scorer", "table"}) {
+        ASSERT_TRUE(tapTab(tab)) << tab;
+        shot(std::string("cup_") + tab);
+    }
 
     ASSERT_TRUE(driver->tap(std::string(kScreen) + "/backBtn", Pointer::Touch));
     ASSERT_TRUE(driver->waitFor("LeagueMainView/Panel"));
@@ -160,12 +170,12 @@ TEST_F(CompetitionWindowTest, WideAndTallWindowsHoldTheTableGroupsAndBracket) {
         SCOPED_TRACE(shape.name);
         openFromHub(shape.size, shape.lang);
         shot(std::string("table_") + shape.name);
-        pick(cupID);
+        ASSERT_NO_FATAL_FAILURE(pick(cupID));
         shot(std::string("groups_") + shape.name);
         ASSERT_TRUE(tapTab("knockout"));
         shot(std::string("bracket_") + shape.name);
         if (bigCupID) {
-            pick(bigCupID);
+            ASSERT_NO_FATAL_FAILURE(pick(bigCupID));
             shot(std::string("bracket_32_") + shape.name);
         }
         TearDown();

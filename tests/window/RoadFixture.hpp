@@ -35,6 +35,7 @@
 #include "ui/league/ContractResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueOrCupEndView.hpp"
+#include "ui/league/MailHintView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NationRender.hpp"
@@ -224,10 +225,21 @@ protected:
         return done();
     }
 
+    // The hub's big button. In a week with a match, unread mail first asks to be read; the
+    // road plays on.
+    void toPreMatch() {
+        tap("LeagueMainView/Panel/startBtnBig");
+        ASSERT_TRUE(framesUntil(
+            [] { return MailHintView::instance() || ConfirmNextMatchView::instance(); }, 120));
+        if (!MailHintView::instance()) return;
+        ASSERT_TRUE(driver->waitForFullScale("MailHintView/Panel"));
+        tap("MailHintView/Panel/btns/cancelBtn");
+    }
+
     // From the hub through the pre-match screen and its kits to the match, played to its end
     // with the chances answered by the script, and back to the hub.
     void playMatch(const std::string& name, std::optional<EncounterVO> instead = std::nullopt) {
-        tap("LeagueMainView/Panel/startBtnBig");
+        toPreMatch();
         if (instead) {  // the week's fixture becomes this one as the pre-match screen opens
             ASSERT_TRUE(framesUntil([] { return ConfirmNextMatchView::instance(); }, 300));
             LeagueSession::instance().setEvo(instead);
@@ -335,8 +347,8 @@ protected:
         return false;
     }
     // Through the rewards, the round's results, the short standings, the skill points that
-    // fall due, the end of a season or cup run and, at the season's end, the contract result,
-    // to the hub.
+    // fall due, a finished league season's or cup run's closing screen and, at the season's end,
+    // the contract result, to the hub.
     void pressOnToTheHub(const std::string& name) {
         for (int frame = 0; frame < 60 * 60; ++frame) {
             LeagueMainView* hub = LeagueMainView::instance();

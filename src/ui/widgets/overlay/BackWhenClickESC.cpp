@@ -1,5 +1,8 @@
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/UiElement.hpp"
@@ -9,11 +12,29 @@
 
 namespace brv {
 
+void BackWhenClickESC::onEnable() {
+    std::erase(enabled_, this);
+    enabled_.push_back(this);
+}
+
+void BackWhenClickESC::onDisable() { std::erase(enabled_, this); }
+
+bool BackWhenClickESC::ready() const {
+    if (!callBack) return false;
+    UiElement* canvas = UiCanvas::elementOf(gameObject());
+    return !canvas || canvas->item().visible();
+}
+
+BackWhenClickESC* BackWhenClickESC::topmost() {
+    for (BackWhenClickESC* handler : enabled_ | std::views::reverse)
+        if (handler->ready()) return handler;
+    return nullptr;
+}
+
 void BackWhenClickESC::update() {
     if (!engine().input().backPressed() || Alert::instance()) return;
-    UiElement* canvas = UiCanvas::elementOf(gameObject());
-    if (canvas && !canvas->item().visible()) return;
-    if (callBack) callBack();
+    if (topmost() != this) return;
+    callBack();
     UiSound::click();
     if (!disableWhenESC) return;
     callBack = nullptr;
