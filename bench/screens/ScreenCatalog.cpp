@@ -12,6 +12,7 @@
 #include "data/tables/items/ShoesConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
+#include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
@@ -45,9 +46,13 @@
 #include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/LeagueTutoView.hpp"
+#include "ui/league/MailHintView.hpp"
+#include "ui/league/MailView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MoreView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NegotiatingView.hpp"
+#include "ui/league/RetireView.hpp"
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
@@ -174,6 +179,13 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {CoinKickView::kTemplate, opens<CoinKickView>()},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
+        // It stops the clock while it shows; the screens timed after it need it running.
+        {BullEyeIntroView::kTemplate,
+         [] {
+             const bool opened = BullEyeIntroView::create() != nullptr;
+             Engine::current().setTimeScale(1.0f);
+             return opened;
+         }},
         {PauseView::kTemplate, opens<PauseView>()},
         {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
@@ -207,6 +219,10 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return career &&
                     TeamInfoView::create(career->myTeam, career->myLeagueIndex, 0) != nullptr;
          }},
+        {MailView::kTemplate, opens<MailView>()},
+        {MailHintView::kTemplate, [] { return MailHintView::create(nullptr, nullptr) != nullptr; }},
+        {MoreView::kTemplate, opens<MoreView>()},
+        {RetireView::kTemplate, opens<RetireView>()},
         {ItemView::kTemplate, opens<ItemView>(ItemView::kShoesTab, false, true)},
         {ShoesDetailView::kTemplate,
          [] {

@@ -23,6 +23,7 @@
 #include "ui/league/LeagueHistoryRender.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MoreView.hpp"
 #include "ui/widgets/list/ViewFlipper.hpp"
 
 namespace brv::test {
@@ -156,7 +157,15 @@ TEST_F(HistoryScreensTest, OnePagePerSeasonOpenedOnTheRunningOneWithTheCareerTot
     EXPECT_EQ(textAt(engine, "LeagueHistoryView/Panel/totalInfo/downInfo/cupInfo/text"), "x2");
     EXPECT_EQ(textAt(engine, "LeagueHistoryView/Panel/totalInfo/downInfo/scorerInfo/text"), "x1");
     for (auto* page : pages()) EXPECT_TRUE(page->infoShown());
+    EXPECT_EQ(text(*pages()[0], "Panel/honors/honoursCaption"), "Honours");
     driver->screenshot("history_running_season");
+
+    // A quick swipe to the right by touch turns back one season.
+    glm::vec2 at = scroll->element().screenCentre();
+    EXPECT_TRUE(driver->drag(at, at + glm::vec2(200, 0), 8, Pointer::Touch));
+    driver->frames(60);
+    EXPECT_EQ(view->pager()->currentRenderDex(), 1);
+    EXPECT_NEAR(scroll->normalizedPosition().x, 0.5f, 0.01f);
 
     // A retired player's history ends with his last stored season.
     engine.destroy(&view->gameObject());
@@ -266,7 +275,14 @@ TEST_F(HistoryScreensTest, TabsCupsAndTheHonourCard) {
         ASSERT_TRUE(driver->waitForFullScale("AchievementIntroView/Panel"));
         EXPECT_EQ(textAt(engine, "AchievementIntroView/Panel/closeBtn/Text"), label);
         EXPECT_EQ(textAt(engine, "AchievementIntroView/Panel/nameTxt"), "Contract kept");
-        if (page == 0) driver->screenshot("history_honour_card");
+        for (QSize size : {QSize(kWidth, kHeight), QSize(720, 960), QSize(411, 960)}) {
+            if (page != 0) break;
+            host->window().view().resize(size);
+            driver->frames(3);
+            driver->screenshot("history_honour_card_" + std::to_string(size.width()));
+        }
+        host->window().view().resize(QSize(kWidth, kHeight));
+        driver->frames(2);
         ASSERT_TRUE(driver->tap("AchievementIntroView/Panel/closeBtn"));
         engine.runFor(1.0f);
         driver->frames(2);
@@ -282,8 +298,21 @@ TEST_F(HistoryScreensTest, ClosingFoldsThePagesAndLeadsBackOnce) {
     engine.runFor(view->hideDuration + 0.2f);
     driver->frames(2);
     EXPECT_EQ(engine.find("LeagueHistoryView"), nullptr);
-    // The more menu is not there yet: the hub stands in, once.
-    EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);
+    // Back to the more menu that opened it, once.
+    EXPECT_EQ(engine.findObjectsOfType<MoreView>().size(), 1u);
+}
+
+TEST_F(HistoryScreensTest, ThePagesReadInChineseOnWideAndTallScreens) {
+    LM::CURRENT_LANG(2);
+    LeagueHistoryView* view = openHistory();
+    view->pager()->setCurrentRenderDex(0);
+    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {
+        host->window().view().resize(size);
+        driver->frames(4);
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
+        driver->screenshot("history_cn_" + std::to_string(size.width()));
+    }
+    host->window().view().resize(QSize(kWidth, kHeight));
 }
 
 TEST(HistoryTexts, PlacesAndPercentages) {

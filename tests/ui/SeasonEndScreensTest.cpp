@@ -86,6 +86,16 @@ protected:
     }
     std::string text(const std::string& part) const { return textAt(engine, kPanel + part); }
     bool shown(const std::string& part) const { return shownAt(engine, kPanel + part); }
+    // Screenshots prefix<width> at 9:16, 3:4 and 9:21, back at 9:16 after.
+    void shootAtEachSize(const std::string& prefix) {
+        for (QSize size : {QSize(kWidth, kHeight), QSize(720, 960), QSize(411, 960)}) {
+            host->window().view().resize(size);
+            driver->frames(3);
+            driver->screenshot(prefix + std::to_string(size.width()));
+        }
+        host->window().view().resize(QSize(kWidth, kHeight));
+        driver->frames(2);
+    }
 
     HubCareer careerFile;
     std::shared_ptr<std::vector<HeardSounds::Play>> plays;
@@ -108,13 +118,7 @@ TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBo
     EXPECT_EQ(text("stats/goalTxt"), "Goal: 99");
     EXPECT_EQ(text("stats/assitTxt"), "Assist: 7");
     EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
-    for (QSize size : {QSize(kWidth, kHeight), QSize(720, 960), QSize(411, 960)}) {
-        host->window().view().resize(size);
-        driver->frames(3);
-        driver->screenshot("season_end_champion_" + std::to_string(size.width()));
-    }
-    host->window().view().resize(QSize(kWidth, kHeight));
-    driver->frames(2);
+    shootAtEachSize("season_end_champion_");
 
     // The champion's message comes before the scorer's. A second press while the picture is
     // made does nothing.
@@ -136,6 +140,18 @@ TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBo
     driver->frames(2);
     EXPECT_EQ(sceneLoads, 1);
     EXPECT_TRUE(AchievementUtil::unlocked().empty());
+}
+
+TEST_F(SeasonEndScreensTest, TheEndReadsInChineseOnATallScreen) {
+    LM::CURRENT_LANG(2);
+    career().myTeamStatus()->win = 40;
+    seasonPlayed(99, 7);
+    open();
+    host->window().view().resize(QSize(411, 960));
+    driver->frames(4);
+    EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
+    driver->screenshot("season_end_cn_411");
+    host->window().view().resize(QSize(kWidth, kHeight));
 }
 
 TEST_F(SeasonEndScreensTest, ARelegationShowsNoBadgeAndSharesThePlace) {
@@ -234,7 +250,7 @@ TEST_F(SeasonEndScreensTest, NewsShowsItsTextOrMovesStraightOn) {
     EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
     EXPECT_GE(heard("slide"), 1);
     EXPECT_EQ(shownAt(engine, "LeagueNewsView/bottom"), career().round != 1);
-    driver->screenshot("league_news");
+    shootAtEachSize("league_news_");
     ASSERT_TRUE(driver->tap("LeagueNewsView/Panel/closeBtn"));
     engine.runFor(LeagueNewsView::kHideDuration + 0.2f);
     driver->frames(2);

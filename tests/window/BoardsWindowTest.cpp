@@ -108,5 +108,37 @@ TEST_F(BoardsWindowTest, EveryBoardAndThePopupOnEveryWindowShape) {
     EXPECT_TRUE(driver->screenshot("boards_social_rows"));
 }
 
+// Every language's longest texts where they are tightest: the schedule rows' own line, the
+// board titles, the popup's tiles. Screenshots boards_lang<id>_<screen>.png.
+TEST_F(BoardsWindowTest, TheBoardsAndThePopupInEveryLanguage) {
+    ASSERT_NO_FATAL_FAILURE(openCareer("Noor Halvik"));
+    QuickSimulateMatchUtil::initRandom();
+    test::playLeagueWeek(*engine, 2, 1);
+    openWindow(test::kPhoneShape, "brv-boards-lang-settings.json", 1, false);
+    const LeagueStatusVO& vo = test::HubCareer::career();
+    for (int lang = 1; lang <= 5; ++lang) {
+        LM::CURRENT_LANG(lang);
+        const std::string prefix = "boards_lang" + std::to_string(lang) + "_";
+        auto* schedule = LeagueScheduleView::create("");
+        driver->frames(90);
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << lang;
+        EXPECT_TRUE(driver->screenshot(prefix + "schedule"));
+        schedule->close();
+        driver->frames(75);
+        auto* assists = ScorerAndAssisterLeaderBoardView::create(vo.myLeagueIndex, 0, false);
+        driver->frames(90);
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << lang;
+        EXPECT_TRUE(driver->screenshot(prefix + "assisters"));
+        assists->close();
+        driver->frames(75);
+        ASSERT_NE(TeamInfoView::create(vo.myTeam, vo.myLeagueIndex, 0), nullptr);
+        ASSERT_TRUE(driver->waitForFullScale("TeamInfoView/Panel"));
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << lang;
+        EXPECT_TRUE(driver->screenshot(prefix + "team_info"));
+        TeamInfoView::instance()->close();
+        driver->frames(5);
+    }
+}
+
 }  // namespace
 }  // namespace brv

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <map>
 #include <string>
 
 #include "CareerWindowFixture.hpp"
@@ -59,9 +60,14 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
         ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
         driver->frames(1);
         EXPECT_TRUE(LeagueMainView::instance() && LeagueMainView::instance()->leaving()) << button;
-        if (std::string(button) == "replayBtn") {  // the replay list closes back to the hub
-            driver->frames(150);                   // the hub leaves, then the list slides in
-            ASSERT_TRUE(driver->tap("ReplayView/Panel/closeBtn", Pointer::Touch));
+        // The replay list, the inbox and the more menu close back to the hub.
+        const std::map<std::string, const char*> closers = {
+            {"replayBtn", "ReplayView/Panel/closeBtn"},
+            {"mailBtn", "MailView/backBtn"},
+            {"moreBtn", "MoreView/backBtn"}};
+        if (auto closer = closers.find(button); closer != closers.end()) {
+            driver->frames(150);  // the hub leaves, then the screen slides in
+            ASSERT_TRUE(driver->tap(closer->second, Pointer::Touch)) << button;
         }
         if (std::string(button) == "shopBtn") {  // and so does the shop
             driver->frames(150);

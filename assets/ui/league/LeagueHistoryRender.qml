@@ -29,7 +29,7 @@ Item {
             height: Theme.minTarget
             Row {
                 anchors.fill: parent
-                Tab { id: seasonTab; objectName: "btn1"; key: "historySeasonTab" }
+                Tab { objectName: "btn1"; key: "historySeasonTab" }
                 Tab { objectName: "btn2"; key: "historyCupsTab" }
             }
             Rectangle {
@@ -43,7 +43,6 @@ Item {
         Flickable {
             id: season
             anchors { top: tabs.bottom; bottom: parent.bottom; left: parent.left; right: parent.right }
-            visible: !seasonTab.interactable  // the season tab is shown
             contentWidth: width
             contentHeight: body.height + 24
             boundsBehavior: Flickable.StopAtBounds
@@ -53,32 +52,36 @@ Item {
                 y: 12
                 width: parent.width
                 spacing: 12
-                Label {
-                    objectName: "honoursCaption"
-                    textKey: "historyHonours"
-                    x: 24
-                    width: parent.width - 48
-                    height: 34
-                    color: Theme.textQuiet
-                    font.pixelSize: Theme.sizeTiny
-                    font.weight: Font.Black
-                    font.capitalization: Font.AllUppercase
-                    font.letterSpacing: 2
-                }
-                Grid {
+                Column {
                     objectName: "honors"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    columns: 5
-                    spacing: 8
-                    Honour { objectName: "a1" }
-                    Honour { objectName: "a2" }
-                    Honour { objectName: "a3" }
-                    Honour { objectName: "a4" }
-                    Honour { objectName: "a5" }
-                    Honour { objectName: "a6" }
-                    Honour { objectName: "a7" }
-                    Honour { objectName: "a8" }
-                    Honour { objectName: "a9" }
+                    width: parent.width
+                    spacing: 12
+                    Label {
+                        objectName: "honoursCaption"
+                        textKey: "historyHonours"
+                        x: 24
+                        width: parent.width - 48
+                        height: 34
+                        color: Theme.textQuiet
+                        font.pixelSize: Theme.sizeTiny
+                        font.weight: Font.Black
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 2
+                    }
+                    Grid {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        columns: 5
+                        spacing: 8
+                        Honour { objectName: "a1" }
+                        Honour { objectName: "a2" }
+                        Honour { objectName: "a3" }
+                        Honour { objectName: "a4" }
+                        Honour { objectName: "a5" }
+                        Honour { objectName: "a6" }
+                        Honour { objectName: "a7" }
+                        Honour { objectName: "a8" }
+                        Honour { objectName: "a9" }
+                    }
                 }
                 Column {
                     id: infoList

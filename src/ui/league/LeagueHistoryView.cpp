@@ -64,6 +64,8 @@ void LeagueHistoryView::awake() {
         _pager = view->addComponent<ViewFlipper>();
         if (GameObject* content = UiPath::find(*view, "content")) {
             _list = content->addComponent<SimpleVList>();
+            // A long career's pages come a few a frame while the loading mask covers them.
+            _list->rowsPerFrame = kPagesPerFrame;
             _list->renderTemplate = RenderTemplate::of<LeagueHistoryRender>(
                 LeagueHistoryRender::kTemplate, [](LeagueHistoryRender& page) {
                     page.activeColor = kChoosableTab;

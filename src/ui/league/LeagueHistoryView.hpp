@@ -24,6 +24,7 @@ public:
     static constexpr const char* kPages = "Panel/pages";
     static constexpr float kMaskFade = 0.85f;   // s for the loading mask to show
     static constexpr float kBuildTime = 1.15f;  // s the mask stays while the pages fill
+    static constexpr size_t kPagesPerFrame = 3;
 
     static LeagueHistoryView* create();
 

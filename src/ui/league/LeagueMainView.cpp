@@ -25,10 +25,12 @@
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/AssignSkillView.hpp"
+#include "ui/league/CanSeeTeamInfoHint.hpp"
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
+#include "ui/league/MailHint.hpp"
 #include "ui/league/MailHintView.hpp"
 #include "ui/league/MailView.hpp"
 #include "ui/league/MoreView.hpp"
@@ -111,7 +113,10 @@ void LeagueMainView::awake() {
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
     back->callBack = [this] {
-        if (!AddEnergyView::instance()) onQuit();  // the refill popup takes the key itself
+        // The refill popup, the unread-mail reminder and the retirement summary take the key.
+        if (!AddEnergyView::instance() && !MailHintView::instance() &&
+            engine().findObjectsOfType<RetireView>().empty())
+            onQuit();
     };
     bindButtons();
     if (GameObject* badge = UiPath::find(gameObject(), "Panel/top/Panel/skillBtn/badge"))
@@ -124,6 +129,10 @@ void LeagueMainView::awake() {
         wait->readyHint = kick->find("readyHint");
         wait->btn = kick;
     }
+    if (GameObject* badge = UiPath::find(gameObject(), "Panel/btns/mailBtn/badge"))
+        badge->addComponent<MailHint>();
+    if (GameObject* hint = UiPath::find(gameObject(), "Panel/nextMatch/teamInfoHint"))
+        hint->addComponent<CanSeeTeamInfoHint>();
 }
 
 void LeagueMainView::bindButtons() {
