@@ -103,6 +103,7 @@ TEST_F(InboxAndMoreWindowTest, ReadAndClaimAMailThenFollowEveryEntryOfTheMoreMen
     driver->frames(30);
     EXPECT_EQ(vo().coin, coins + row->mail()->awardCoins);
     EXPECT_FALSE(claim->getComponent<UiButton>()->interactable());
+    EXPECT_TRUE(row->opened()) << "the second tap on the spent button must not close the mail";
     look("inbox_mail_claimed");
 
     ASSERT_TRUE(driver->tap("MailView/backBtn", Pointer::Touch));
