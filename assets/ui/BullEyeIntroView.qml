@@ -42,40 +42,70 @@ Item {
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap + 4
 
-            // A trail of targets curving up from the ball into the top corner of a goal.
+            // A trail of targets bending from the ball into the top corner of a goal, large
+            // near the ball and smaller toward the net.
             Item {
                 id: picture
                 width: parent.width
-                height: 220
-                readonly property real goalX: width - 190
+                height: 230
+                readonly property real goalW: 220
+                readonly property real goalH: 92
+                readonly property real goalX: (width - goalW) / 2 + 40
+                readonly property real goalY: 16
+                // The trail: a curve from the ball (bottom left) out to the side and up, into
+                // the goal's far top corner.
+                function at(u, axis) {
+                    var p0 = axis === 0 ? 70 : 206
+                    var c = axis === 0 ? -40 : 40
+                    var p2 = axis === 0 ? goalX + goalW - 40 : goalY + 30
+                    return (1 - u) * (1 - u) * p0 + 2 * (1 - u) * u * c + u * u * p2
+                }
                 Rectangle {
-                    x: picture.goalX; y: 24; width: 170; height: 86
-                    color: "transparent"
-                    border.width: 6; border.color: "white"
-                    radius: 3
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        anchors.left: parent.left; anchors.right: parent.right
-                        anchors.margins: -6
-                        height: 6; color: parent.color
-                    }
+                    x: picture.goalX; y: picture.goalY
+                    width: picture.goalW; height: picture.goalH
+                    color: Qt.rgba(1, 1, 1, 0.06)
                 }
                 Repeater {
                     model: 7
+                    Rectangle {
+                        x: picture.goalX + (index + 1) * picture.goalW / 8
+                        y: picture.goalY; width: 2; height: picture.goalH
+                        color: Qt.rgba(1, 1, 1, 0.18)
+                    }
+                }
+                Repeater {
+                    model: 3
+                    Rectangle {
+                        x: picture.goalX; y: picture.goalY + (index + 1) * picture.goalH / 4
+                        width: picture.goalW; height: 2
+                        color: Qt.rgba(1, 1, 1, 0.18)
+                    }
+                }
+                Rectangle {
+                    x: picture.goalX - 6; y: picture.goalY - 6
+                    width: picture.goalW + 12; height: 7; radius: 3; color: "white"
+                }
+                Rectangle {
+                    x: picture.goalX - 6; y: picture.goalY - 6
+                    width: 7; height: picture.goalH + 6; radius: 3; color: "white"
+                }
+                Rectangle {
+                    x: picture.goalX + picture.goalW - 1; y: picture.goalY - 6
+                    width: 7; height: picture.goalH + 6; radius: 3; color: "white"
+                }
+                Repeater {
+                    model: 6
                     Icon {
-                        readonly property real u: (index + 1) / 8
-                        // The same curve the trail follows: out to the side and up, then in.
-                        readonly property real bx: 40 + (picture.goalX + 110 - 40) * (3 * Math.pow(1 - u, 2) * u * 1.33 + 3 * (1 - u) * u * u + u * u * u)
-                        readonly property real by: 200 - 150 * (3 * Math.pow(1 - u, 2) * u * 2.25 + 3 * (1 - u) * u * u + u * u * u)
-                        width: 26 + 40 * (1 - u)
+                        readonly property real u: 0.16 + index * 0.15
+                        width: 58 - 36 * u
                         height: width
-                        x: bx - width / 2
-                        y: by - height / 2
+                        x: picture.at(u, 0) - width / 2
+                        y: picture.at(u, 1) - height / 2
                         source: "../../bulleye/1.svg"
                     }
                 }
                 Icon {
-                    x: 18; y: 176; width: 44; height: 44
+                    x: picture.at(0, 0) - 20; y: picture.at(0, 1) - 20; width: 40; height: 40
                     source: "../../icons/ball.svg"
                 }
             }

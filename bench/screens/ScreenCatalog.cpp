@@ -8,8 +8,11 @@
 #include "career/session/LeagueSession.hpp"
 #include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/tables/items/BoostConfProxy.hpp"
+#include "data/tables/items/ShoesConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
+#include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
@@ -43,15 +46,23 @@
 #include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/LeagueTutoView.hpp"
+#include "ui/league/MailHintView.hpp"
+#include "ui/league/MailView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MoreView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NegotiatingView.hpp"
+#include "ui/league/RetireView.hpp"
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
 #include "ui/replay/ReplayView.hpp"
+#include "ui/shop/BoostDetailView.hpp"
+#include "ui/shop/ItemView.hpp"
+#include "ui/shop/PackView.hpp"
+#include "ui/shop/ShoesDetailView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
 
@@ -168,6 +179,13 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {CoinKickView::kTemplate, opens<CoinKickView>()},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
+        // It stops the clock while it shows; the screens timed after it need it running.
+        {BullEyeIntroView::kTemplate,
+         [] {
+             const bool opened = BullEyeIntroView::create() != nullptr;
+             Engine::current().setTimeScale(1.0f);
+             return opened;
+         }},
         {PauseView::kTemplate, opens<PauseView>()},
         {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
@@ -201,6 +219,22 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return career &&
                     TeamInfoView::create(career->myTeam, career->myLeagueIndex, 0) != nullptr;
          }},
+        {MailView::kTemplate, opens<MailView>()},
+        {MailHintView::kTemplate, [] { return MailHintView::create(nullptr, nullptr) != nullptr; }},
+        {MoreView::kTemplate, opens<MoreView>()},
+        {RetireView::kTemplate, opens<RetireView>()},
+        {ItemView::kTemplate, opens<ItemView>(ItemView::kShoesTab, false, true)},
+        {ShoesDetailView::kTemplate,
+         [] {
+             auto shoes = ShoesConfProxy::instance().itemList();
+             return !shoes.empty() && ShoesDetailView::create(*shoes.front(), {}, {});
+         }},
+        {BoostDetailView::kTemplate,
+         [] {
+             const auto& boosts = BoostConfProxy::instance().itemList();
+             return !boosts.empty() && BoostDetailView::create(boosts.front(), {}, {});
+         }},
+        {PackView::kTemplate, opens<PackView>()},
     };
     return screens;
 }

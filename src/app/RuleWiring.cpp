@@ -7,13 +7,16 @@
 #include "career/league/DifficultyUtil.hpp"
 #include "career/round/RoundScreens.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/text/LM.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
+#include "economy/shop/HandlePurchaseSuccessCommand.hpp"
 #include "kick/session/LeagueKickLink.hpp"
 #include "match/kick/KickSceneLink.hpp"
 #include "match/kick/WonMomentLink.hpp"
 #include "replay/file/CookieForReplay.hpp"
 #include "replay/record/ReplayRecording.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv {
 
@@ -27,6 +30,9 @@ void RuleWiring::connect() {
     KickSceneScreens::install(std::make_unique<KickScreens>());
     AttemptRecording::install(std::make_unique<ReplayRecording>());
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
+    HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
+        Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);
+    };
 }
 
 }  // namespace brv

@@ -540,6 +540,7 @@ void moneyAndStore(Problems& p) {
                "other item {} may not be sold for coins or gems", o.id);
         p.need(o.productID.size() > kInappPrefix.size() && products.insert(o.productID).second,
                "other item {} product id {}", o.id, o.productID);
+        if (o.cele1) needUiText(p, "cele" + std::to_string(o.id), false);  // each move's name
     }
     for (const PackItemVO& pack : PackItemConProxy::instance().itemList())
         p.need(
@@ -547,7 +548,7 @@ void moneyAndStore(Problems& p) {
             "pack product id {}", pack.productID);
     p.need(!PackItemConProxy::instance().itemList().empty(), "no pack");
     for (const char* key : {"buff_noAds", "buff_noEnergyLimit"}) needUiText(p, key, true);
-    for (const char* key : {"gems", "wc_pack", "energyRevFastTitle", "energyRevFast", "cele1"})
+    for (const char* key : {"gems", "wc_pack", "energyRevFastTitle", "energyRevFast", "celeDesc"})
         needUiText(p, key, false);
     needUiText(p, "coinsadd_", false);
     for (const std::string& code : kOffered) {

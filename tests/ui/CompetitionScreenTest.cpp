@@ -8,6 +8,7 @@
 #include "career/standings/StatisticsUtil.hpp"
 #include "data/save/Cookie.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
+#include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/text/LM.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -20,6 +21,7 @@
 #include "ui/league/LeagueAndCupInfoView.hpp"
 #include "ui/league/LeagueLeaderBoardRender.hpp"
 #include "ui/league/LeagueLeaderboardView.hpp"
+#include "ui/league/TeamInfoView.hpp"
 #include "ui/pickers/ChooseCupOrLeagueView.hpp"
 
 namespace brv::test {
@@ -219,6 +221,73 @@ TEST_F(CompetitionScreenTest, TabsSwitchOnceAndTheCompetitionSwitchKeepsTheTabIt
     view->close();
     driver->frames(kCompetitionSwitch);
     EXPECT_EQ(LeagueAndCupInfoView::instance(), nullptr);
+}
+
+TEST_F(CompetitionScreenTest, TheTableBoardChangesLeaguesInPlace) {
+    ASSERT_TRUE(careerFile.started());
+    LeagueAndCupInfoView* view = openScreen();
+    auto* table = board<LeagueLeaderboardView>(*view);
+    ASSERT_NE(table, nullptr);
+    const LeagueStatusVO& vo = HubCareer::career();
+    // The league chooser holds every league and stays hidden.
+    EXPECT_FALSE(table->gameObject().find("leagueList")->activeSelf());
+    EXPECT_EQ(table->leagueList()->dataProvider()->size(),
+              LeagueConfProxy::instance().getLeagueIndexList().size());
+    const std::string other = std::prev(vo.teamsStatus.end())->first;
+    table->switchLeague(other);
+    auto* screenInput = view->gameObject().getComponent<UiElement>();
+    EXPECT_FALSE(screenInput->interactable()) << "no taps while the rows change";
+    driver->frames(52);  // the old rows out, the list empty
+    EXPECT_EQ(table->table()->getRenderNum(), 0);
+    driver->frames(60);  // the new rows in
+    EXPECT_TRUE(screenInput->interactable());
+    auto rows = engine.findObjectsOfType<LeagueLeaderBoardRender>();
+    ASSERT_FALSE(rows.empty());
+    const auto* first = rows.front()->dataAs<std::shared_ptr<TeamStatusVO>>();
+    ASSERT_TRUE(first && *first);
+    EXPECT_EQ((*first)->leagueIndex, other);
+}
+
+TEST_F(CompetitionScreenTest, TheBackKeyClosesThePopupOverTheScreenFirst) {
+    ASSERT_TRUE(careerFile.started());
+    LeagueAndCupInfoView* view = openScreen();
+    ASSERT_NE(view, nullptr);
+    view->onSwichLeague();
+    driver->frames(kSettle);
+    driver->back();
+    driver->frames(kCompetitionSwitch);
+    EXPECT_TRUE(engine.findObjectsOfType<ChooseCupOrLeagueView>().empty());
+    EXPECT_FALSE(view->closing()) << "one key, one popup";
+
+    auto rows = engine.findObjectsOfType<LeagueLeaderBoardRender>();
+    ASSERT_FALSE(rows.empty());
+    rows.front()->pointerClick();
+    driver->frames(kSettle);
+    ASSERT_NE(TeamInfoView::instance(), nullptr);
+    driver->back();
+    driver->frames(kCompetitionSwitch);
+    EXPECT_EQ(TeamInfoView::instance(), nullptr);
+    EXPECT_FALSE(view->closing());
+
+    driver->back();
+    driver->frames(1);
+    EXPECT_TRUE(view->closing());
+}
+
+TEST_F(CompetitionScreenTest, ATabTappedWhileTheNewCompetitionWaitsBuildsOneBoard) {
+    ASSERT_TRUE(careerFile.started());
+    const LeagueStatusVO& vo = HubCareer::career();
+    ASSERT_FALSE(vo.cupStatus.empty());
+    LeagueAndCupInfoView* view = openScreen();
+    view->onSwichLeague();
+    driver->frames(kSettle);
+    engine.findObjectsOfType<ChooseCupOrLeagueView>().front()->onSelectCup(
+        vo.cupStatus.front()->cupID);
+    driver->frames(20);  // the table is leaving; the groups would come in a second
+    view->onSwitchTable(LeagueAndCupInfoView::kKnockoutTab);
+    driver->frames(kCompetitionSwitch);
+    EXPECT_EQ(engine.findObjectsOfType<ALeagueLeaderBoard>().size(), 1u);
+    EXPECT_NE(board<KnockoutView>(*view), nullptr);
 }
 
 // ---- the bracket of every format ----------------------------------------------------------

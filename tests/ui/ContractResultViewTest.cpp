@@ -4,6 +4,7 @@
 // once taken keeps the screen shut.
 #include <QGuiApplication>
 
+#include "EveryLook.hpp"
 #include "OffscreenToolkit.hpp"
 #include "ScreenLookup.hpp"
 #include "career/cups/CupSimulator.hpp"
@@ -177,7 +178,6 @@ TEST_F(ContractResultViewTest, TwoMissesTakeTwiceFifteenPercentAndTheCupRowCount
 
 // Six targets with a miss in every language on the shortest (3:4) and the tallest (9:21) screen.
 TEST_F(ContractResultViewTest, HoldsInEveryLanguageFromThreeByFourToNineByTwentyOne) {
-    const char* langs[] = {"", "en", "cn", "es", "pt", "it"};
     enterCup();
     auto c = easyContract(4200);
     c->teamOrder = 1;
@@ -186,20 +186,10 @@ TEST_F(ContractResultViewTest, HoldsInEveryLanguageFromThreeByFourToNineByTwenty
     c->goalRatio = 0.65f;
     c->passRatio = 0.7f;
     c->cupOrder = 2;
-    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {
-        host->window().view().resize(size);
-        for (int lang = 1; lang <= 5; ++lang) {
-            LM::CURRENT_LANG(lang);
-            ContractResultView* view = openAndReveal(c);
-            ASSERT_NE(view, nullptr);
-            EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << langs[lang];
-            driver->screenshot(std::string("contract_result_") + langs[lang] + "_" +
-                               std::to_string(size.width()));
-            engine.destroy(&view->gameObject());
-            driver->frames(2);
-        }
-    }
-    host->window().view().resize(QSize(kWidth, kHeight));
+    inEveryLook(engine, *host, *driver, "contract_result", [&]() -> GameObject* {
+        ContractResultView* view = openAndReveal(c);
+        return view ? &view->gameObject() : nullptr;
+    });
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/league/LeagueHistoryRender.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MoreView.hpp"
 #include "ui/widgets/list/ViewFlipper.hpp"
 
 namespace brv::test {
@@ -310,8 +311,8 @@ TEST_F(HistoryScreensTest, ClosingFoldsThePagesAndLeadsBackOnce) {
     engine.runFor(view->hideDuration + 0.2f);
     driver->frames(2);
     EXPECT_EQ(engine.find("LeagueHistoryView"), nullptr);
-    // The more menu is not there yet: the hub stands in, once.
-    EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);
+    // Back to the more menu that opened it, once.
+    EXPECT_EQ(engine.findObjectsOfType<MoreView>().size(), 1u);
 }
 
 TEST_F(HistoryScreensTest, ThePagesReadInChineseOnWideAndTallScreens) {

@@ -23,6 +23,7 @@
 #include "support/HubCareer.hpp"
 #include "ui/league/ExpBar.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/MailView.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/widgets/overlay/QuitAlert.hpp"
 
@@ -120,6 +121,9 @@ TEST_F(HubTest, NextMatchStoresTheFixtureAndOpensThePreMatchScreen) {
     ASSERT_TRUE(hub->fixture().has_value());
     EncounterVO fixture = *hub->fixture();
     EXPECT_TRUE(driver->tap("LeagueMainView/Panel/startBtnBig"));
+    ASSERT_TRUE(driver->waitForFullScale("MailHintView/Panel"));
+    EXPECT_FALSE(hub->leaving());
+    EXPECT_TRUE(driver->tap("MailHintView/Panel/btns/cancelBtn"));
     driver->frames(1);
     EXPECT_TRUE(hub->leaving());
     hub->onNextMatch();  // a double tap starts nothing more
@@ -217,7 +221,7 @@ TEST_F(HubTest, ExpBarRefusesANewValueBeforeItsFirst) {
     EXPECT_EQ(bar->level(), 0);
 }
 
-TEST_F(HubTest, AButtonLeavesOnceAndAnUnbuiltScreenBringsTheHubBack) {
+TEST_F(HubTest, AButtonLeavesOnceAndOpensItsScreenOnce) {
     openHub();
     EXPECT_TRUE(driver->tap("LeagueMainView/Panel/btns/mailBtn"));
     driver->frames(1);
@@ -225,13 +229,13 @@ TEST_F(HubTest, AButtonLeavesOnceAndAnUnbuiltScreenBringsTheHubBack) {
     ASSERT_NE(leaving, nullptr);
     EXPECT_TRUE(leaving->leaving());
     leaving->onLeaderBoard();  // a second tap while leaving is ignored
+    leaving->onSchedule();
     leaving->onQuit();
     EXPECT_TRUE(engine.findObjectsOfType<QuitAlert>().empty());
     engine.runFor(LeagueMainView::kHideDuration + 0.3f);
     driver->frames(2);
-    EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);
-    ASSERT_NE(LeagueMainView::instance(), nullptr);
-    EXPECT_FALSE(LeagueMainView::instance()->leaving());
+    EXPECT_TRUE(engine.findObjectsOfType<LeagueMainView>().empty());
+    EXPECT_EQ(engine.findObjectsOfType<MailView>().size(), 1u);
 }
 
 TEST_F(HubTest, BackKeyAsksToQuitAndOkLeavesTheCareer) {

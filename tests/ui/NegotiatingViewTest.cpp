@@ -5,6 +5,7 @@
 // the card once.
 #include <QGuiApplication>
 
+#include "EveryLook.hpp"
 #include "OffscreenToolkit.hpp"
 #include "ScreenLookup.hpp"
 #include "career/contract/NegotiateUtil.hpp"
@@ -212,26 +213,15 @@ TEST_F(NegotiatingViewTest, TheBackKeyClosesTheDialogAndNotTheCardBelow) {
 
 // The answered dialog in every language on the shortest (3:4) and the tallest (9:21) screen.
 TEST_F(NegotiatingViewTest, HoldsInEveryLanguageFromThreeByFourToNineByTwentyOne) {
-    const char* langs[] = {"", "en", "cn", "es", "pt", "it"};
-    for (QSize size : {QSize(720, 960), QSize(411, 960)}) {
-        host->window().view().resize(size);
-        for (int lang = 1; lang <= 5; ++lang) {
-            LM::CURRENT_LANG(lang);
-            HubCareer::career().pendingContracts.clear();
-            NegotiatingView* view = open(*offer());
-            slider("salarySlider")->setValue(12.0f);
-            slider("transerFeeSlider")->setValue(0.0f);
-            view->confirmNegotiate();
-            engine.runFor(NegotiatingView::kRevealAfter + 0.1f);
-            driver->frames(2);
-            EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << langs[lang];
-            driver->screenshot(std::string("negotiation_") + langs[lang] + "_" +
-                               std::to_string(size.width()));
-            engine.destroy(&view->gameObject());
-            driver->frames(2);
-        }
-    }
-    host->window().view().resize(QSize(kWidth, kHeight));
+    inEveryLook(engine, *host, *driver, "negotiation", [&]() -> GameObject* {
+        HubCareer::career().pendingContracts.clear();
+        NegotiatingView* view = open(*offer());
+        slider("salarySlider")->setValue(12.0f);
+        view->confirmNegotiate();
+        engine.runFor(NegotiatingView::kRevealAfter + 0.1f);
+        driver->frames(2);
+        return &view->gameObject();
+    });
 }
 
 }  // namespace

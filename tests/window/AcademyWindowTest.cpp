@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "CareerWindowFixture.hpp"
+#include "AcademyWindowFixture.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/bulleye/BullEyes.hpp"
@@ -21,35 +21,20 @@
 namespace brv {
 namespace {
 
-constexpr int kSceneFrames = 60 * 10;
 constexpr const char* kResult = "ArcadeResultView/Panel/";
 
-class AcademyWindowTest : public test::CareerWindowFixture {
+class AcademyWindowTest : public test::AcademyWindowFixture {
 protected:
+    AcademyWindowTest() : AcademyWindowFixture("academy_") {}
     void open(QSize size) {
         ASSERT_NO_FATAL_FAILURE(openCareer("Iker Salcedo"));
         test::HubCareer::career().lastTrainTime = 0;  // the coin kick is ready
         openWindow(size, "brv-academy-window-settings.json", 1, true);
         LeagueSession::instance().isPracticeForCoinKick = false;
     }
-    bool framesUntil(const std::function<bool()>& done, int limit) {
-        for (int frame = 0; frame < limit && !done(); ++frame) {
-            driver->frames(1);
-            QThread::msleep(2);
-        }
-        return done();
-    }
-    void shot(const std::string& name) {
-        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << name;
-        EXPECT_TRUE(driver->screenshot("academy_" + name));
-    }
     std::string shown(const std::string& path) {
         GameObject* label = engine->find(path);
         return label ? label->getComponent<UiText>()->text() : std::string();
-    }
-    bool inAttempt() {
-        return test::kickSceneReady(*engine) && !GameSession::instance->isEnd &&
-               GameSession::instance->started();
     }
     void openCoinKick(const std::string& name) {
         ASSERT_NE(CoinKickView::create(), nullptr);

@@ -103,8 +103,12 @@ public:
         if (from == From::Slots) return;
         tap("ChooseDataSlotView/Panel/slots/slot0");
         atHub("hub");
-        if (from == From::Hub) return;
-        tap("LeagueMainView/Panel/startBtnBig");
+        if (from == From::Hub) {
+            // Read, so that the big button goes to the match: the reminder has its own tests.
+            for (auto& mail : CookieForLeague::currentLeagueData()->mails) mail->readed = true;
+            return;
+        }
+        toPreMatch();
         ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
         ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
         arrive("prematch", "ConfirmNextMatchView/Panel/bottom/startBtn", 30);

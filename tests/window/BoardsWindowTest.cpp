@@ -15,6 +15,7 @@
 #include "support/CupCareer.hpp"
 #include "support/LeagueWeek.hpp"
 #include "ui/cup/CupScheduleView.hpp"
+#include "ui/league/LeagueAndCupInfoView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/TeamInfoView.hpp"
@@ -106,6 +107,61 @@ TEST_F(BoardsWindowTest, EveryBoardAndThePopupOnEveryWindowShape) {
     }
     driver->frames(100);  // the last medal is in after 1.21 s and its fade
     EXPECT_TRUE(driver->screenshot("boards_social_rows"));
+}
+
+// The schedule and ranking tabs inside the competition screen, where the boards live.
+TEST_F(BoardsWindowTest, TheBoardsInTheCompetitionScreensTabs) {
+    ASSERT_NO_FATAL_FAILURE(openCareer("Noor Halvik"));
+    QuickSimulateMatchUtil::initRandom();
+    test::playLeagueWeek(*engine, 2, 1);
+    test::playLeagueWeek(*engine, 1, 1);
+    openWindow(test::kPhoneShape, "brv-boards-hosted-settings.json", 1, false);
+    LeagueAndCupInfoView* screen = LeagueAndCupInfoView::create();
+    ASSERT_NE(screen, nullptr);
+    driver->frames(90);
+    const std::pair<int, const char*> tabs[] = {{LeagueAndCupInfoView::kScheduleTab, "schedule"},
+                                                {LeagueAndCupInfoView::kScorerTab, "scorers"},
+                                                {LeagueAndCupInfoView::kAssistTab, "assisters"}};
+    for (auto [tab, name] : tabs) {
+        screen->onSwitchTable(tab);
+        driver->frames(90);
+        GameObject* area = engine->find("LeagueAndCupInfoView");
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->getComponentsInChildren<ALeagueLeaderBoard>().size(), 1u) << name;
+        look(std::string("hosted_") + name);
+    }
+}
+
+// Every language's longest texts where they are tightest: the schedule rows' own line, the
+// board titles, the popup's tiles. Screenshots boards_lang<id>_<screen>.png.
+TEST_F(BoardsWindowTest, TheBoardsAndThePopupInEveryLanguage) {
+    ASSERT_NO_FATAL_FAILURE(openCareer("Noor Halvik"));
+    QuickSimulateMatchUtil::initRandom();
+    test::playLeagueWeek(*engine, 2, 1);
+    openWindow(test::kPhoneShape, "brv-boards-lang-settings.json", 1, false);
+    const LeagueStatusVO& vo = test::HubCareer::career();
+    for (int lang = 1; lang <= 5; ++lang) {
+        LM::CURRENT_LANG(lang);
+        const std::string prefix = "boards_lang" + std::to_string(lang) + "_";
+        auto* schedule = LeagueScheduleView::create("");
+        driver->frames(90);
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << lang;
+        EXPECT_TRUE(driver->screenshot(prefix + "schedule"));
+        schedule->close();
+        driver->frames(75);
+        auto* assists = ScorerAndAssisterLeaderBoardView::create(vo.myLeagueIndex, 0, false);
+        driver->frames(90);
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << lang;
+        EXPECT_TRUE(driver->screenshot(prefix + "assisters"));
+        assists->close();
+        driver->frames(75);
+        ASSERT_NE(TeamInfoView::create(vo.myTeam, vo.myLeagueIndex, 0), nullptr);
+        ASSERT_TRUE(driver->waitForFullScale("TeamInfoView/Panel"));
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << lang;
+        EXPECT_TRUE(driver->screenshot(prefix + "team_info"));
+        TeamInfoView::instance()->close();
+        driver->frames(5);
+    }
 }
 
 }  // namespace

@@ -18,26 +18,36 @@
 #include <string>
 
 #include "CareerWindowFixture.hpp"
+#include "career/league/QuickSimulateMatchUtil.hpp"
 #include "data/match/KickType.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/tables/items/ItemVO.hpp"
 #include "debug/autoplay/KickFigureWatch.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "kick/bulleye/BullEyes.hpp"
 #include "kick/input/BigBall.hpp"
 #include "kick/input/DragBallDirtection.hpp"
 #include "kick/input/DragPointer.hpp"
 #include "kick/input/OverlayCamera.hpp"
 #include "kick/input/TouchBallPanel.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
+#include "kick/referee/CheckIsGameOver.hpp"
 #include "kick/scene/KickPitch.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/StartLeagueKickCommand.hpp"
 #include "kick/setup/InitScene.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "platform/app/GameWindow.hpp"
+#include "support/MatchDayRoad.hpp"
+#include "ui/league/AssignSkillView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/shop/ItemRender.hpp"
+#include "ui/shop/ItemView.hpp"
+#include "ui/widgets/list/SimpleVList.hpp"
 #include "ui/widgets/overlay/StageLoading.hpp"
 #include "window/KickScreenPoints.hpp"
 #include "window/LeagueLevelForCamera.hpp"
@@ -274,9 +284,128 @@ protected:
         return attempt;
     }
 
+    // The shop's row of an item, scrolled into view; null when the list has none.
+    GameObject* shopRow(int itemID) {
+        SimpleVList* list = ItemView::instance() ? ItemView::instance()->list() : nullptr;
+        for (int i = 0; list && i < list->getRenderNum(); ++i) {
+            GameObject* row = list->getRender(i);
+            auto* render = row->getComponent<ItemRender>();
+            if (!render || render->item()->id != itemID) continue;
+            auto* scroll = ItemView::instance()->gameObject().find("Panel/mask/list");
+            for (int settle = 0; settle < 2; ++settle) {  // the list's height settles first
+                scroll->getComponent<UiScrollView>()->setContentOffset(
+                    {0.0f, list->getRenderPos(i).y});
+                drawn(2);
+            }
+            return row;
+        }
+        return nullptr;
+    }
+    bool rowShows(GameObject* row, const char* part) {
+        GameObject* child = row ? row->find(part) : nullptr;
+        return child && child->activeInHierarchy();
+    }
+    // The hub's shop button, the shop slid in on its shoes.
+    void openShop() {
+        ASSERT_TRUE(driver->tap("LeagueMainView/Panel/btns/shopBtn", Pointer::Touch));
+        ASSERT_TRUE(driver->waitFor("ItemView/Panel/mask/list"));
+        drawn(70);
+    }
+    // The shop's back button, the hub back.
+    void closeShop() {
+        ASSERT_TRUE(driver->tap("ItemView/bottom/Panel/backBtn", Pointer::Touch));
+        ASSERT_TRUE(framesUntil([this] { return !ItemView::instance(); }, 200));
+        ASSERT_TRUE(driver->waitFor("LeagueMainView/Panel"));
+        ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+        drawn(20);
+    }
+
     MatchSimulateView* view = nullptr;
     MatchSimulator* sim = nullptr;
 };
+
+// Boots bought and worn in the shop by touch act in play: the bull's-eye pair hangs a target
+// in the goal of the match's first shot (the chances themselves are let go, lost), and after
+// its last match it leaves use and the shop sells it again. Screenshots career_kick_shop_*.
+TEST_F(CareerKickTest, BootsBoughtInTheShopShowTheirTargetInPlayAndRunOut) {
+    constexpr int kBullEyeBoots = 14;
+    QuickSimulateMatchUtil::initRandom();  // the round's other matches, after this one
+    ASSERT_NO_FATAL_FAILURE(toHub());
+    LeagueStatusVO& vo = *CookieForLeague::currentLeagueData();
+    vo.coin = 1500;
+    drawn(40);
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    shot("shop_shoes");
+    GameObject* row = shopRow(kBullEyeBoots);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(driver->tap(*row->find("Panel/buyBtn"), Pointer::Touch));
+    drawn(10);
+    EXPECT_EQ(vo.coin, 500);
+    EXPECT_EQ(vo._usingItemIDs, std::vector<int>{kBullEyeBoots});
+    EXPECT_TRUE(rowShows(row, "Panel/mask"));
+    shot("shop_bought");
+    // Taken off and worn again from its row.
+    ASSERT_TRUE(driver->tap(*row->find("Panel/toggleBtn"), Pointer::Touch));
+    drawn(5);
+    EXPECT_TRUE(vo._usingItemIDs.empty());
+    shot("shop_taken_off");
+    ASSERT_TRUE(driver->tap(*row->find("Panel/toggleBtn"), Pointer::Touch));
+    drawn(5);
+    EXPECT_EQ(vo._usingItemIDs, std::vector<int>{kBullEyeBoots});
+    ASSERT_NO_FATAL_FAILURE(closeShop());
+
+    // This match is the pair's last.
+    auto record = vo.usingItems().front();
+    record->usedRounds = record->item()->totalRounds - 1;
+    ASSERT_NO_FATAL_FAILURE(startMatchFromHub());
+    bool targetSeen = false;
+    while (engine->find("MatchSimulateView")) {
+        ASSERT_TRUE(framesUntil(
+            [&] {
+                return !engine->find("MatchSimulateView") || engine->activeScene() == "KickScene" ||
+                       (view->continueShown() && driver->tapBlocker(kContinueBtn).empty());
+            },
+            kPartFrames));
+        if (!engine->find("MatchSimulateView")) break;
+        if (engine->activeScene() != "KickScene") {
+            ASSERT_TRUE(driver->tap(kContinueBtn, Pointer::Touch));
+            driver->frames(30);
+            continue;
+        }
+        ASSERT_TRUE(framesUntil([this] { return kickSceneReady(); }, kSceneFrames));
+        auto level = LeagueLevelManager::current();
+        if (!targetSeen && level && (level->isNormal() || level->isFreeKick())) {
+            ASSERT_NE(BullEyes::instance, nullptr);
+            GameObject* target = BullEyes::instance->visibleBullEye.get();
+            ASSERT_NE(target, nullptr) << "the boots hang a target in the goal";
+            EXPECT_TRUE(target->activeInHierarchy());
+            drawn(10);
+            shot("shop_bulleye");
+            targetSeen = true;
+        }
+        // The chance is let go: the referee ends it lost and the match goes on.
+        ASSERT_NE(CheckIsGameOver::instance, nullptr);
+        CheckIsGameOver::instance->onGameOver(false);
+        ASSERT_TRUE(framesUntil([this] { return matchScreenBack(); }, kSceneFrames));
+    }
+    EXPECT_TRUE(targetSeen) << "no shot of the match to show the target on";
+    ASSERT_TRUE(framesUntil(
+        [this] {
+            test::pressOnToTheHub();
+            if (AssignSkillView* skills = AssignSkillView::instance()) skills->close();
+            LeagueMainView* hub = LeagueMainView::instance();
+            return hub && !hub->leaving();
+        },
+        60 * 60));
+    ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    drawn(40);
+    EXPECT_TRUE(vo._usingItemIDs.empty()) << "its last match is over";
+    EXPECT_TRUE(vo.boughtItems.empty());
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    row = shopRow(kBullEyeBoots);
+    EXPECT_TRUE(rowShows(row, "Panel/buyBtn")) << "on sale again";
+    shot("shop_run_out");
+}
 
 TEST_F(CareerKickTest, AGoalScoredByTouchInTheKickSceneShowsOnTheMatchScreen) {
     // Another seed gives other chances: CAREER_KICK_SEED=n to try how reliably they score.

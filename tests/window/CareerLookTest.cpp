@@ -62,7 +62,10 @@ TEST_F(CareerLookTest, TheCareerScreensOnEveryWindowShape) {
     tap("ChooseDataSlotView/Panel/slots/slot0");
     atHub("hub_loaded");
 
-    tap("LeagueMainView/Panel/startBtnBig");
+    tap("LeagueMainView/Panel/startBtnBig");  // the new career's first mail waits unread
+    ASSERT_TRUE(driver->waitForFullScale("MailHintView/Panel"));
+    look("mail_hint");
+    tap("MailHintView/Panel/btns/cancelBtn");
     ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
     ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
     arrive("prematch", "ConfirmNextMatchView/Panel/bottom/startBtn", 30);

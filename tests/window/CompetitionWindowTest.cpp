@@ -109,6 +109,7 @@ TEST_F(CompetitionWindowTest, OnAPhoneEveryTabLeagueAndCupAndBackToTheHub) {
     shot("table");
     for (const char* tab : {"schedule", "scorer", "assist", "table"}) {
         ASSERT_TRUE(tapTab(tab)) << tab;
+        shot(std::string("league_") + tab);
         EXPECT_EQ(driver->tapBlocker(std::string(kScreen) + "/Panel/top/btns/" + tab).empty(),
                   false)
             << "the current tab takes no tap";
@@ -146,7 +147,10 @@ TEST_F(CompetitionWindowTest, OnAPhoneEveryTabLeagueAndCupAndBackToTheHub) {
         driver->frames(40);
         shot("bracket_32_lower");
     }
-    for (const char* tab : {"schedule", "scorer", "table"}) ASSERT_TRUE(tapTab(tab)) << tab;
+    for (const char* tab : {"schedule", "scorer", "table"}) {
+        ASSERT_TRUE(tapTab(tab)) << tab;
+        shot(std::string("cup_") + tab);
+    }
 
     ASSERT_TRUE(driver->tap(std::string(kScreen) + "/backBtn", Pointer::Touch));
     ASSERT_TRUE(driver->waitFor("LeagueMainView/Panel"));

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <map>
 #include <string>
 
 #include "CareerWindowFixture.hpp"
@@ -53,15 +54,24 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
     EXPECT_TRUE(driver->screenshot("hub"));
     // Each tile leaves the hub; the screens behind most are still to come, so the hub returns.
     // The table tile's screen has a window test of its own.
-    // The replay list is closed to return; the coin kick comes after.
+    // The replay list and the shop are closed to return; the coin kick comes after.
     for (const char* button : {"mailBtn", "shopBtn", "replayBtn", "moreBtn"}) {
         std::string path = std::string("LeagueMainView/Panel/btns/") + button;
         ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
         driver->frames(1);
         EXPECT_TRUE(LeagueMainView::instance() && LeagueMainView::instance()->leaving()) << button;
-        if (std::string(button) == "replayBtn") {  // the replay list closes back to the hub
-            driver->frames(150);                   // the hub leaves, then the list slides in
-            ASSERT_TRUE(driver->tap("ReplayView/Panel/closeBtn", Pointer::Touch));
+        // The replay list, the inbox and the more menu close back to the hub.
+        const std::map<std::string, const char*> closers = {
+            {"replayBtn", "ReplayView/Panel/closeBtn"},
+            {"mailBtn", "MailView/backBtn"},
+            {"moreBtn", "MoreView/backBtn"}};
+        if (auto closer = closers.find(button); closer != closers.end()) {
+            driver->frames(150);  // the hub leaves, then the screen slides in
+            ASSERT_TRUE(driver->tap(closer->second, Pointer::Touch)) << button;
+        }
+        if (std::string(button) == "shopBtn") {  // and so does the shop
+            driver->frames(150);
+            ASSERT_TRUE(driver->tap("ItemView/bottom/Panel/backBtn", Pointer::Touch));
         }
         ASSERT_TRUE(hubBack()) << button;
         ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel")) << button;
@@ -92,6 +102,47 @@ TEST_F(HubWindowTest, HubOnAWideWindow) {
 TEST_F(HubWindowTest, HubOnATallWindow) {
     open(QSize(450, 1050));
     EXPECT_TRUE(driver->screenshot("hub_tall"));
+}
+
+// The shop's four tabs, its popups and the pack offer on the phone, wide and tall shapes, in
+// languages with long words and in Chinese: screenshots shop_<shape>_<tab>.
+TEST_F(HubWindowTest, TheShopOnEveryShape) {
+    struct Shape {
+        QSize size;
+        int lang;
+        const char* name;
+    } shapes[] = {
+        {QSize(540, 960), 5, "phone"}, {QSize(600, 800), 2, "wide"}, {QSize(450, 1050), 4, "tall"}};
+    for (const Shape& shape : shapes) {
+        open(shape.size, shape.lang);
+        ASSERT_TRUE(driver->tap("LeagueMainView/Panel/btns/shopBtn", Pointer::Touch));
+        ASSERT_TRUE(driver->waitFor("ItemView/Panel/mask/list"));
+        driver->frames(80);
+        for (const char* tab : {"shoesBtn", "expBoostBtn", "coinBtn", "otherBtn"}) {
+            std::string path = std::string("ItemView/pack/top/") + tab;
+            if (std::string(tab) != "shoesBtn") {
+                ASSERT_TRUE(driver->tap(path, Pointer::Touch));
+            }
+            driver->frames(20);
+            EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << tab;
+            EXPECT_TRUE(driver->screenshot(std::string("shop_") + shape.name + "_" + tab));
+        }
+        ASSERT_TRUE(driver->tap("ItemView/pack/top/shoesBtn", Pointer::Touch));
+        driver->frames(20);
+        // The first row's popup, then the pack offer.
+        ASSERT_TRUE(driver->tap("ItemView/Panel/mask/list/content/ItemRender", Pointer::Touch));
+        ASSERT_TRUE(driver->waitForFullScale("ShoesDetailView/Panel"));
+        EXPECT_TRUE(driver->screenshot(std::string("shop_") + shape.name + "_popup"));
+        ASSERT_TRUE(driver->tap("ShoesDetailView/Panel/xBtn", Pointer::Touch));
+        driver->frames(60);
+        ASSERT_TRUE(driver->tap("ItemView/bottom/Panel/gift", Pointer::Touch));
+        ASSERT_TRUE(driver->waitForFullScale("PackView/Panel"));
+        EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
+        EXPECT_TRUE(driver->screenshot(std::string("shop_") + shape.name + "_pack"));
+        ASSERT_TRUE(driver->tap("PackView/Panel/closeBtn", Pointer::Touch));
+        driver->frames(60);
+        TearDown();
+    }
 }
 
 }  // namespace

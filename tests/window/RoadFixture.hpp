@@ -35,6 +35,7 @@
 #include "ui/league/ContractResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueOrCupEndView.hpp"
+#include "ui/league/MailHintView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NationRender.hpp"
@@ -224,10 +225,21 @@ protected:
         return done();
     }
 
+    // The hub's big button. In a week with a match, unread mail first asks to be read; the
+    // road plays on.
+    void toPreMatch() {
+        tap("LeagueMainView/Panel/startBtnBig");
+        ASSERT_TRUE(framesUntil(
+            [] { return MailHintView::instance() || ConfirmNextMatchView::instance(); }, 120));
+        if (!MailHintView::instance()) return;
+        ASSERT_TRUE(driver->waitForFullScale("MailHintView/Panel"));
+        tap("MailHintView/Panel/btns/cancelBtn");
+    }
+
     // From the hub through the pre-match screen and its kits to the match, played to its end
     // with the chances answered by the script, and back to the hub.
     void playMatch(const std::string& name, std::optional<EncounterVO> instead = std::nullopt) {
-        tap("LeagueMainView/Panel/startBtnBig");
+        toPreMatch();
         if (instead) {  // the week's fixture becomes this one as the pre-match screen opens
             ASSERT_TRUE(framesUntil([] { return ConfirmNextMatchView::instance(); }, 300));
             LeagueSession::instance().setEvo(instead);

@@ -6,7 +6,6 @@
 // or a missing text ("UD-") fails.
 #include <gtest/gtest.h>
 
-#include <QSize>
 #include <QThread>
 #include <algorithm>
 #include <functional>
@@ -27,6 +26,7 @@
 #include "ui/widgets/overlay/StageLoading.hpp"
 #include "window/KickScreenPoints.hpp"
 #include "window/RoadFixture.hpp"
+#include "window/WindowShapes.hpp"
 
 namespace brv {
 namespace {
@@ -51,22 +51,18 @@ protected:
             QThread::msleep(6);
         }
     }
-    // Saves the window as it is now, with no missing text; with allShapes also at 3:4 and 9:21
-    // (only while no finger is down: a resize lifts every finger).
+    // Saves the window as it is now, with no missing text; with allShapes at 3:4, 9:16 and
+    // 9:21 (only while no finger is down: a resize lifts every finger).
     void look(const std::string& name, bool allShapes = false) {
         drawn(4);
         EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << name;
         char file[80];
         std::snprintf(file, sizeof file, "tutorial_%02d_%s", ++looks_, name.c_str());
-        EXPECT_TRUE(driver->screenshot(file));
-        if (!allShapes) return;
-        for (QSize size : {QSize(720, 960), QSize(411, 960)}) {
-            host->window().view().resize(size);
-            drawn(4);
-            EXPECT_TRUE(driver->screenshot(std::string(file) + "_" + std::to_string(size.width())));
+        if (!allShapes) {
+            EXPECT_TRUE(driver->screenshot(file));
+            return;
         }
-        host->window().view().resize(QSize(540, 960));
-        drawn(4);
+        test::lookOnEveryShape(*host, *driver, file);
     }
     bool shows(const std::string& path) {
         GameObject* o = engine->find(path);

@@ -70,6 +70,15 @@ def build(t, assets):
     for name in iconart.OTHER_FLAGS:
         out["buffs/" + name] = iconart.buff_icon(name)
         out["buffs/%sShop" % name] = iconart.tile_shop_icon(name)
+    for shoe in t["shoes"]:
+        effects = [f for f in iconart.SHOE_FLAGS if shoe[f]] or ["power"]
+        out["shop/shoes/%d" % shoe["id"]] = iconart.shoes_item_icon(effects)
+    by_unlock = {}
+    for item in t["others"]:
+        by_unlock.setdefault(tables.other_name(item), []).append(item["id"])
+    for name, ids in by_unlock.items():
+        for tier, oid in enumerate(ids, 1):
+            out["shop/other/%d" % oid] = iconart.other_item_icon(name, tier if len(ids) > 1 else 0)
     for kind in ("coinBoost", "expBoost"):
         ids = sorted(b["id"] for b in t["boosts"] if (b["addSalary"] > 0) == (kind == "coinBoost"))
         for tier, bid in enumerate(ids, 1):

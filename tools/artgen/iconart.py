@@ -73,6 +73,36 @@ def shoe_shop_icon(name):
     return svg.text()
 
 
+def shoes_item_icon(effects):
+    """One pair of shoes in the shop: the boot in its first effect's colour with that effect's
+    badge, and a small badge for each further effect down the left, so that pairs sharing a
+    first effect still differ."""
+    svg = Svg(64, 64)
+    first = effects[0]
+    boot(svg, EFFECT_COLOURS[first])
+    badge(svg, EFFECT_COLOURS[first], 47, 15, 13)
+    glyphs.SYMBOLS[first](Pen(svg, 47, 15, 0.52))
+    for i, name in enumerate(effects[1:3]):
+        cx, cy = 9 + i * 15, 7
+        badge(svg, EFFECT_COLOURS[name], cx, cy, 7.5)
+        glyphs.SYMBOLS[name](Pen(svg, cx, cy, 0.3))
+    return svg.text()
+
+
+def other_item_icon(name, tier):
+    """One unlock in the shop: its tile, with stars when several items share the unlock (the
+    celebrations), one more for each in table order."""
+    svg = Svg(64, 64)
+    colour = EFFECT_COLOURS[name]
+    lipped(svg, rounded_rect(6, 5, 52, 50, 10), colour, 3.0, 3)
+    svg.poly(rounded_rect(11, 10, 42, 40, 7), None, lighten(colour, 0.4), 1.6)
+    glyphs.SYMBOLS[name](Pen(svg, 32, 28 if tier else 30, 1.1 if not tier else 0.9))
+    svg.poly([(38, 5), (48, 5), (59, 16), (59, 26)], GOLD, INK, 2.2)
+    if tier:
+        tier_stars(svg, tier, 52)
+    return svg.text()
+
+
 def tile_shop_icon(name):
     """Shop picture of an unlock (other items): a raised tile with a ribbon corner."""
     svg = Svg(64, 64)

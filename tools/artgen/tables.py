@@ -32,12 +32,14 @@ def load(root):
               "star": int(field(t, "star", "0"))} for t in rows(root, "teams", "Team")]
     cups = [{"id": int(field(c, "id")), "national": field(c, "nationalMatch") == "1",
              "zone": int(field(c, "zone", "0"))} for c in rows(root, "cups", "cup")]
-    shoes = [{f: flag_set(s, f) for f in SHOE_FLAGS} for s in rows(root, "shoes")]
+    shoes = [dict({f: flag_set(s, f) for f in SHOE_FLAGS}, id=int(field(s, "id")))
+             for s in rows(root, "shoes")]
     boosts = [{"id": int(field(b, "id")), "addSalary": int(field(b, "addSalary", "0"))}
               for b in rows(root, "boost")]
     coins = [int(field(c, "id")) for c in rows(root, "coins")]
     gems = [field(g, "id") for g in rows(root, "gems")]
-    others = [{f: flag_set(o, f) for f in OTHER_FLAGS} for o in rows(root, "other_items")]
+    others = [dict({f: flag_set(o, f) for f in OTHER_FLAGS}, id=int(field(o, "id")))
+              for o in rows(root, "other_items")]
     packs = [field(p, "product_id") for p in rows(root, "pack_items")]
     return {"kits": kits, "nations": nations, "teams": teams, "cups": cups, "shoes": shoes,
             "boosts": boosts, "coins": coins, "gems": gems, "others": others, "packs": packs}
@@ -73,6 +75,7 @@ def referenced_pictures(t):
         name = buff_name(shoe)
         refs.append(("buffs/" + name, "shoes row %d" % (i + 1)))
         refs.append(("buffs/%sShop" % name, "shoes row %d in the shop" % (i + 1)))
+        refs.append(("shop/shoes/%d" % shoe["id"], "shoes %d in the shop" % shoe["id"]))
     for boost in t["boosts"]:
         refs.append((boost_icon(boost), "boost %d" % boost["id"]))
     for cid in t["coins"]:
@@ -81,6 +84,7 @@ def referenced_pictures(t):
         name = other_name(item)
         refs.append(("buffs/" + name, "other item row %d" % (i + 1)))
         refs.append(("buffs/%sShop" % name, "other item row %d in the shop" % (i + 1)))
+        refs.append(("shop/other/%d" % item["id"], "other item %d in the shop" % item["id"]))
     for name in OTHER_FLAGS:
         refs.append(("buffs/" + name, "shop unlock"))
     return refs

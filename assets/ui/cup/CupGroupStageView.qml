@@ -5,11 +5,15 @@ import "../theme"
 
 Item {
     objectName: "CupGroupStageView"
+    // Room left above the board for a screen's header: none inside the competition screen,
+    // whose board area begins below its tabs.
+    property int hostTop: 0
     anchors.fill: parent
 
     Item {
         objectName: "Panel"
         anchors.fill: parent
+        anchors.topMargin: parent.hostTop
 
         // Column names, placed as the team rows' figures are.
         Item {
@@ -29,7 +33,7 @@ Item {
                         objectName: modelData
                         textKey: modelData
                         width: index === 6 ? 54 : 42
-                        height: parent.height
+                        height: 40
                         horizontalAlignment: Text.AlignHCenter
                         color: Theme.textQuiet
                         font.pixelSize: Theme.sizeTiny

@@ -10,11 +10,15 @@ import "../theme"
 Item {
     id: board
     objectName: "KnockoutView"
+    // Room left above the board for a screen's header: none inside the competition screen,
+    // whose board area begins below its tabs.
+    property int hostTop: 0
     anchors.fill: parent
 
     Flickable {
         id: scroll
-        anchors { fill: parent; leftMargin: Theme.margin - 8; rightMargin: Theme.margin - 8 }
+        anchors { fill: parent; leftMargin: Theme.margin - 8; rightMargin: Theme.margin - 8
+                  topMargin: board.hostTop }
         clip: true
         contentWidth: width
         contentHeight: bracket.height

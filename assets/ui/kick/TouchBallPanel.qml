@@ -57,8 +57,8 @@ Item {
             objectName: "sprite"
             visible: false
             anchors.centerIn: parent
-            width: 92
-            height: 92
+            width: 76
+            height: 76
             source: Qt.resolvedUrl("../../kick/hitPoint.svg")
             SequentialAnimation on scale {
                 running: mark.visible

@@ -7,13 +7,16 @@ import "../theme"
 Item {
     id: board
     objectName: "LeagueLeaderboardView"
+    // Room left above the board for a screen's header: none inside the competition screen,
+    // whose board area begins below its tabs.
+    property int hostTop: 0
     anchors.fill: parent
 
     // Column names, placed as the rows' figures are.
     Item {
         id: title
         objectName: "title"
-        anchors { left: parent.left; right: parent.right; top: parent.top
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: board.hostTop
                   leftMargin: Theme.margin - 8; rightMargin: Theme.margin - 8 }
         height: 44
         Label {
@@ -37,7 +40,7 @@ Item {
                     objectName: modelData
                     textKey: modelData
                     width: index === 7 ? 54 : 42
-                    height: parent ? parent.height : 0
+                    height: 44
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.textQuiet
                     font.pixelSize: Theme.sizeTiny

@@ -219,6 +219,39 @@ Item {
                     }
                 }
 
+                // Once, from week 8: the clubs can be tapped for their squads. Only where the
+                // scoreboard has room for it under the places (not on the shortest boards).
+                Item {
+                    anchors.fill: parent
+                    visible: board.height >= 400
+                    z: 5
+                    Pressable {
+                        objectName: "teamInfoHint"
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom
+                                  bottomMargin: 14 }
+                        width: Math.min(parent.width - 40, tipText.implicitWidth + 48)
+                        height: 52
+                        radius: 26
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: parent.radius
+                            color: Theme.energy
+                        }
+                        Label {
+                            id: tipText
+                            objectName: "Text"
+                            textKey: "teamInfoTip"
+                            anchors.fill: parent
+                            anchors.leftMargin: 24
+                            anchors.rightMargin: 24
+                            horizontalAlignment: Text.AlignHCenter
+                            color: Theme.textOnAction
+                            font.pixelSize: Theme.sizeTiny
+                            font.weight: Font.Black
+                        }
+                    }
+                }
+
                 Item {
                     objectName: "info"
                     anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom
@@ -272,9 +305,40 @@ Item {
             spacing: 12
             readonly property real tileWidth: (panel.contentWidth - 2 * spacing) / 3
             readonly property real tileHeight: panel.compact ? 88 : 112
-            Tile { objectName: "mailBtn"; icon: "mail"; textKey: "hubMail"; tint: Theme.energy }
+            Tile {
+                objectName: "mailBtn"; icon: "mail"; textKey: "hubMail"; tint: Theme.energy
+                // Unread mails, counted when the hub is built.
+                Rectangle {
+                    objectName: "badge"
+                    anchors { right: parent.right; top: parent.top; rightMargin: -8; topMargin: -10 }
+                    width: 44
+                    height: 36
+                    radius: 18
+                    color: Theme.lost
+                    z: 20
+                    Label {
+                        objectName: "Text"
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: Theme.sizeTiny
+                        font.weight: Font.Black
+                    }
+                }
+            }
             Tile { objectName: "tableBtn"; icon: "table"; textKey: "hubTables"; tint: Theme.action }
-            Tile { objectName: "shopBtn"; icon: "boot"; textKey: "hubShop"; tint: Theme.coins }
+            Tile {
+                objectName: "shopBtn"; icon: "boot"; textKey: "hubShop"; tint: Theme.coins
+                // Until the pack offer has been seen.
+                Rectangle {
+                    objectName: "shopHint"
+                    width: 22; height: 22; radius: 11
+                    anchors { top: parent.top; topMargin: 4 - height / 2; right: parent.right
+                              rightMargin: 8 }
+                    color: Theme.lost
+                    border.width: 2
+                    border.color: Theme.text
+                }
+            }
             Tile {
                 objectName: "kickBtn"; icon: "ball"; textKey: "hubKick"; tint: Theme.coins
                 // The wait until the next coin kick, and the badge once it is ready, like

@@ -14,6 +14,8 @@ public:
     static constexpr std::string_view kOwnGoal = "achievement_own_goal";
 
     static void unlock(std::string_view key) { unlocked().emplace_back(key); }
+    // TODO: shows the platform's achievements page; nothing to show until the services exist.
+    static void show() {}
     static std::vector<std::string>& unlocked() {
         static std::vector<std::string> keys;
         return keys;

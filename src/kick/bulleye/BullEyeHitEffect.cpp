@@ -33,6 +33,7 @@ float spread(int i, int salt) { return float((i * 7919 + salt * 104729) % 997) /
 
 GameObject* BullEyeHitEffect::show(glm::vec3 at, glm::quat rotation, float scale) {
     if (!std::isfinite(scale) || scale <= 0.0f) scale = 1.0f;
+    scale = std::min(scale, kMaxScale);
     Engine& engine = Engine::current();
     KickMeshes::registerAll(engine.render());
     GameObject* object = GameObject::create(kName);

@@ -35,6 +35,10 @@ public:
     static constexpr float kSparkReach = 1.1f;
     static constexpr float kGravity = 9.8f;  // m/s², on the pieces only
 
+    // The trail's biggest targets (up to 4) burst no wider than this, or the bursts near the
+    // ball would fill the screen.
+    static constexpr float kMaxScale = 2.0f;
+
     // The burst at a target's place and turn; scale is the target's (1.6 when shown in the goal).
     static GameObject* show(glm::vec3 at, glm::quat rotation, float scale);
 

@@ -41,17 +41,26 @@ void ClickBallTuto::start() {
 }
 
 void ClickBallTuto::showMark(glm::vec2 contact) {
+    if (GameObject* sprite = gameObject().childByName("sprite")) {
+        _contact = contact;
+        placeMark();
+        sprite->setActive(true);
+    }
+}
+
+void ClickBallTuto::placeMark() {
     GameObject* sprite = gameObject().childByName("sprite");
     GameObject* b = ball.get();
     BigBall* big = b ? b->getComponent<BigBall>() : nullptr;
-    if (!sprite || !big) return;
+    if (!sprite || !big || !_contact) return;
     const glm::vec3 at =
-        b->transform().localPosition() + glm::vec3(contact * big->ballRadius, 0.0f);
+        b->transform().localPosition() + glm::vec3(*_contact * big->ballRadius, 0.0f);
     sprite->transform().setLocalPosition(at);
     if (auto* e = sprite->getComponent<UiElement>(); e && big->cam.get())
         e->setOffset(glm::vec2(at) * big->cam.get()->pointsPerUnit());
-    sprite->setActive(true);
 }
+
+void ClickBallTuto::lateUpdate() { placeMark(); }
 
 void ClickBallTuto::update() {
     if (engine().input().pointerPressed()) TutoLevel::removeHint(*this);

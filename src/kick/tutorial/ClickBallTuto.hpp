@@ -1,8 +1,9 @@
 #pragma once
 // The mark on the enlarged ball of an introductory level that shows where to tap it: the
 // middle on step 1 (a straight shot), the right side on step 2 (a curl), low on step 3 (a lift).
-// It sits in the contact overlay, shows 0.2 s of game time after the overlay opens, and goes
-// with the first press, also one made before it has shown. Other steps have no mark.
+// It sits in the contact overlay, shows 0.2 s of game time after the overlay opens, stays on its
+// spot of the ball, and goes with the first press, also one made before it has shown. Other
+// steps have no mark.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -31,9 +32,15 @@ public:
 protected:
     void start() override;
     void update() override;
+    // Keeps the mark on its spot of the ball, which the overlay moves (and re-lays out when the
+    // screen changes shape).
+    void lateUpdate() override;
 
 private:
     void showMark(glm::vec2 contact);
+    void placeMark();
+
+    std::optional<glm::vec2> _contact;  // set once the mark shows
 };
 
 }  // namespace brv

@@ -24,6 +24,7 @@ void CupGroupStageView::awake() {
     if (GameObject* content = UiPath::find(gameObject(), "Panel/mask/list/Content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<CupGroupRender>(CupGroupRender::kTemplate);
+        _list->rowsPerFrame = kGroupsPerFrame;
     }
 }
 

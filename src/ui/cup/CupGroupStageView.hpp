@@ -14,6 +14,9 @@ public:
     static constexpr const char* kTemplate = "ui/cup/CupGroupStageView";
     static constexpr const char* kTitle = "Panel/title";
     static constexpr const char* kList = "Panel/mask/list";
+    // Group tables built a frame: about as many as the first screen shows; the rest follow
+    // while the tables slide in one after another.
+    static constexpr size_t kGroupsPerFrame = 2;
 
     // Null when the template cannot be built.
     static CupGroupStageView* create(int cupID);

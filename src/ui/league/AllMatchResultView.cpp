@@ -30,10 +30,10 @@ InstanceSlot<AllMatchResultView> g_instance("AllMatchResultView");
 constexpr float kBottomDelay = 0.15f;  // s after the top slides in
 constexpr const char* kCareerScene = "LeagueScene";
 
-// The competition's end screen. Without it, the career scene starts again as that screen's
-// closing does, and its start picks what follows: the contract result once the season and
-// every cup are over, else the next week's screens. Outside the game's scenes (a screen opened
-// on its own) the hub follows.
+// The competition's end screen. When it cannot open (one is up already), the career scene
+// starts again as that screen's closing does, and its start picks what follows: the contract
+// result once the season and every cup are over, else the next week's screens. Outside the
+// game's scenes (a screen opened on its own) the hub follows.
 void openEndView() {
     if (LeagueOrCupEndView::create()) return;
     Engine& engine = Engine::current();

@@ -249,13 +249,17 @@ void ConfirmNextMatchView::addBoost(bool coinBoost) {
         GameHint::create(boost->name(), kWhite);
         return;
     }
-    ItemView::create(kBoostsTab, false, coinBoost);
+    if (ItemView* shop = ItemView::create(kBoostsTab, false, coinBoost))
+        shop->isBackToConfirmStartMatchView = true;
 }
 
 void ConfirmNextMatchView::onClickItemRender() {
     if (_hiding) return;
     UiSound::click();
-    ItemView::create(kShoesTab, false, true);
+    if (ItemView* shop = ItemView::create(kShoesTab, false, true)) {
+        shop->showUnBoughtItemFirst = true;
+        shop->isBackToConfirmStartMatchView = true;
+    }
 }
 
 void ConfirmNextMatchView::onShopShow() { UiCanvas::setInput(&gameObject(), false); }

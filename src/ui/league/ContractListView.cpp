@@ -11,11 +11,10 @@
 #include "ui/league/ContractRenderWithOrder.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/pickers/ChooseLeagueAndTeamView.hpp"
-#include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
-#include "ui/widgets/effect/UISlideEffect.hpp"
+#include "ui/widgets/effect/SlidingScreen.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -24,13 +23,8 @@ namespace brv {
 
 ContractListView* ContractListView::create() {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
-    if (GameObject* back = UiPath::find(*root, "backBtn"))
-        back->addComponent<UISlideEffect>()->showEffect = SlideDirection::leftToRight;
-    return root->addComponent<ContractListView>();
+    GameObject* root = SlidingScreen::instantiate(kTemplate);
+    return root ? root->addComponent<ContractListView>() : nullptr;
 }
 
 void ContractListView::awake() {

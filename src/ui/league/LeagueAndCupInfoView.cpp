@@ -77,6 +77,7 @@ void LeagueAndCupInfoView::awake() {
     }
     g_instance.set(this);
     bindButtons();
+    // The picker and the team popup over the screen take the back key first (each has its own).
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 
@@ -186,9 +187,11 @@ ALeagueLeaderBoard* LeagueAndCupInfoView::createBoard() {
         log::warn("competition screen: tab {} has no board to show", _currentTable);
         return nullptr;
     }
-    // Boards are built as screens of their own; they live in the board area of this one.
+    // Boards are built as screens of their own; they live in the board area of this one, which
+    // already lies below the header and tabs that a board would otherwise leave room for.
     if (GameObject* area = UiPath::find(gameObject(), kBoard))
         board->gameObject().setParent(area, false);
+    if (auto* element = board->gameObject().getComponent<UiElement>()) element->set("hostTop", 0);
     return board;
 }
 

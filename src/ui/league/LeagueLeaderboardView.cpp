@@ -30,10 +30,12 @@ void LeagueLeaderboardView::awake() {
         _table = content->addComponent<SimpleVList>();
         _table->renderTemplate =
             RenderTemplate::of<LeagueLeaderBoardRender>(LeagueLeaderBoardRender::kTemplate);
+        _table->rowsPerFrame = kRowsPerFrame;
     }
     if (GameObject* content = UiPath::find(gameObject(), "leagueList/Content")) {
         _leagueList = content->addComponent<SimpleVList>();
         _leagueList->renderTemplate = RenderTemplate::of<LeagueRender>(LeagueRender::kTemplate);
+        _leagueList->rowsPerFrame = kLeaguesPerFrame;
     }
 }
 

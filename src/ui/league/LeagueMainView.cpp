@@ -25,10 +25,12 @@
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/AssignSkillView.hpp"
+#include "ui/league/CanSeeTeamInfoHint.hpp"
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
+#include "ui/league/MailHint.hpp"
 #include "ui/league/MailHintView.hpp"
 #include "ui/league/MailView.hpp"
 #include "ui/league/MoreView.hpp"
@@ -39,6 +41,7 @@
 #include "ui/league/TopMainView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/shop/ItemView.hpp"
+#include "ui/shop/ShopHint.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -110,17 +113,26 @@ void LeagueMainView::awake() {
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
     back->callBack = [this] {
-        if (!AddEnergyView::instance()) onQuit();  // the refill popup takes the key itself
+        // The refill popup, the unread-mail reminder and the retirement summary take the key.
+        if (!AddEnergyView::instance() && !MailHintView::instance() &&
+            engine().findObjectsOfType<RetireView>().empty())
+            onQuit();
     };
     bindButtons();
     if (GameObject* badge = UiPath::find(gameObject(), "Panel/top/Panel/skillBtn/badge"))
         badge->addComponent<ShowWhenHaveSkillPoints>();
+    if (GameObject* hint = UiPath::find(gameObject(), "Panel/btns/shopBtn/shopHint"))
+        hint->addComponent<ShopHint>();
     if (GameObject* kick = UiPath::find(gameObject(), "Panel/btns/kickBtn")) {
         auto* wait = kick->addComponent<CoinKickLeftTime>();
         wait->timeTxt = kick->find("timePill/timeTxt");
         wait->readyHint = kick->find("readyHint");
         wait->btn = kick;
     }
+    if (GameObject* badge = UiPath::find(gameObject(), "Panel/btns/mailBtn/badge"))
+        badge->addComponent<MailHint>();
+    if (GameObject* hint = UiPath::find(gameObject(), "Panel/nextMatch/teamInfoHint"))
+        hint->addComponent<CanSeeTeamInfoHint>();
 }
 
 void LeagueMainView::bindButtons() {

@@ -150,7 +150,10 @@ void SkillView::addItem(int dex) {
     if (_closing) return;
     log::info("skill shoes {}", dex);
     UiSound::click();
-    if (!ItemView::create(0, false, true)) log::warn("skills: the shop is not there to open");
+    if (ItemView* shop = ItemView::create(ItemView::kShoesTab, false, true))
+        shop->isBackToSkillView = true;
+    else
+        log::warn("skills: the shop is not there to open");
 }
 
 void SkillView::onShopShown() { UiCanvas::setInput(&gameObject(), false); }

@@ -16,6 +16,7 @@
 #include "ui/league/ExpBar.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
+#include "ui/shop/ShowBuyExpViewCommand.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -272,7 +273,7 @@ void TopMainView::onAddGems() {
 
 void TopMainView::onExp() {
     UiSound::click();
-    ItemView::create(kBoostsTab, false, true);
+    ShowBuyExpViewCommand().excute();
     flashPanel("sliderPanel", _t);
 }
 

@@ -1,16 +1,44 @@
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
 
 #include "career/session/LeagueSession.hpp"
+#include "data/text/LM.hpp"
+#include "ui/league/AllMatchResultView.hpp"
+#include "ui/league/AssignSkillView.hpp"
+#include "ui/league/ContractListView.hpp"
+#include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MyMatchResultView.hpp"
+#include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/shop/ItemView.hpp"
+#include "ui/widgets/overlay/GameHint.hpp"
 
 namespace brv {
+bool ShowBuyCoinViewCommand::blocked() {
+    if (LeagueSession::hasInstance() && LeagueSession::instance().isSlideUI()) return true;
+    return AssignSkillView::instance() != nullptr;
+}
+
+bool ShowBuyCoinViewCommand::refusedWithHint() {
+    return MyMatchResultView::instance() || AllMatchResultView::instance() ||
+           SimpleLeaderboardView::instance() || ContractListView::instance();
+}
 
 bool ShowBuyCoinViewCommand::excute(bool backToReplayView, bool gemFirst) {
-    if (LeagueSession::instance().isSlideUI()) return false;
-    // TODO: the shop remembers backToReplayView and, during a match, offers only this tab,
-    // once it exists.
-    (void)backToReplayView;
-    return ItemView::create(kCoinsAndGemsTab, gemFirst, true) != nullptr;
+    if (blocked()) return false;
+    if (refusedWithHint()) {
+        GameHint::create(LM::getText("addCoinsDisable"), GameHint::kWarning);
+        return false;
+    }
+    ItemView* shop = ItemView::instance();
+    if (shop) {
+        shop->gemFirst = gemFirst;
+        shop->onSwitchTab(kCoinsAndGemsTab);
+    } else {
+        shop = ItemView::create(kCoinsAndGemsTab, gemFirst, true);
+    }
+    if (!shop) return false;
+    shop->isBackToReplayView = backToReplayView;
+    if (MatchSimulateView::instance()) shop->setCanOnlyBuyCoinOrGem(true);
+    return true;
 }
 
 }  // namespace brv

@@ -2,6 +2,7 @@
 // Child lookups by slash path for screens and overlays. A missing child is a logged error that
 // names the template, so a template that lost an element is found by the first test that opens it.
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.hpp"
@@ -20,6 +21,10 @@ public:
         if (!part) reportWrongKind(root, path);
         return part;
     }
+    // Shows or hides the child; a missing one is logged as by find.
+    static void show(const GameObject& root, std::string_view path, bool on);
+    // Sets the text of the child's text part; a missing one is logged as by get.
+    static void setText(const GameObject& root, std::string_view path, const std::string& text);
 
 private:
     static void reportWrongKind(const GameObject& root, std::string_view path);

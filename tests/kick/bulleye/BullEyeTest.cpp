@@ -2,13 +2,20 @@
 // rewarded.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <set>
+
+#include "data/text/LM.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "kick/ball/KickField.hpp"
 #include "kick/bulleye/BullEye.hpp"
+#include "kick/bulleye/BullEyeHitEffect.hpp"
 #include "kick/bulleye/BullEyeProgress.hpp"
 #include "kick/bulleye/BullEyes.hpp"
+#include "kick/effects/RateEffect.hpp"
 #include "kick/level/LevelData.hpp"
+#include "support/ExpectLog.hpp"
 
 namespace brv::test {
 namespace {
@@ -47,6 +54,45 @@ TEST(BullEye, AShotThroughTheTargetIntoTheGoalCountsOneMoreGoalAndIsRewarded) {
     f.engine.runFrames(2);
     EXPECT_EQ(GameSession::hitBullEyeNum, 1);
     EXPECT_FALSE(target.get()) << "a rewarded target bursts and goes";
+}
+
+TEST(BullEye, ARewardedHitBurstsAtTheTargetAndRatesTheShotForAWhile) {
+    TargetField f;
+    const glm::vec3 at = f.target()->transform().position();
+    f.flyAtTarget(20.0f);
+    ASSERT_TRUE(f.runUntil([&] { return f.session->isWin(); }, 1.0f));
+    f.engine.runFrames(2);
+    const auto* burst = f.engine.findObjectOfType<BullEyeHitEffect>();
+    ASSERT_NE(burst, nullptr);
+    EXPECT_LT(glm::distance(burst->transform().position(), at), 1e-4f);
+    EXPECT_FLOAT_EQ(burst->scale(), 1.6f) << "as large as the shown target";
+    const auto* rating = f.engine.findObjectOfType<RateEffect>();
+    ASSERT_NE(rating, nullptr);
+    // An open free kick at a low target: one of the three plain ratings, at the world origin.
+    EXPECT_EQ(rating->look().tier, 0);
+    EXPECT_EQ(rating->gameObject().name(), std::string(rating->look().name));
+    EXPECT_EQ(rating->transform().position(), glm::vec3(0.0f));
+    Handle<GameObject> held(&rating->gameObject()), heldBurst(&burst->gameObject());
+    f.engine.runFrames(int(60 * RateEffect::kLifeSeconds) + 2);
+    EXPECT_FALSE(held.get());
+    EXPECT_FALSE(heldBurst.get());
+}
+
+TEST(BullEye, EveryRatingHasItsEffectAndTheDrawStaysInItsRange) {
+    for (const std::string& name : BullEye::effectNames) {
+        const RateEffect::Look* look = RateEffect::lookOf(name);
+        ASSERT_NE(look, nullptr) << name;
+        EXPECT_NE(LM::getText(look->textKey).rfind("UD-", 0), 0u) << name;
+    }
+    LogCapture log;
+    EXPECT_EQ(RateEffect::show("NoSuchEffect"), nullptr);
+    EXPECT_EQ(log.errors.size(), 1u);
+
+    TargetField f;
+    // The draw over the session's own level and shot covers its range and nothing else.
+    std::set<std::string> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(f.eye()->getRateEffectName());
+    EXPECT_EQ(drawn, (std::set<std::string>{"GreatEffect", "GeniusEffect", "AmazingEffect"}));
 }
 
 TEST(BullEye, TheBallComingOutOfTheGoalDoesNotCount) {

@@ -9,7 +9,7 @@ std::string OtherItemVO::name() const {
     if (noAds) return NameAndDesc::ofText("buff_noAds").name;
     if (noEnergyLimit) return NameAndDesc::ofText("buff_noEnergyLimit").name;
     if (energyRecoverFast) return LM::getText("energyRevFastTitle");
-    if (cele1) return LM::getText("cele1");
+    if (cele1) return LM::getText("cele" + std::to_string(id));  // each move has its own name
     return {};
 }
 
@@ -17,7 +17,7 @@ std::string OtherItemVO::desc() const {
     if (noAds) return NameAndDesc::ofText("buff_noAds").desc;
     if (noEnergyLimit) return NameAndDesc::ofText("buff_noEnergyLimit").desc;
     if (energyRecoverFast) return LM::getText("energyRevFast");
-    if (cele1) return LM::getText("cele1");
+    if (cele1) return LM::getText("celeDesc");
     return {};
 }
 

@@ -16,6 +16,8 @@ public:
     static constexpr float kRiseDelay = 0.3f;  // s
     static constexpr float kRise = 60.0f;      // points
     static constexpr float kRiseTime = 1.0f;   // s
+    // The theme's lost red, for refusals.
+    static constexpr glm::vec4 kWarning{1.0f, 0.353f, 0.373f, 1.0f};
 
     static GameHint* create(const std::string& str, glm::vec4 color);
 

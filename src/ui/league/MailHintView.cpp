@@ -1,0 +1,64 @@
+#include "ui/league/MailHintView.hpp"
+
+#include "data/text/LM.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "ui/league/MailHint.hpp"
+#include "ui/widgets/TText.hpp"
+#include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/UIZoomEffect.hpp"
+#include "ui/widgets/overlay/BackWhenClickESC.hpp"
+
+namespace brv {
+
+MailHintView* MailHintView::create(std::function<void()> ok, std::function<void()> cancel) {
+    if (instance()) return instance();
+    GameObject* root = UiElement::instantiate(kTemplate);
+    if (!root) return nullptr;
+    TText::bindAll(*root);
+    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
+    auto* view = root->addComponent<MailHintView>();
+    view->okHandle = std::move(ok);
+    view->cancelHandle = std::move(cancel);
+    return view;
+}
+
+void MailHintView::awake() {
+    instance_ = this;
+    const GameObject& root = gameObject();
+    struct Line {
+        const char* path;
+        std::string text;
+    };
+    for (const Line& line :
+         {Line{"Panel/Caption", LM::getText("unreadMailTitle")},
+          Line{"Panel/Text",
+               LM::getText("unreadMailHint", {std::to_string(MailHint::unreadCount())})},
+          Line{"Panel/btns/okBtn/Text", LM::getText("readMails")},
+          Line{"Panel/btns/cancelBtn/Text", LM::getText("playOn")}})
+        if (auto* label = UiPath::get<UiText>(root, line.path)) label->setText(line.text);
+    if (auto* ok = UiPath::get<UiButton>(gameObject(), "Panel/btns/okBtn"))
+        ok->onClick.connect(this, [this] { onOk(); });
+    if (auto* cancel = UiPath::get<UiButton>(gameObject(), "Panel/btns/cancelBtn"))
+        cancel->onClick.connect(this, [this] { onCancel(); });
+    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { closeWith(nullptr); };
+}
+
+void MailHintView::onDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+void MailHintView::onOk() { closeWith(okHandle); }
+void MailHintView::onCancel() { closeWith(cancelHandle); }
+
+void MailHintView::closeWith(const std::function<void()>& action) {
+    if (_closing) return;  // a second tap before the dialog is gone
+    _closing = true;
+    UiSound::click();
+    std::function<void()> run = action;
+    engine().destroy(&gameObject());
+    if (run) run();
+}
+
+}  // namespace brv

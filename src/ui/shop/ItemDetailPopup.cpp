@@ -1,0 +1,71 @@
+#include "ui/shop/ItemDetailPopup.hpp"
+
+#include "data/tables/items/ItemVO.hpp"
+#include "economy/shop/ShopPurchase.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/ui/UiWidgets.hpp"
+#include "ui/shop/PriceTag.hpp"
+#include "ui/widgets/TText.hpp"
+#include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/UIZoomEffect.hpp"
+#include "ui/widgets/overlay/BackWhenClickESC.hpp"
+
+namespace brv {
+
+GameObject* ItemDetailPopup::openTemplate(const char* templatePath) {
+    GameObject* root = UiElement::instantiate(templatePath);
+    if (!root) return nullptr;
+    TText::bindAll(*root);
+    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
+    return root;
+}
+
+void ItemDetailPopup::awake() {
+    if (auto* buy = UiPath::get<UiButton>(gameObject(), kBuyPath))
+        buy->onClick.connect(this, [this] { onClickBuy(); });
+    for (const char* path : {kClosePath, kCornerClosePath})
+        if (auto* close = UiPath::get<UiButton>(gameObject(), path))
+            close->onClick.connect(this, [this] { onClose(); });
+    gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
+}
+
+void ItemDetailPopup::onDestroy() {
+    buyByCoins = nullptr;
+    buyByGems = nullptr;
+}
+
+void ItemDetailPopup::showButtons(const ItemVO& item) {
+    bool forSale = !ShopPurchase::ownsRunning(item.id) &&
+                   ShopPurchase::currencyOf(item.coins, item.gems).has_value();
+    UiPath::show(gameObject(), kBuyPath, forSale);
+    UiPath::show(gameObject(), kClosePath, !forSale);
+    if (GameObject* buy = UiPath::find(gameObject(), kBuyPath); buy && forSale)
+        PriceTag::show(*buy, item.coins, item.gems);
+}
+
+void ItemDetailPopup::onClickBuy() {
+    if (_closing) return;
+    if (const ItemVO* item = shownItem()) {
+        Action buy = item->coins > 0 ? buyByCoins : item->gems > 0 ? buyByGems : Action{};
+        if (buy) buy();
+    }
+    UiSound::click();
+    close();
+}
+
+void ItemDetailPopup::onClose() {
+    if (_closing) return;
+    UiSound::click();
+    close();
+}
+
+void ItemDetailPopup::close() {
+    _closing = true;
+    if (auto* zoom = gameObject().getComponentInChildren<UIZoomEffect>())
+        zoom->hide(true);
+    else
+        engine().destroy(&gameObject());
+}
+
+}  // namespace brv
