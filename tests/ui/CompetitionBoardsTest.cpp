@@ -26,6 +26,7 @@
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/pickers/ChooseTeamView.hpp"
 #include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/list/SimpleVList.hpp"
 
 namespace brv::test {
 namespace {
@@ -40,10 +41,18 @@ protected:
 
     static LeagueStatusVO& career() { return HubCareer::career(); }
 
-    // The shown rows of a board, in list order, once they are drawn.
+    // The shown rows of a board, in list order, once they are all built and drawn.
     template <class Row>
     std::vector<Row*> rowsOf(const Component& board) {
-        driver->frames(3);
+        auto built = [&] {
+            for (const SimpleVList* list :
+                 board.gameObject().getComponentsInChildren<SimpleVList>())
+                if (!list->allRowsBuilt()) return false;
+            return true;
+        };
+        driver->frames(2);  // the board starts and hands its list the rows
+        for (int frame = 0; frame < 30 && !built(); ++frame) driver->frames(1);
+        driver->frames(2);
         std::vector<Row*> rows = board.gameObject().getComponentsInChildren<Row>();
         std::sort(rows.begin(), rows.end(),
                   [](const Row* a, const Row* b) { return a->renderOrder < b->renderOrder; });

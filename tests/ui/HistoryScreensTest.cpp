@@ -153,6 +153,9 @@ TEST_F(HistoryScreensTest, OnePagePerSeasonOpenedOnTheRunningOneWithTheCareerTot
     auto* scroll = engine.find("LeagueHistoryView/Panel/pages")->getComponent<UiScrollView>();
     EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 1.0f) << "the last page is in view";
     EXPECT_FALSE(shownAt(engine, "LeagueHistoryView/mask/loading"));
+    EXPECT_FLOAT_EQ(
+        engine.find("LeagueHistoryView/Panel/pages/emptyTxt")->getComponent<UiElement>()->alpha(),
+        0.0f);
     // The league title and the cup of the first season; its golden boot.
     EXPECT_EQ(textAt(engine, "LeagueHistoryView/Panel/totalInfo/downInfo/cupInfo/text"), "x2");
     EXPECT_EQ(textAt(engine, "LeagueHistoryView/Panel/totalInfo/downInfo/scorerInfo/text"), "x1");
@@ -175,6 +178,16 @@ TEST_F(HistoryScreensTest, OnePagePerSeasonOpenedOnTheRunningOneWithTheCareerTot
     ASSERT_EQ(pages().size(), 2u);
     EXPECT_EQ(view->pager()->currentRenderDex(), 1);
     EXPECT_TRUE(text(*pages()[1], "Panel/infoList/title/Text").ends_with("    2027"));
+}
+
+TEST_F(HistoryScreensTest, AHistoryWithoutSeasonsSaysWhy) {
+    CookieForHistory::setHistory(career().saveSlotID, {});
+    career().retired = true;
+    openHistory();
+    EXPECT_TRUE(pages().empty());
+    auto* empty = engine.find("LeagueHistoryView/Panel/pages/emptyTxt")->getComponent<UiElement>();
+    EXPECT_FLOAT_EQ(empty->alpha(), 1.0f);
+    EXPECT_EQ(textAt(engine, "LeagueHistoryView/Panel/pages/emptyTxt"), LM::getText("noHistory"));
 }
 
 TEST_F(HistoryScreensTest, EachPageShowsItsSeasonsStatisticsAndHonours) {

@@ -13,6 +13,7 @@
 #include "data/text/LM.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
+#include "support/ExpectLog.hpp"
 #include "support/HeardSounds.hpp"
 #include "support/HubCareer.hpp"
 #include "ui/league/ContractDetailView.hpp"
@@ -45,7 +46,8 @@ protected:
         return vo;
     }
     NegotiatingView* open(const PendingContractVO& vo) {
-        NegotiatingView* view = NegotiatingView::create(vo, [this] { ++closedCalls; });
+        // The count outlives the fixture: a dialog still open at the end closes with the engine.
+        NegotiatingView* view = NegotiatingView::create(vo, [calls = closedCalls] { ++*calls; });
         EXPECT_NE(view, nullptr);
         EXPECT_TRUE(driver->waitForFullScale("NegotiatingView/Panel"));
         return view;
@@ -68,7 +70,7 @@ protected:
 
     HubCareer careerFile;
     std::shared_ptr<std::vector<HeardSounds::Play>> plays;
-    int closedCalls = 0;
+    std::shared_ptr<int> closedCalls = std::make_shared<int>(0);
 };
 
 TEST_F(NegotiatingViewTest, RangesRoundTheSalaryUpAndTheFeeDown) {
@@ -145,7 +147,13 @@ TEST_F(NegotiatingViewTest, EachAnswerShowsItsBannerTextAndSoundOnceTheBarHasFil
         EXPECT_FALSE(askTakesTaps());
         EXPECT_FALSE(
             engine.find("NegotiatingView/Panel/fee")->getComponent<UiElement>()->interactable());
-        engine.runFor(NegotiatingView::kBarTime);
+        engine.runFor(NegotiatingView::kBarTime / 2);
+        glm::vec2 bar = engine.find("NegotiatingView/Panel/nego/loading/bar")
+                            ->getComponent<UiElement>()
+                            ->scale();
+        EXPECT_NEAR(bar.x, 0.5f, 0.05f);  // the bar fills along its length only
+        EXPECT_FLOAT_EQ(bar.y, 1.0f);
+        engine.runFor(NegotiatingView::kBarTime / 2);
         driver->frames(1);
         EXPECT_TRUE(shown("NegotiatingView/Panel/nego/loading"));
         EXPECT_FALSE(view->revealed());
@@ -170,7 +178,7 @@ TEST_F(NegotiatingViewTest, EachAnswerShowsItsBannerTextAndSoundOnceTheBarHasFil
         driver->frames(2);
         EXPECT_EQ(engine.find("NegotiatingView"), nullptr);
     }
-    EXPECT_EQ(closedCalls, 4);
+    EXPECT_EQ(*closedCalls, 4);
     // The last ask changed nothing: the offer could not be negotiated.
     const PendingContractVO& last = *HubCareer::career().pendingContracts.back();
     EXPECT_EQ(last.contract->salary, 45);
@@ -186,6 +194,11 @@ TEST_F(NegotiatingViewTest, TheBackKeyClosesTheDialogAndNotTheCardBelow) {
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(driver->waitForFullScale("ContractDetailView/Panel"));
     card->confirmNegotiate();
+    {
+        LogCapture log;
+        card->confirmNegotiate();  // a second tap asks once
+    }
+    EXPECT_EQ(engine.findObjectsOfType<NegotiatingView>().size(), 1u);
     ASSERT_TRUE(driver->waitForFullScale("NegotiatingView/Panel"));
     auto* view = engine.findObjectOfType<NegotiatingView>();
     ASSERT_NE(view, nullptr);

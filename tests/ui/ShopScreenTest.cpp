@@ -1,7 +1,8 @@
 // The shop in the real toolkit (offscreen) on a new career of the shipped world (one pair of
 // shoes made to last an hour): its tabs and their order, buying and wearing from the rows, the
 // shortage alert, a double tap, an owned item that ran out, the popups, the pack offer, the
-// restricted mode of a running match and where closing leads.
+// restricted mode of a running match, where closing leads, the commands that open it and a
+// store day of unlimited energy that ends on the server clock.
 #include <QGuiApplication>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,9 @@
 #include "data/tables/items/OtherItemVO.hpp"
 #include "data/tables/items/ShoesConfProxy.hpp"
 #include "data/text/LM.hpp"
+#include "economy/clock/ServerClock.hpp"
+#include "economy/energy/EnergyControler.hpp"
+#include "economy/shop/HandlePurchaseSuccessCommand.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
@@ -30,6 +34,7 @@
 #include "ui/shop/ShoesDetailView.hpp"
 #include "ui/shop/ShopOrder.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
+#include "ui/shop/ShowBuyExpViewCommand.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 
@@ -361,6 +366,53 @@ TEST_F(ShopScreenTest, ClosingOverThePreMatchScreenOpensNothing) {
     EXPECT_EQ(ItemView::instance(), nullptr);
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(hubs(), 0u);
+}
+
+TEST_F(ShopScreenTest, TheMoneyAndBoostCommandsWaitForSlidesAndSwitchAnOpenShop) {
+    LeagueSession::instance().slidingUI();
+    EXPECT_FALSE(ShowBuyCoinViewCommand().excute(true, true)) << "a screen is sliding in";
+    EXPECT_EQ(ItemView::instance(), nullptr);
+    engine.runFor(static_cast<float>(LeagueSession::kSlideSeconds) + 0.1f);
+    ASSERT_TRUE(ShowBuyCoinViewCommand().excute(true, true));
+    ItemView* shop = ItemView::instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->tabIndex, ItemView::kMoneyTab);
+    EXPECT_TRUE(shop->isBackToReplayView);
+    engine.runFor(1.0f);
+    ASSERT_TRUE(ShowBuyExpViewCommand().excute());
+    EXPECT_EQ(ItemView::instance(), shop) << "the open shop switches, no second one opens";
+    EXPECT_EQ(shop->tabIndex, ItemView::kBoostsTab);
+}
+
+TEST_F(ShopScreenTest, AStoreDayOfUnlimitedEnergyCountsDownAndEndsOnTheServerClock) {
+    struct ServerAt : ServerClock {
+        double now = 1.0e9;
+        bool isReady() const override { return true; }
+        double nowServerSeconds() const override { return now; }
+    } server;
+    ServerClock::install(&server);
+    HandlePurchaseSuccessCommand().excute("com.quorvane.brevantis.inapp.energy_unlimited");
+    SaveLeagueThread::finishAll();
+    ASSERT_TRUE(career().haveNoLimitEnergyItem);
+    open(ItemView::kOtherTab);
+    GameObject* row = rows()[1];
+    ASSERT_EQ(row->getComponent<OtherItemRender>()->item()->id, 2);
+    EXPECT_TRUE(shown(row, "Panel/boughtBtn"));
+    EXPECT_EQ(text(row, "Panel/boughtBtn/Text"), LM::getText("oneDay"));
+    clockAdvance(1);
+    engine.runFor(1.1f);  // the badge counts down each second on the device clock
+    EXPECT_EQ(text(row, "Panel/boughtBtn/Text"), "23:59:59");
+    EXPECT_TRUE(driver->screenshot("shop_unlimited_energy"));
+
+    // The synchronised clock passes the day (the device clock has not): the item ends.
+    server.now += 86700.0;
+    EnergyControler::tick();
+    driver->frames(2);
+    EXPECT_FALSE(career().haveNoLimitEnergyItem);
+    row = rows()[1];
+    EXPECT_FALSE(shown(row, "Panel/boughtBtn"));
+    EXPECT_TRUE(shown(row, "Panel/storeTxt")) << "sold in the store again";
+    ServerClock::uninstall(&server);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/CupCareer.hpp"
 #include "support/LeagueWeek.hpp"
 #include "ui/cup/CupScheduleView.hpp"
+#include "ui/league/LeagueAndCupInfoView.hpp"
 #include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/TeamInfoView.hpp"
@@ -106,6 +107,29 @@ TEST_F(BoardsWindowTest, EveryBoardAndThePopupOnEveryWindowShape) {
     }
     driver->frames(100);  // the last medal is in after 1.21 s and its fade
     EXPECT_TRUE(driver->screenshot("boards_social_rows"));
+}
+
+// The schedule and ranking tabs inside the competition screen, where the boards live.
+TEST_F(BoardsWindowTest, TheBoardsInTheCompetitionScreensTabs) {
+    ASSERT_NO_FATAL_FAILURE(openCareer("Noor Halvik"));
+    QuickSimulateMatchUtil::initRandom();
+    test::playLeagueWeek(*engine, 2, 1);
+    test::playLeagueWeek(*engine, 1, 1);
+    openWindow(test::kPhoneShape, "brv-boards-hosted-settings.json", 1, false);
+    LeagueAndCupInfoView* screen = LeagueAndCupInfoView::create();
+    ASSERT_NE(screen, nullptr);
+    driver->frames(90);
+    const std::pair<int, const char*> tabs[] = {{LeagueAndCupInfoView::kScheduleTab, "schedule"},
+                                                {LeagueAndCupInfoView::kScorerTab, "scorers"},
+                                                {LeagueAndCupInfoView::kAssistTab, "assisters"}};
+    for (auto [tab, name] : tabs) {
+        screen->onSwitchTable(tab);
+        driver->frames(90);
+        GameObject* area = engine->find("LeagueAndCupInfoView");
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->getComponentsInChildren<ALeagueLeaderBoard>().size(), 1u) << name;
+        look(std::string("hosted_") + name);
+    }
 }
 
 // Every language's longest texts where they are tightest: the schedule rows' own line, the

@@ -159,14 +159,16 @@ TEST_F(CompetitionWindowTest, OnAPhoneEveryTabLeagueAndCupAndBackToTheHub) {
     EXPECT_NE(LeagueMainView::instance(), nullptr);
 }
 
-TEST_F(CompetitionWindowTest, WideAndTallWindowsHoldTheTableGroupsAndBracket) {
+TEST_F(CompetitionWindowTest, WideAndTallWindowsAndEveryLanguageHoldTheTableGroupsAndBracket) {
     struct Shape {
         QSize size;
         const char* name;
         int lang;
     };
+    // Spanish, Chinese, Italian and Portuguese, so that every language's tab names are seen.
     for (const Shape& shape :
-         {Shape{QSize(720, 960), "wide", 3}, Shape{QSize(432, 1008), "tall", 2}}) {
+         {Shape{QSize(720, 960), "wide", 3}, Shape{QSize(432, 1008), "tall", 2},
+          Shape{QSize(540, 960), "it", 5}, Shape{QSize(432, 1008), "pt", 4}}) {
         SCOPED_TRACE(shape.name);
         openFromHub(shape.size, shape.lang);
         shot(std::string("table_") + shape.name);

@@ -142,8 +142,10 @@ TEST_F(InboxAndMoreWindowTest, ReadAndClaimAMailThenFollowEveryEntryOfTheMoreMen
     driver->frames(120);
     EXPECT_EQ(engine->find("ContractDetailView"), nullptr);
 
-    ASSERT_TRUE(tapEntry("statsBtn"));  // the history is still to come: the menu returns
-    driver->frames(80);
+    ASSERT_TRUE(tapEntry("statsBtn"));
+    ASSERT_TRUE(settle("LeagueHistoryView/Panel"));
+    look("more_history");
+    ASSERT_TRUE(driver->tap("LeagueHistoryView/Panel/top/closeBtn", Pointer::Touch));
     ASSERT_TRUE(settle("MoreView/Panel"));
     EXPECT_EQ(engine->findObjectsOfType<MoreView>().size(), 1u);
 

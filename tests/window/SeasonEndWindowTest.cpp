@@ -92,7 +92,7 @@ TEST_F(SeasonEndWindowTest, TheLastLeagueMatchEndsTheSeasonAndTheHistoryHoldsIt)
 
     // The last league match: its results lead to the season's end instead of the standings.
     kicks_.result = [](const LevelDataCondition&, MatchSimulator&) { return test::goal(); };
-    tap("LeagueMainView/Panel/startBtnBig");
+    ASSERT_NO_FATAL_FAILURE(toPreMatch());
     ASSERT_TRUE(framesUntil([] { return ConfirmNextMatchView::instance() != nullptr; }, 300));
     ASSERT_TRUE(framesUntil(
         [this] {

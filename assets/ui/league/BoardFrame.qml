@@ -1,15 +1,15 @@
-// What the boards under the competition screen's tabs share: the room below that screen's
-// header and tabs (hostTop), a header strip that slides ("top"), a clipped list ("mask/list",
-// rows in "mask/list/content") and a note for an empty list ("mask/nodata"). The board has no
-// background of its own: the competition screen's shows through.
+// What the boards under the competition screen's tabs share: a header strip that slides
+// ("top"), a clipped list ("mask/list", rows in "mask/list/content") and a note for an empty
+// list ("mask/nodata"). The board fills the competition screen's board area, below its tabs,
+// and has no background of its own: the screen's shows through.
 import QtQuick
 import "../controls"
 import "../theme"
 
 Item {
     id: root
-    // Where the competition screen's tabs end, in points of the 720-wide layout.
-    property int hostTop: 312
+    // Room above the header, in points of the 720-wide layout.
+    property int hostTop: 0
     property alias header: headerSlot.data
     property alias noteKey: note.textKey
     property alias noteText: note.text
@@ -30,7 +30,7 @@ Item {
 
     Item {
         objectName: "mask"
-        anchors { top: top.bottom; topMargin: 12; bottom: parent.bottom; bottomMargin: Theme.margin
+        anchors { top: top.bottom; topMargin: 12; bottom: parent.bottom
                   left: parent.left; right: parent.right; leftMargin: Theme.margin
                   rightMargin: Theme.margin }
         clip: true

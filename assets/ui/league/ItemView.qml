@@ -9,8 +9,13 @@ Item {
     anchors.fill: parent
     readonly property int topBar: 116
 
-    Backdrop {
+    // Opaque, since the screens it opens over (the pre-match and skill screens) stay beneath.
+    Rectangle {
         anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.backgroundTop }
+            GradientStop { position: 1.0; color: Theme.backgroundBottom }
+        }
     }
     MouseArea {
         anchors.fill: parent

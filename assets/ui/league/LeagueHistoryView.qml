@@ -108,6 +108,19 @@ Item {
                 rightPadding: 20
                 spacing: 20
             }
+            // Why there is no page (a career retired before its first season was stored).
+            Label {
+                objectName: "emptyTxt"
+                textKey: "noHistory"
+                parent: pages
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin - 40
+                opacity: content.children.length === 0 && !loadingCard.visible ? 1 : 0
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                fontSizeMode: Text.FixedSize
+                color: Theme.textQuiet
+            }
             Item {
                 objectName: "center"
                 parent: pages
@@ -122,6 +135,7 @@ Item {
         objectName: "mask"
         anchors { fill: parent; topMargin: 116 + Theme.minTarget + 140 }
         Rectangle {
+            id: loadingCard
             objectName: "loading"
             property string uiKind: "Item"
             anchors.centerIn: parent

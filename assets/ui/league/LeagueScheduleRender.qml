@@ -1,5 +1,5 @@
-// One match of a schedule: the week on the left, the pairing with the player's own goals and
-// assists below it, and the score in a box coloured by the outcome (empty while to come).
+// One match of a schedule: the week on the left, the opponent's crest, the pairing with the
+// player's own goals and assists below it, and the score in a box coloured by the outcome (empty while to come).
 import QtQuick
 import "../controls"
 import "../theme"
@@ -21,15 +21,22 @@ Item {
         Label {
             objectName: "roundTxt"
             anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
-            width: 116
+            width: 104
             height: 40
             color: Theme.textQuiet
             font.pixelSize: Theme.sizeSmall
             font.weight: Font.Bold
         }
+        Icon {
+            id: crest
+            objectName: "crest"
+            anchors { left: parent.left; leftMargin: 128; verticalCenter: parent.verticalCenter }
+            width: 48
+            height: 48
+        }
         Item {
             objectName: "Panel"
-            anchors { left: parent.left; leftMargin: 142; right: score.left; rightMargin: 14
+            anchors { left: crest.right; leftMargin: 12; right: score.left; rightMargin: 14
                       top: parent.top; bottom: parent.bottom }
             Column {
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }

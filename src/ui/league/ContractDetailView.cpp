@@ -260,7 +260,7 @@ void ContractDetailView::confirmNegotiate() {
     if (!NegotiatingView::create(pvo, [self] {
             if (self) self->refreshView();
         }))
-        log::warn("contract card: the negotiation dialog is not there to open");
+        log::warn("contract card: no negotiation dialog opened (one is open already)");
 }
 
 void ContractDetailView::onOk() {

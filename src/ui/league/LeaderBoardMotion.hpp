@@ -4,6 +4,7 @@
 // shows takes its rows out, empties its list, fills it afresh and takes taps again once the new
 // rows are in.
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     static constexpr float kRowsOut = 0.8f;       // s for the old rows to leave
     static constexpr float kEmptied = 0.06f;      // s between emptying the list and refilling it
     static constexpr float kRowsIn = 0.8f;        // s for the new rows to come in
+    // Rows a board's list builds a frame: a tall window's screenful first, the rest below the
+    // fold in the frames after, while the first ones slide in.
+    static constexpr size_t kRowsAtOnce = 12;
 
     // Input of the board's canvas off, the header at that path out to the left (kept), every
     // row out, the list's scroll view back to its top; the board is destroyed after

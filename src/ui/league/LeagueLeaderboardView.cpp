@@ -35,7 +35,7 @@ void LeagueLeaderboardView::awake() {
     if (GameObject* content = UiPath::find(gameObject(), "leagueList/Content")) {
         _leagueList = content->addComponent<SimpleVList>();
         _leagueList->renderTemplate = RenderTemplate::of<LeagueRender>(LeagueRender::kTemplate);
-        _leagueList->rowsPerFrame = kRowsPerFrame;
+        _leagueList->rowsPerFrame = kLeaguesPerFrame;
     }
 }
 

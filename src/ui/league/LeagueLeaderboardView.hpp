@@ -21,9 +21,10 @@ public:
     static constexpr float kRowsOut = 0.8f;  // s for the old rows to leave
     static constexpr float kEmpty = 0.06f;   // s with no rows
     static constexpr float kRowsIn = 0.8f;   // s for the new rows to come in
-    // Rows built a frame: the rows come in one after another anyway, and the league chooser
-    // is never seen, so the first frame builds only what shows at once.
-    static constexpr size_t kRowsPerFrame = 8;
+    // Rows built a frame: the rows come in one after another anyway (a row every three
+    // frames), and the league chooser is never seen, so the first frame builds little.
+    static constexpr size_t kRowsPerFrame = 6;
+    static constexpr size_t kLeaguesPerFrame = 1;
 
     // Null when the template cannot be built.
     static LeagueLeaderboardView* create(const std::string& leagueIndex);

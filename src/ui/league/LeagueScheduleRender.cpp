@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ALeagueLeaderBoard.hpp"
+#include "ui/league/MatchDayInfo.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/FBSocreRenderEffect.hpp"
 
@@ -53,6 +54,8 @@ void LeagueScheduleRender::refreshView() {
     }
     const auto* board = gameObject().getComponentInParent<ALeagueLeaderBoard>();
     const int shown = board ? board->selectedTeam : 0;
+    if (auto* crest = UiPath::get<UiImage>(gameObject(), "Panel/crest"))
+        crest->setSource(MatchDayInfo::crest(match->team1 == shown ? match->team2 : match->team1));
     if (auto* score = UiPath::get<UiImage>(gameObject(), "Panel/scoreInfo"))
         score->setColor(match->isDone ? scoreColor(*match, shown) : kNotPlayed);
     setText("Panel/scoreInfo/scoreTxt", match->isDone ? std::to_string(match->team1Goals) + " - " +

@@ -1,7 +1,8 @@
 #pragma once
-// One match of a schedule board: the week, the pairing by the clubs' short names and, once
-// played, the score on a background coloured by the outcome for the team the board shows, with
-// the player's own goals and assists under it when the match was one of his side's.
+// One match of a schedule board: the week, the opponent's crest, the pairing by the clubs'
+// short names and, once played, the score on a background coloured by the outcome for the team
+// the board shows, with the player's own goals and assists under it when the match was one of
+// his side's.
 
 #include <glm/vec4.hpp>
 

@@ -5,13 +5,13 @@
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/routine/Routine.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ContractLines.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
-#include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 namespace brv {
@@ -33,6 +33,8 @@ Routine revealLater(Handle<NegotiatingView> view, std::function<void()> reveal) 
 
 NegotiatingView* NegotiatingView::create(const PendingContractVO& pvo,
                                          std::function<void()> onCloseHandle) {
+    // One ask per opening: a second tap on the card's button opens no second dialog.
+    if (!Engine::current().findObjectsOfType<NegotiatingView>().empty()) return nullptr;
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);
@@ -137,8 +139,12 @@ void NegotiatingView::confirmNegotiate() {
     if (_negoBtn) _negoBtn->setInteractable(false);
     setShown("Panel/closeBtn", false);
     if (auto* bar = UiPath::get<UiElement>(gameObject(), std::string(kLoading) + "/bar")) {
+        // Only its width grows.
         bar->setScale(glm::vec2{0.0f, 1.0f});
-        UiTweens::scale(*this, *bar, 1.0f, kBarTime);
+        Handle<UiElement> held(bar);
+        tweenFromTo<float>(this, 0.0f, 1.0f, kBarTime, [held](float x) {
+            if (held) held->setScale(glm::vec2{x, 1.0f});
+        });
     }
     startRoutine(revealLater(Handle<NegotiatingView>(this), [this] { reveal(); }));
 }

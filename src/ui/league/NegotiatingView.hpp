@@ -35,6 +35,7 @@ public:
     int res = 0;
     std::function<void()> onCloseHandle;
 
+    // Null while a dialog is open already.
     static NegotiatingView* create(const PendingContractVO& pvo,
                                    std::function<void()> onCloseHandle);
 

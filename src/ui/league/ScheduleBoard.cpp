@@ -35,6 +35,7 @@ void ScheduleBoard::awake() {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate =
             RenderTemplate::of<LeagueScheduleRender>(LeagueScheduleRender::kTemplate);
+        _list->rowsPerFrame = LeaderBoardMotion::kRowsAtOnce;
     }
     if (auto* btn = UiPath::get<UiButton>(gameObject(), kTeamButton))
         btn->onClick.connect(this, [this] { toggleTeamList(); });

@@ -57,6 +57,7 @@ void ScorerAndAssisterLeaderBoardView::awake() {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate =
             RenderTemplate::of<LeagueScorerRender>(LeagueScorerRender::kTemplate);
+        _list->rowsPerFrame = LeaderBoardMotion::kRowsAtOnce;
     }
     if (GameObject* content = UiPath::find(gameObject(), "leagueList/list/content")) {
         leagueList = content->addComponent<SimpleVList>();

@@ -77,7 +77,8 @@ void ItemView::awake() {
     instance_ = this;
     if (GameObject* content = UiPath::find(gameObject(), std::string(kList) + "/content")) {
         _list = content->addComponent<SimpleVList>();
-        _list->reuseRenders = false;  // the tabs' rows come from different templates
+        _list->reuseRenders = false;          // the tabs' rows come from different templates
+        _list->rowsPerFrame = kRowsPerFrame;  // the rows below the fold follow a batch a frame
     }
     bindButtons();
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };

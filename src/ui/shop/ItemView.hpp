@@ -23,6 +23,7 @@ public:
     static constexpr int kOtherTab = 3;
     static constexpr int kTabCount = 4;
     static constexpr float kHideDuration = 1.0f;  // s
+    static constexpr size_t kRowsPerFrame = 6;    // about the rows a phone shows at once
     static constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
     static ItemView* instance() { return instance_.get(); }

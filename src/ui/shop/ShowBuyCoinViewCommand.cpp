@@ -5,6 +5,7 @@
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ContractListView.hpp"
+#include "ui/league/ContractResultView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
@@ -19,7 +20,8 @@ bool ShowBuyCoinViewCommand::blocked() {
 
 bool ShowBuyCoinViewCommand::refusedWithHint() {
     return MyMatchResultView::instance() || AllMatchResultView::instance() ||
-           SimpleLeaderboardView::instance() || ContractListView::instance();
+           SimpleLeaderboardView::instance() || ContractListView::instance() ||
+           ContractResultView::instance();
 }
 
 bool ShowBuyCoinViewCommand::excute(bool backToReplayView, bool gemFirst) {
