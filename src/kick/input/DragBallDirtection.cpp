@@ -97,8 +97,10 @@ void DragBallDirtection::update() {
         }
         return;
     }
-    if (!pressed && _isDragingBall) {
-        if (_realDrag) refreshView(groundPoint(input.pointerPosition()));
+    // The lesson's hand drives the display itself; a pointer resting by an edge then warns of
+    // nothing.
+    if (!pressed && _isDragingBall && _realDrag) {
+        refreshView(groundPoint(input.pointerPosition()));
         isMouseOffScreen();
     }
 }

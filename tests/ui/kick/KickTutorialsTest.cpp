@@ -149,6 +149,14 @@ TEST_F(KickTutorialsTest, TheHandGoesWithAHoldAfterItsFirstMomentsAndTheDragText
     EXPECT_FALSE(engine.findObjectOfType<DragBallDirtection>()->isDragingBall());
 }
 
+TEST_F(KickTutorialsTest, TheHandsDragWarnsOfNoEdgeWhereThePointerRests) {
+    play(GameMode::CHALLANGE, 2);
+    engine.input().pointerMove(0, {10.0f, 10.0f});  // a mouse left in the corner
+    seconds(1.2f);
+    ASSERT_TRUE(engine.findObjectOfType<DragBallDirtection>()->isDragingBall());
+    for (const char* edge : {"KickUI/leftHint", "KickUI/downHint"}) EXPECT_FALSE(shown(edge));
+}
+
 TEST_F(KickTutorialsTest, TheMarkShowsOnTheEnlargedBallAndGoesWithThePress) {
     play(GameMode::CHALLANGE, 2);
     seconds(0.3f);
