@@ -138,7 +138,7 @@ void CheckIsGameOver::markLosses(GameSession& session) const {
 void CheckIsGameOver::checkLoneDribble(GameSession& session) {
     // The flag can outlive the dribble (a state replaced before it handed over), and then no
     // one else would ever end the attempt.
-    if (_time++ % kCheckEvery != 0 || !ballAbandoned()) return;
+    if (++_dribbleFrames % kCheckEvery != 0 || !ballAbandoned()) return;
     lose(session);
     onGameOver(false);
 }

@@ -91,6 +91,7 @@ private:
 
     glm::vec3 _orgBallPos{0.0f};
     glm::vec3 _restPos{0.0f};  // where the ball lay at the last check
+    int _dribbleFrames = 0;    // frames of a lone dribble, which _time does not count
     std::shared_ptr<const LevelData> _levelData;
     Handle<Rigidbody> _ballRig;
     bool _isGoalAttempt = false;
