@@ -27,6 +27,8 @@ constexpr float kJudgeAfter = 2.0f;        // s before a ball that came to nothi
 constexpr float kOutOfViewAfter = 0.5f;
 constexpr float kStillComing = 1.0f;     // m/s toward the goal: the ball is still on its way
 constexpr float kStandingSpeed = 0.06f;  // m/s
+// m between two checks: a ball fixed at a figure has no velocity of its own to judge by
+constexpr float kFixedDrift = 0.01f;
 constexpr int kStandingChecks = 4;
 constexpr float kFarInFront = 6.0f;       // m in front of the goal line
 constexpr float kFarAside = 10.0f;        // m from the goal's x
@@ -50,7 +52,7 @@ void CheckIsGameOver::start() {
     _reactFaster = GameSession::mode == GameMode::LEAGUE && !freeKick;
     _isGoalAttempt = _levelData && _levelData->isGT;
     if (GameObject* b = ball.get()) {
-        _orgBallPos = b->transform().position();
+        _orgBallPos = _restPos = b->transform().position();
         _ballRig = b->getComponent<Rigidbody>();
         if (Ball* flight = b->getComponent<Ball>())
             flight->outOfViewCheck.connect(this, [this] { checkIsOutOfCam(); });
@@ -92,7 +94,10 @@ void CheckIsGameOver::lateUpdate() {
         return;
     }
     // A dribble of the user's player alone is judged by the dribble states.
-    if (session->isDribble && session->teamMates.size() == 1) return;
+    if (session->isDribble && session->teamMates.size() == 1) {
+        checkLoneDribble(*session);
+        return;
+    }
     if (!_paused) passedTime += engine().clock().deltaTime;
     const int counted = _time++;
     if (counted % kCheckEvery != 0) return;
@@ -130,11 +135,23 @@ void CheckIsGameOver::markLosses(GameSession& session) const {
         lose(session);
 }
 
+void CheckIsGameOver::checkLoneDribble(GameSession& session) {
+    // The flag can outlive the dribble (a state replaced before it handed over), and then no
+    // one else would ever end the attempt.
+    if (++_dribbleFrames % kCheckEvery != 0 || !ballAbandoned()) return;
+    lose(session);
+    onGameOver(false);
+}
+
 bool CheckIsGameOver::ballAbandoned() {
     const Rigidbody* rig = _ballRig.get();
-    const bool held = !rig || rig->isKinematic();  // at a figure's hold point
-    const bool resting = glm::length(ballVel()) < kStandingSpeed;
-    restTime = resting && !held ? restTime + 1 : 0;
+    const glm::vec3 pos = ballPos();
+    // A fixed ball (at a figure's hold point) only rests when it no longer moves with him.
+    const bool fixed = !rig || rig->isKinematic();
+    const bool resting =
+        fixed ? glm::length(pos - _restPos) < kFixedDrift : glm::length(ballVel()) < kStandingSpeed;
+    _restPos = pos;
+    restTime = resting ? restTime + 1 : 0;
     return restTime >= kAbandonedChecks;
 }
 

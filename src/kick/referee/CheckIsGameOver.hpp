@@ -29,9 +29,10 @@ class Rigidbody;
 class CheckIsGameOver : public Component {
 public:
     static constexpr int kCheckEvery = 10;  // counted frames between two checks
-    // A loose ball that has lain still for this many checks (6 s at 60 frames a second) with
-    // nobody taking it ends the attempt as lost, whatever figures are on the pitch, so an
-    // attempt can never wait for ever.
+    // A ball in play that has lain still for this many checks (6 s at 60 frames a second) ends
+    // the attempt as lost, whatever figures are on the pitch, so an attempt can never wait for
+    // ever. This holds for a ball left fixed at a figure whose shot or hold was cut short, and
+    // during a dribble of the user's player alone, should the dribble states leave it lying.
     static constexpr int kAbandonedChecks = 36;
 
     static inline CheckIsGameOver* instance = nullptr;  // the running scene's referee
@@ -75,8 +76,10 @@ private:
     void check(GameSession& session);
     // The loss rules that end the attempt at the next check.
     void markLosses(GameSession& session) const;
-    // Counts the checks with the ball loose and at rest; true once it has lain long enough.
+    // Counts the checks with the ball at rest; true once it has lain long enough.
     bool ballAbandoned();
+    // A dribble of the user's player alone: only a ball left lying ends it here.
+    void checkLoneDribble(GameSession& session);
     static void lose(GameSession& session);
     void wonBookkeeping(GameSession& session) const;
     void lostBookkeeping(GameSession& session) const;
@@ -87,6 +90,8 @@ private:
     bool reactFasterFits(const GameSession& session) const;
 
     glm::vec3 _orgBallPos{0.0f};
+    glm::vec3 _restPos{0.0f};  // where the ball lay at the last check
+    int _dribbleFrames = 0;    // frames of a lone dribble, which _time does not count
     std::shared_ptr<const LevelData> _levelData;
     Handle<Rigidbody> _ballRig;
     bool _isGoalAttempt = false;

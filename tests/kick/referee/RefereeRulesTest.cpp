@@ -140,6 +140,36 @@ TEST(Referee, ALooseBallThatNobodyTakesIsLostAfterSixSecondsAtRest) {
     EXPECT_TRUE(session().isLose());
 }
 
+TEST(Referee, ABallLeftLyingWhereNoRuleLooksIsLostAfterSixSecondsAtRest) {
+    // Two ways a career kick used to wait for ever on a still ball: fixed at a figure whose shot
+    // was cut short (so it has no velocity and looked held), or lying after a dribble of the
+    // user's player alone whose flag outlived the dribble (so no rule looked at it).
+    struct Case {
+        const char* name;
+        KickType kind;
+        bool fixedAtFigure;
+        bool dribbleFlag;
+    };
+    const Case cases[] = {{"fixed at a figure", KickType::SLIDELINE, true, false},
+                          {"after a lone dribble", KickType::PENALTY, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        leagueLevel(c.kind);
+        RefereeScene s(GameMode::LEAGUE);
+        if (c.dribbleFlag) {
+            ASSERT_EQ(session().teamMates.size(), 1u);
+        }
+        test::clearPitch();
+        ballInPlay(inView(30.0f));
+        test::ballObject().getComponent<Rigidbody>()->setIsKinematic(c.fixedAtFigure);
+        session().isDribble = c.dribbleFlag;
+        const int frames = test::framesUntilEnd(s.engine, 60 * 8);
+        EXPECT_GT(frames, 60 * 5.5f);
+        EXPECT_LE(frames, 60 * 6 + 2 * CheckIsGameOver::kCheckEvery);
+        EXPECT_TRUE(session().isLose());
+    }
+}
+
 TEST(Referee, TheDangerRayLooksAlongTheBallsMotion) {
     plainLevels();
     RefereeScene s(GameMode::CHALLANGE, kCustomLevel);

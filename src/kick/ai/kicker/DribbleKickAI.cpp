@@ -33,6 +33,7 @@ void DribbleKickAI::start() {
     session.lastHitBallPlayer = &gameObject();
     session.setHoldingBallTeamMate(&gameObject());
     session.isDribble = true;
+    _dribbling = true;
     session.lastAction = 3;
     shootDir = flat(b - doorPos());
     place();
@@ -80,10 +81,17 @@ Routine DribbleKickAI::dribble() {
         co_await nextFrame();
     }
     if (_ani) _ani->playAni("dribble");
+    _dribbling = false;
     if (GameSession* session = GameSession::instance) {
         session->isFirstBallReady = true;
         session->isDribble = false;
     }
+}
+
+void DribbleKickAI::onDestroy() {
+    if (_dribbling && GameSession::instance) GameSession::instance->isDribble = false;
+    _dribbling = false;
+    ShootAI::onDestroy();
 }
 
 bool DribbleKickAI::isCurveShoot() const {

@@ -37,7 +37,8 @@ public:
 protected:
     void start() override;
     void setBallPos() override {}
-    void onDestroy() override { ShootAI::onDestroy(); }
+    // Replaced before he arrived, he ends the dribble he began.
+    void onDestroy() override;
 
 private:
     void place();
@@ -45,6 +46,7 @@ private:
 
     glm::vec3 _targetPos{0.0f};
     glm::vec3 _startPos{0.0f};
+    bool _dribbling = false;  // set isDribble and has not yet arrived
 };
 
 }  // namespace brv
