@@ -63,7 +63,8 @@ void FrameLoop::runFrame() {
 }
 
 void FrameLoop::requestNextFrame() {
-    if (!window_ || manual_) return;
+    // Until start() there is no clock to time the next frame by, and nothing to drive.
+    if (!window_ || manual_ || !clock_.isValid()) return;
     frameRequested_ = true;
     // Ask for the next frame only when a logic frame is nearly due, so a display that swaps
     // without waiting does not spin the processor.

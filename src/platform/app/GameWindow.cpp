@@ -40,7 +40,12 @@ GameWindow::GameWindow(QtAssets assets, QSize size)
                    root->toString().toStdString());
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+    // The toolkit draws on a thread of its own, and the 3D views free the scene data that thread
+    // reads as they go. Hiding first waits for the frame being drawn and stops further ones, so
+    // the items are deleted while nothing draws them.
+    view_->hide();
+}
 
 QSize GameWindow::fittingSize() {
     QScreen* screen = QGuiApplication::primaryScreen();

@@ -22,6 +22,7 @@ public:
 
     // Loads the root template; ok() tells whether it loaded (an error is logged if not).
     GameWindow(QtAssets assets, QSize size);
+    // Stops drawing before the window and its items go.
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -67,6 +67,7 @@ QByteArray ShadowBatch::getInstanceBuffer(int* instanceCount) {
 
 ShadowBatch* GroundShadows::batchFor(const std::string& key, const QUrl& source,
                                      QQuick3DGeometry* geometry) {
+    if (!root_) return nullptr;
     auto it = batches_.find(key);
     if (it != batches_.end()) return it->second.instances;
     Batch b;
@@ -99,7 +100,8 @@ void GroundShadows::setLight(const void* light, std::optional<glm::vec3> directi
     if (direction) lights_.emplace_back(light, *direction);
     auto after = currentLight();
     if (before == after) return;
-    for (auto& [key, b] : batches_) b.instances->setLight(after);
+    for (auto& [key, b] : batches_)
+        if (b.instances) b.instances->setLight(after);
 }
 
 std::optional<glm::vec3> GroundShadows::currentLight() const {

@@ -51,15 +51,16 @@ public:
     GroundShadows(QuickObjects& objects, QQuick3DObject* root) : objects_(objects), root_(root) {}
 
     // The batch that draws shadows of the mesh (a built-in source such as "#Cube", or a
-    // registered geometry under its name); made on first use.
+    // registered geometry under its name); made on first use. Null once the window is gone.
     ShadowBatch* batchFor(const std::string& key, const QUrl& source, QQuick3DGeometry* geometry);
     // Lights report their direction (none when they throw no shadow); the first one wins.
     void setLight(const void* light, std::optional<glm::vec3> direction);
 
 private:
+    // Both live under the scene root and go with the window, which may go first.
     struct Batch {
-        ShadowBatch* instances = nullptr;
-        QObject* model = nullptr;
+        QPointer<ShadowBatch> instances;
+        QPointer<QObject> model;
     };
     std::optional<glm::vec3> currentLight() const;
 
