@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QQuickItem>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -349,8 +350,11 @@ protected:
     // Through the rewards, the round's results, the short standings, the skill points that
     // fall due, a finished league season's or cup run's closing screen and, at the season's end,
     // the contract result, to the hub.
+    // Drawn frames come faster than the display's rate under xvfb, and the round's end runs on
+    // a worker, so the wait is bounded by real time rather than by a count of frames.
     void pressOnToTheHub(const std::string& name) {
-        for (int frame = 0; frame < 60 * 60; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
             LeagueMainView* hub = LeagueMainView::instance();
             if (hub && !hub->leaving() && engine->findObjectsOfType<LeagueMainView>().size() == 1)
                 return;
@@ -370,7 +374,8 @@ protected:
             }
             driver->frames(1);
         }
-        FAIL() << name << ": the hub did not come back";
+        driver->screenshot(shotPrefix + "_" + name + "_stuck");
+        FAIL() << name << ": the hub did not come back within 60 s (see the _stuck screenshot)";
     }
 
     std::string shotPrefix = "road";  // of the screenshots' names
