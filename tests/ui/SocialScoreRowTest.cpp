@@ -1,6 +1,10 @@
 // The social score row in the real toolkit (offscreen): its texts, the medals of the first
 // three places coming in one after another, and the picture, which only a real download
 // replaces.
+#include <zlib.h>
+
+#include <cstdint>
+
 #include "OffscreenToolkit.hpp"
 #include "engine/services/Settings.hpp"
 #include "engine/services/Web.hpp"
@@ -14,11 +18,43 @@
 namespace brv::test {
 namespace {
 
+void putBig(std::string& out, uint32_t v) {
+    for (int shift : {24, 16, 8, 0}) out += static_cast<char>((v >> shift) & 255);
+}
+
+// The first bytes of a PNG of that size: enough for the row's size check, not for decoding.
 std::string png(int w, int h) {
     std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    for (int v : {w, h})
-        for (int shift : {24, 16, 8, 0}) head += static_cast<char>((v >> shift) & 255);
+    putBig(head, static_cast<uint32_t>(w));
+    putBig(head, static_cast<uint32_t>(h));
     return head + std::string(20, '\0');
+}
+
+// A whole grey PNG of that size, which the toolkit decodes.
+std::string decodablePng(int w, int h) {
+    auto chunk = [](std::string& out, const char* type, const std::string& data) {
+        putBig(out, static_cast<uint32_t>(data.size()));
+        std::string body = std::string(type, 4) + data;
+        out += body;
+        putBig(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                static_cast<uInt>(body.size()))));
+    };
+    std::string header;
+    putBig(header, static_cast<uint32_t>(w));
+    putBig(header, static_cast<uint32_t>(h));
+    header += std::string("\x08\x00\x00\x00\x00", 5);  // 8-bit grey, no interlace
+    std::string raw;                                   // each line: filter byte 0, then mid grey
+    for (int y = 0; y < h; ++y) raw += '\0' + std::string(static_cast<size_t>(w), '\x80');
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packedSize, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+             reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()));
+    packed.resize(packedSize);
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    chunk(out, "IHDR", header);
+    chunk(out, "IDAT", packed);
+    chunk(out, "IEND", "");
+    return out;
 }
 
 class SocialScoreRowTest : private OffscreenToolkit, public QtWindowTest {
@@ -111,7 +147,7 @@ TEST_F(SocialScoreRowTest, OnlyARealPictureReplacesTheDefault) {
     canned->answer.body = "<html>gone</html>";
     FBScoreRender* page = row(account);
     driver->frames(3);
-    canned->answer.body = png(128, 128);
+    canned->answer.body = decodablePng(128, 128);
     FBScoreRender* real = row(account);
     driver->frames(3);
     EXPECT_EQ(picture(*tiny), "");
