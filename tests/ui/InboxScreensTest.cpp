@@ -34,7 +34,7 @@ namespace {
 
 constexpr const char* kRows = "MailView/Panel/mask/list/content";
 
-struct MailSpec {
+struct MailFields {
     const char* type;
     int id;
     bool readed = false;
@@ -53,7 +53,7 @@ protected:
     ~InboxScreensTest() override { EnergyControler::destroy(); }
 
     static LeagueStatusVO& career() { return HubCareer::career(); }
-    static std::shared_ptr<MailVO> addMail(const MailSpec& s) {
+    static std::shared_ptr<MailVO> addMail(const MailFields& s) {
         auto mail = std::make_shared<MailVO>();
         mail->type = s.type;
         mail->id = s.id;
@@ -220,7 +220,7 @@ TEST_F(InboxScreensTest, AMailOpensOnceSettledAndTheInboxSavesItsReadingOnLeavin
 
 TEST_F(InboxScreensTest, EachAwardGoesToItsPurseOnceHoweverOftenItIsTapped) {
     struct Case {
-        MailSpec mail;
+        MailFields mail;
         const char* button;
     };
     const Case cases[] = {
@@ -295,7 +295,7 @@ TEST_F(InboxScreensTest, AReviewOpensTheStoreAndPaysASecondLaterEvenAfterTheCare
 
 TEST_F(InboxScreensTest, AFreeItemIsGivenAtOnceAndItsAlertLeadsOnToTheShop) {
     struct Case {
-        MailSpec mail;
+        MailFields mail;
         bool toShoes, toBoosts, agentFirst;
     };
     const Case cases[] = {
@@ -307,9 +307,9 @@ TEST_F(InboxScreensTest, AFreeItemIsGivenAtOnceAndItsAlertLeadsOnToTheShop) {
         career().mails.clear();
         std::vector<std::shared_ptr<MailVO>> mails;
         for (int id : {1, 2}) {
-            MailSpec spec = c.mail;
-            spec.id = id;
-            mails.push_back(addMail(spec));
+            MailFields fields = c.mail;
+            fields.id = id;
+            mails.push_back(addMail(fields));
             mails.back()->freeRound = 5;
         }
         openInbox();
