@@ -113,6 +113,21 @@ TEST_F(DialogFixture, BackKeyClosesThePopupOverAScreenAndLeavesTheScreen) {
     EXPECT_FALSE(again->enabled());
 }
 
+TEST_F(DialogFixture, OnePressActsOnceWhateverOrderTheHandlersUpdateIn) {
+    // The popup's handler updates before the screen's but came on last, so it is on top.
+    int popupBacks = 0;
+    auto* popup = engine.createObject("Popup")->addComponent<BackWhenClickESC>();
+    popup->callBack = [&] { ++popupBacks; };
+    BackWhenClickESC* screen = screenWithBack();
+    engine.step();
+    popup->setEnabled(false);
+    popup->setEnabled(true);
+    pressBack();
+    EXPECT_EQ(popupBacks, 1);
+    EXPECT_EQ(backs, 0) << "the press was the popup's, though the screen's handler ran after it";
+    EXPECT_TRUE(screen->enabled());
+}
+
 TEST_F(DialogFixture, CaptionDialogAlsoHoldsTheBackKey) {
     screenWithBack();
     CaptionAlert* alert = CaptionAlert::create("Contract", "Sign?", nullptr, nullptr, true);

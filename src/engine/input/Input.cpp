@@ -96,6 +96,10 @@ bool Input::keyPressed(Key key) const {
     return std::find(keysPressed_.begin(), keysPressed_.end(), key) != keysPressed_.end();
 }
 
+void Input::takeBackPress() {
+    std::erase_if(keysPressed_, [](Key k) { return k == Key::Escape || k == Key::Back; });
+}
+
 bool Input::keyHeld(Key key) const {
     if (blocked_) return false;
     return std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end();

@@ -51,6 +51,8 @@ public:
     bool keyHeld(Key key) const;
     // Escape, or the back key of a phone.
     bool backPressed() const { return keyPressed(Key::Escape) || keyPressed(Key::Back); }
+    // The back press of this frame has been acted on: nothing later in the frame sees it.
+    void takeBackPress();
     bool pointerOverUi() const { return overUi_; }
 
     int screenWidth() const { return width_; }

@@ -34,6 +34,7 @@ BackWhenClickESC* BackWhenClickESC::topmost() {
 void BackWhenClickESC::update() {
     if (!engine().input().backPressed() || Alert::instance()) return;
     if (topmost() != this) return;
+    engine().input().takeBackPress();  // a handler that updates later this frame must not act
     callBack();
     UiSound::click();
     if (!disableWhenESC) return;
