@@ -143,6 +143,8 @@ Routine DailyAwardView::flash() {
     UiPath::show(gameObject(), std::string(kGift) + "particle", true);
     if (UiElement* burst = elementAt(gameObject(), std::string(kGift) + "particle"))
         burst->invoke("play");
+    co_await seconds(kBurst);
+    UiPath::show(gameObject(), std::string(kGift) + "particle", false);
 }
 
 void DailyAwardView::showRow(int row, float delay) {

@@ -24,6 +24,7 @@ public:
     static constexpr float kFlashIn = 1.1f;       // s
     static constexpr float kBackdropOut = 0.15f;  // s
     static constexpr float kLightOut = 0.1f;      // s
+    static constexpr float kBurst = 0.9f;         // s the sparks fly
     static constexpr float kRowsAt = 3.5f;  // s from the start: the rows come, the award is paid
     static constexpr float kRowStagger = 0.3f;  // s between two rows
     static constexpr float kRowIn = 0.5f;       // s of each row's fade and swell
