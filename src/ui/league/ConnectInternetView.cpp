@@ -44,10 +44,10 @@ void ConnectInternetView::awake() {
 }
 
 void ConnectInternetView::onDestroy() {
-    if (auto next = std::move(callBack)) {
-        callBack = nullptr;
-        next();
-    }
+    auto next = std::move(callBack);
+    callBack = nullptr;
+    // A game that quits opens nothing more.
+    if (next && !engine().quitting()) next();
 }
 
 void ConnectInternetView::retry() {

@@ -3,7 +3,7 @@
 // the device's clock: its retry asks the time sources again and shows "connecting" meanwhile; a
 // synchronised clock closes the gate with a green "connected" toast, a failed round gives the
 // button back a second later with "no_internet". The close button and the back key close it too.
-// However it closes, its continuation runs once when it is destroyed.
+// However it closes, its continuation runs once when it is destroyed (not when the game quits).
 
 #include <functional>
 
