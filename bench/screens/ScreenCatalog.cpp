@@ -11,10 +11,14 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/items/BoostConfProxy.hpp"
 #include "data/tables/items/ShoesConfProxy.hpp"
+#include "economy/clock/GMTTimer.hpp"
+#include "economy/clock/ServerClock.hpp"
 #include "engine/core/Engine.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
+#include "ui/activity/ActivityView.hpp"
+#include "ui/activity/DailyAwardView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/cup/CupGroupStageView.hpp"
@@ -35,6 +39,7 @@
 #include "ui/league/ChooseNationView.hpp"
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
+#include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
@@ -124,6 +129,13 @@ int runningCup() {
                : 0;
 }
 
+// The device's clock, taken as the synchronised server clock.
+class SynchronisedClock final : public ServerClock {
+public:
+    bool isReady() const override { return true; }
+    double nowServerSeconds() const override { return GMTTimer::nowLocalSeconds(); }
+};
+
 template <class View, class... Args>
 std::function<bool()> opens(Args... args) {
     return [=] { return View::create(args...) != nullptr; };
@@ -178,6 +190,17 @@ const std::vector<ScreenEntry>& screenCatalog() {
          [] { return CupGroupStageView::create(runningCup()) != nullptr; }},
         {KnockoutView::kTemplate, [] { return KnockoutView::create(runningCup()) != nullptr; }},
         {CoinKickView::kTemplate, opens<CoinKickView>()},
+        {ActivityView::kTemplate,
+         [] {
+             // It opens only on a synchronised clock: one stands in while it is built.
+             static const SynchronisedClock clock;
+             ServerClock::install(&clock);
+             const bool opened = ActivityView::create() != nullptr;
+             ServerClock::uninstall(&clock);
+             return opened;
+         }},
+        {DailyAwardView::kTemplate, opens<DailyAwardView>(false)},
+        {ConnectInternetView::kTemplate, [] { return ConnectInternetView::create({}) != nullptr; }},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
         // It stops the clock while it shows; the screens timed after it need it running.
