@@ -62,7 +62,6 @@ Item {
                         anchors.centerIn: parent
                         font.pixelSize: Theme.sizeSmall
                         font.weight: Font.Black
-                        font.features: { "tnum": 1 }
                     }
                 }
                 IconButton {
