@@ -13,6 +13,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/services/AdNetwork.hpp"
 #include "engine/services/Resources.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -20,6 +21,7 @@
 #include "platform/audio/SdlAudio.hpp"
 #include "platform/render/QtRenderBackend.hpp"
 #include "platform/web/CurlWebClient.hpp"
+#include "ui/ads/HouseAdNetwork.hpp"
 
 namespace brv {
 
@@ -37,6 +39,7 @@ void GameSetup::installBackends(Engine& engine, GameHost& host, std::optional<ui
 void GameSetup::startOnlineServices(Engine& engine) {
     GMTTimer::create();
     EventLoader::create();
+    AdNetwork::install(std::make_unique<HouseAdNetwork>());  // no advert network on a desktop
     GameObject* tuning = engine.createObject("GlobalSetting");
     tuning->dontDestroyOnLoad();
     tuning->addComponent<GlobalSetting>();
