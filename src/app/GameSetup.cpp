@@ -9,6 +9,7 @@
 #include "base/log/Log.hpp"
 #include "data/config/GlobalSetting.hpp"
 #include "economy/clock/GMTTimer.hpp"
+#include "economy/gameservices/GPlayService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
@@ -38,6 +39,7 @@ void GameSetup::startOnlineServices(Engine& engine) {
     GameObject* tuning = engine.createObject("GlobalSetting");
     tuning->dontDestroyOnLoad();
     tuning->addComponent<GlobalSetting>();
+    GPlayService::create();  // signs the player in as its first frame starts
 }
 
 void GameSetup::defineScenes(Engine& engine) {
