@@ -24,6 +24,8 @@
 #include "ui/cup/CupGroupStageView.hpp"
 #include "ui/cup/CupScheduleView.hpp"
 #include "ui/cup/KnockoutView.hpp"
+#include "ui/gameservices/LocalAchievementsView.hpp"
+#include "ui/gameservices/LocalLeaderboardView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
@@ -40,6 +42,7 @@
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ConnectInternetView.hpp"
+#include "ui/league/ConnectGPlayView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
@@ -62,6 +65,7 @@
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
+#include "ui/league/SubmitScoreView.hpp"
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
 #include "ui/replay/ReplayView.hpp"
@@ -178,6 +182,12 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {LeagueNewsView::kTemplate,
          [] { return playedWeek().fixture && LeagueNewsView::create() != nullptr; }},
         {LeagueHistoryView::kTemplate, opens<LeagueHistoryView>()},
+        {SubmitScoreView::kTemplate, opens<SubmitScoreView>()},
+        {ConnectGPlayView::kTemplate, opens<ConnectGPlayView>()},
+        {LocalAchievementsView::kTemplate,
+         opens<LocalAchievementsView>(std::vector<GameServices::Achievement>{})},
+        {LocalLeaderboardView::kTemplate,
+         opens<LocalLeaderboardView>(std::string("career_goals"), std::optional<int64_t>(120))},
         {AchievementIntroView::kTemplate, opens<AchievementIntroView>(1, true)},
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},

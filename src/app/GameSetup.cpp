@@ -10,6 +10,7 @@
 #include "data/config/GlobalSetting.hpp"
 #include "economy/clock/GMTTimer.hpp"
 #include "economy/events/EventLoader.hpp"
+#include "economy/gameservices/GPlayService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
@@ -43,6 +44,7 @@ void GameSetup::startOnlineServices(Engine& engine) {
     GameObject* tuning = engine.createObject("GlobalSetting");
     tuning->dontDestroyOnLoad();
     tuning->addComponent<GlobalSetting>();
+    GPlayService::create();  // signs the player in as its first frame starts
 }
 
 void GameSetup::defineScenes(Engine& engine) {

@@ -15,7 +15,7 @@
 #include "data/career/CupStatusVO.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/text/LM.hpp"
-#include "economy/gameservices/AchievementUtil.hpp"
+#include "economy/gameservices/AchievementIDS.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/sound/SoundManager.hpp"
@@ -23,6 +23,7 @@
 #include "support/ExpectLog.hpp"
 #include "support/HeardSounds.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ReportedAchievements.hpp"
 #include "ui/league/DifficultyBar.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueNewsView.hpp"
@@ -48,12 +49,7 @@ protected:
         engine.createObject("SoundManager")
             ->addComponent<SoundManager>()
             ->loadClips(engine.audio());
-        AchievementUtil::unlocked().clear();
-        AchievementUtil::increased().clear();
-    }
-    ~SeasonEndScreensTest() override {
-        AchievementUtil::unlocked().clear();
-        AchievementUtil::increased().clear();
+        reported = &ReportedAchievements::install();
     }
 
     static LeagueStatusVO& career() { return HubCareer::career(); }
@@ -100,6 +96,7 @@ protected:
     HubCareer careerFile;
     std::shared_ptr<std::vector<HeardSounds::Play>> plays;
     int sceneLoads = 0;
+    ReportedAchievements* reported = nullptr;
 };
 
 TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBoth) {
@@ -110,8 +107,8 @@ TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBo
     EXPECT_TRUE(shown("badges/championObj"));
     EXPECT_TRUE(shown("badges/topScorerObj"));
     EXPECT_EQ(heard("cheerSound"), 1);
-    EXPECT_EQ(AchievementUtil::increased()[key("champions10times")], 1);
-    EXPECT_EQ(AchievementUtil::increased()[key("topscorer10times")], 1);
+    EXPECT_EQ(AchievementIDS::progress(key("champions10times")), 1);
+    EXPECT_EQ(AchievementIDS::progress(key("topscorer10times")), 1);
     EXPECT_EQ(text("nameTxt"), leagueName());
     EXPECT_EQ(text("caption"), "Season over");
     EXPECT_EQ(text("stats/orderTxt"), "Pos: 1");
@@ -139,7 +136,7 @@ TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBo
     engine.runFor(LeagueOrCupEndView::kHideDuration + 0.2f);
     driver->frames(2);
     EXPECT_EQ(sceneLoads, 1);
-    EXPECT_TRUE(AchievementUtil::unlocked().empty());
+    EXPECT_TRUE(reported->unlocked().empty());
 }
 
 TEST_F(SeasonEndScreensTest, TheEndReadsInChineseOnATallScreen) {
@@ -165,7 +162,7 @@ TEST_F(SeasonEndScreensTest, ARelegationShowsNoBadgeAndSharesThePlace) {
     EXPECT_FALSE(shown("badges/championObj"));
     EXPECT_FALSE(shown("badges/topScorerObj"));
     EXPECT_EQ(heard("cheerSound"), 0);
-    EXPECT_TRUE(AchievementUtil::increased().empty());
+    EXPECT_TRUE(reported->reports.empty());
     EXPECT_EQ(text("stats/orderTxt"), "Pos: " + std::to_string(place));
     EXPECT_EQ(LeagueOrCupEndView::shareText(LeagueOrCupEndView::outcomeOf(*view->evo)),
               LM::getText("isNotChampionShare", MatchDayInfo::teamName(career().myTeam), place,
@@ -256,7 +253,7 @@ TEST_F(SeasonEndScreensTest, NewsShowsItsTextOrMovesStraightOn) {
     driver->frames(2);
     EXPECT_EQ(engine.find("LeagueNewsView"), nullptr);
     EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u) << "no point waits";
-    EXPECT_EQ(AchievementUtil::unlocked(), std::vector<std::string>{LeagueNewsView::kFirstContact});
+    EXPECT_EQ(reported->unlocked(), std::vector<std::string>{LeagueNewsView::kFirstContact});
 
     // A cup match has no news: the screen says so in the log and the hub is there at once.
     LeagueMainView::instance()->gameObject().setActive(false);

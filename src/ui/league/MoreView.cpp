@@ -130,13 +130,14 @@ void MoreView::onGPlay() {
         log::warn("Google play service is not exists");
         return;
     }
-    if (services->isAuthenticated()) {
+    if (services->isReady()) {
         AchievementUtil::show();
         return;
     }
     unsubscribeGPlay();  // held once, however often the button is tapped
     _gplay = services;
-    _gplaySubscription = services->onConnectSuccess.connect(this, [this] { onCoonectGPlay(); });
+    _gplaySubscription =
+        services->OnConnectSuccessHandler.connect(this, [this] { onCoonectGPlay(); });
     services->Authenticate();
 }
 
@@ -148,7 +149,7 @@ void MoreView::onCoonectGPlay() {
 
 void MoreView::unsubscribeGPlay() {
     if (GPlayService* services = _gplay.get(); services && _gplaySubscription >= 0)
-        services->onConnectSuccess.disconnect(_gplaySubscription);
+        services->OnConnectSuccessHandler.disconnect(_gplaySubscription);
     _gplay.reset();
     _gplaySubscription = -1;
 }
