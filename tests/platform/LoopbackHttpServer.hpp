@@ -24,7 +24,8 @@ struct HttpReply {
     int status = 200;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
-    int delayMs = 0;  // waits before answering, cut short when the server stops
+    int delayMs = 0;      // waits before answering, cut short when the server stops
+    bool cutOff = false;  // declares the whole body but sends only its first half
 };
 
 class LoopbackHttpServer {
