@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/services/AdNetwork.hpp"
+#include "engine/services/PlatformServices.hpp"
 #include "engine/services/Resources.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -23,6 +24,9 @@
 #include "platform/render/QtRenderBackend.hpp"
 #include "platform/web/CurlWebClient.hpp"
 #include "ui/ads/HouseAdNetwork.hpp"
+#include "replay/cloud/AWSManager.hpp"
+#include "replay/cloud/AwsCloudStore.hpp"
+#include "replay/cloud/LocalFolderCloudStore.hpp"
 
 namespace brv {
 
@@ -45,6 +49,19 @@ void GameSetup::startOnlineServices(Engine& engine) {
     tuning->dontDestroyOnLoad();
     tuning->addComponent<GlobalSetting>();
     GPlayService::create();  // signs the player in as its first frame starts
+    installGallery(engine);
+}
+
+void GameSetup::installGallery(Engine& engine) {
+    const std::filesystem::path dataDir = engine.platform().dataDir();
+    if (std::optional<CloudSettings> cloud =
+            CloudSettings::load(dataDir / CloudSettings::kFileName)) {
+        log::info("gallery: bucket {}, table {}", cloud->S3BucketName, cloud->TableName);
+        AWSManager::install(std::make_unique<AwsCloudStore>(std::move(*cloud)));
+        return;
+    }
+    log::info("gallery: no cloud account configured; sharing stays on this machine");
+    AWSManager::install(std::make_unique<LocalFolderCloudStore>(dataDir / "gallery"));
 }
 
 void GameSetup::defineScenes(Engine& engine) {
