@@ -16,6 +16,7 @@
 #include "replay/file/CookieForReplay.hpp"
 #include "replay/record/ReplayRecording.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
+#include "ui/replay/ReplayGallery.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv {
@@ -29,6 +30,7 @@ void RuleWiring::connect() {
     KickSceneLink::install(std::make_unique<LeagueKickLink>());
     KickSceneScreens::install(std::make_unique<KickScreens>());
     AttemptRecording::install(std::make_unique<ReplayRecording>());
+    ReplayGallery::install(std::make_unique<CloudReplayGallery>());
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
         Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);

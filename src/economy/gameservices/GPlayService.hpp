@@ -15,6 +15,8 @@ public:
     void Authenticate() {}
     // TODO: the player is signed in.
     bool isAuthenticated() const { return false; }
+    // TODO: the platform's local user is signed in.
+    bool isReady() const { return isAuthenticated(); }
     // TODO: raised when a sign-in succeeds.
     Signal<> onConnectSuccess;
 
