@@ -9,6 +9,7 @@
 #include "base/log/Log.hpp"
 #include "data/config/GlobalSetting.hpp"
 #include "economy/clock/GMTTimer.hpp"
+#include "economy/events/EventLoader.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
@@ -35,6 +36,7 @@ void GameSetup::installBackends(Engine& engine, GameHost& host, std::optional<ui
 
 void GameSetup::startOnlineServices(Engine& engine) {
     GMTTimer::create();
+    EventLoader::create();
     GameObject* tuning = engine.createObject("GlobalSetting");
     tuning->dontDestroyOnLoad();
     tuning->addComponent<GlobalSetting>();
