@@ -13,6 +13,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/services/PlatformServices.hpp"
 #include "engine/services/Resources.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -20,6 +21,9 @@
 #include "platform/audio/SdlAudio.hpp"
 #include "platform/render/QtRenderBackend.hpp"
 #include "platform/web/CurlWebClient.hpp"
+#include "replay/cloud/AWSManager.hpp"
+#include "replay/cloud/AwsCloudStore.hpp"
+#include "replay/cloud/LocalFolderCloudStore.hpp"
 
 namespace brv {
 
@@ -40,6 +44,19 @@ void GameSetup::startOnlineServices(Engine& engine) {
     GameObject* tuning = engine.createObject("GlobalSetting");
     tuning->dontDestroyOnLoad();
     tuning->addComponent<GlobalSetting>();
+    installGallery(engine);
+}
+
+void GameSetup::installGallery(Engine& engine) {
+    const std::filesystem::path dataDir = engine.platform().dataDir();
+    if (std::optional<CloudSettings> cloud =
+            CloudSettings::load(dataDir / CloudSettings::kFileName)) {
+        log::info("gallery: bucket {}, table {}", cloud->S3BucketName, cloud->TableName);
+        AWSManager::install(std::make_unique<AwsCloudStore>(std::move(*cloud)));
+        return;
+    }
+    log::info("gallery: no cloud account configured; sharing stays on this machine");
+    AWSManager::install(std::make_unique<LocalFolderCloudStore>(dataDir / "gallery"));
 }
 
 void GameSetup::defineScenes(Engine& engine) {
