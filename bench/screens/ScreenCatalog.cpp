@@ -68,7 +68,9 @@
 #include "ui/league/SubmitScoreView.hpp"
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
+#include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayView.hpp"
+#include "ui/replay/UploadReplayView.hpp"
 #include "ui/shop/BoostDetailView.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/PackView.hpp"
@@ -225,6 +227,9 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
+        {ReplayCloudView::kTemplate, opens<ReplayCloudView>()},
+        {UploadReplayView::kTemplate, opens<UploadReplayView>(std::function<void()>())},
+        {ConnectInternetView::kTemplate, opens<ConnectInternetView>(std::function<void()>())},
         // The lessons of the introduction; the picture stops the clock, which the next screens
         // need running.
         {TutoImageView::kTemplate,

@@ -23,6 +23,7 @@
 #include "ui/gameservices/LocalAchievementsView.hpp"
 #include "ui/gameservices/LocalLeaderboardView.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
+#include "ui/replay/ReplayGallery.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv {
@@ -48,6 +49,7 @@ void RuleWiring::connect() {
          [](const std::string& board, std::optional<int64_t> best) {
              LocalLeaderboardView::create(board, best);
          }});
+    ReplayGallery::install(std::make_unique<CloudReplayGallery>());
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
         Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);
