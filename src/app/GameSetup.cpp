@@ -23,10 +23,10 @@
 #include "platform/audio/SdlAudio.hpp"
 #include "platform/render/QtRenderBackend.hpp"
 #include "platform/web/CurlWebClient.hpp"
-#include "ui/ads/HouseAdNetwork.hpp"
 #include "replay/cloud/AWSManager.hpp"
 #include "replay/cloud/AwsCloudStore.hpp"
 #include "replay/cloud/LocalFolderCloudStore.hpp"
+#include "ui/ads/HouseAdNetwork.hpp"
 
 namespace brv {
 

@@ -18,6 +18,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ScriptedAdNetwork.hpp"
 #include "ui/activity/ActivityView.hpp"
 #include "ui/activity/DailyAwardView.hpp"
 #include "ui/activity/ShowWhenHaveActivity.hpp"
@@ -37,18 +38,6 @@ public:
     double nowServerSeconds() const override { return now; }
     bool ready = true;
     double now = 1.8e9;
-};
-
-// A rewarded video that is always ready and pays when the test says the viewer watched it.
-class HeldVideo final : public ShowAwardADCommand::Provider {
-public:
-    bool ready() const override { return true; }
-    void play(std::function<void()> onReward) override {
-        ++plays;
-        reward = std::move(onReward);
-    }
-    std::function<void()> reward;
-    int plays = 0;
 };
 
 class ActivityScreensTest : private OffscreenToolkit, public QtWindowTest {
@@ -203,18 +192,16 @@ TEST_F(ActivityScreensTest, TheAwardIsRevealedPaidAndClosedBackToTheHub) {
 }
 
 TEST_F(ActivityScreensTest, AVideoPaysTheNextAwardAtOnce) {
-    auto video = std::make_unique<HeldVideo>();
-    HeldVideo* held = video.get();
-    ShowAwardADCommand::install(std::move(video));
+    ScriptedAdNetwork& ads = ScriptedAdNetwork::install();
     DailyAwardView* first = DailyAwardView::create(false);
     driver->frames(2);
     EXPECT_TRUE(shownAt(engine, "DailyAwardView/Panel/adBtn"));
     pass(DailyAwardView::kRowsAt + DailyAwardView::kButtonsAfter + 0.5f);
     ASSERT_TRUE(first->paid());
     ASSERT_TRUE(driver->tap("DailyAwardView/Panel/adBtn"));
-    ASSERT_EQ(held->plays, 1);
+    ASSERT_EQ(ads.rewardedShows, 1);
     server.now += 5.0;
-    held->reward();
+    ads.watchToEnd();
     driver->frames(2);
     DailyAwardView* second = DailyAwardView::instance();
     ASSERT_NE(second, nullptr);
@@ -227,13 +214,11 @@ TEST_F(ActivityScreensTest, AVideoPaysTheNextAwardAtOnce) {
     EXPECT_DOUBLE_EQ(career().lastGotDailyAwardTime, server.now);
     EXPECT_FALSE(shownAt(engine, "DailyAwardView/Panel/adBtn")) << "no second video";
     second->onAd();
-    EXPECT_EQ(held->plays, 1);
+    EXPECT_EQ(ads.rewardedShows, 1);
 }
 
 TEST_F(ActivityScreensTest, AVideoClosedUnpaidGivesTheButtonsBackAndAClosedPopupTakesNoReward) {
-    auto video = std::make_unique<HeldVideo>();
-    HeldVideo* held = video.get();
-    ShowAwardADCommand::install(std::move(video));
+    ScriptedAdNetwork& ads = ScriptedAdNetwork::install();
     DailyAwardView* popup = DailyAwardView::create(false);
     pass(DailyAwardView::kRowsAt + DailyAwardView::kButtonsAfter + 0.5f);
     popup->onAd();
@@ -242,7 +227,7 @@ TEST_F(ActivityScreensTest, AVideoClosedUnpaidGivesTheButtonsBackAndAClosedPopup
     EXPECT_TRUE(driver->tapBlocker("DailyAwardView/Panel/closeBtn").empty());
     popup->close();
     pass(popup->hideDuration + 0.2f);
-    held->reward();  // the reward arrives after the player left
+    ads.watchToEnd();  // the reward arrives after the player left
     driver->frames(2);
     EXPECT_EQ(DailyAwardView::instance(), nullptr);
     EXPECT_EQ(career().getDailyAwardNum, 1);

@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailingServer{"error status", {500, "<Error><Code>InternalError</Code>"}},
                     FailingServer{"refused access", {403, R"({"__type":"x#AccessDenied"})"}},
                     FailingServer{"time-out", {200, "{}", {}, 3000}},
-                    FailingServer{"cut-off body", {200, std::string(2000, '{'), {}, 0, true}},
+                    FailingServer{"cut-off body", {200, std::string(2000, '{'), {}, 0, 1000}},
                     FailingServer{"huge body", {200, std::string(5000, ' ')}},
                     FailingServer{"malformed JSON and XML",
                                   {200, "{\"Items\": [<Replays><replay><like>many</like>"}}));
