@@ -71,6 +71,7 @@
 #include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/replay/UploadReplayView.hpp"
+#include "ui/share/ShareScreenShotView.hpp"
 #include "ui/shop/BoostDetailView.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/PackView.hpp"
@@ -279,6 +280,12 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return !boosts.empty() && BoostDetailView::create(boosts.front(), {}, {});
          }},
         {PackView::kTemplate, opens<PackView>()},
+        // A screenshot to share: a small picture, written to the shared file as it opens.
+        {ShareScreenShotView::kTemplate,
+         [] {
+             RgbImage shot{90, 160, std::vector<uint8_t>(90 * 160 * 3, 128)};
+             return ShareScreenShotView::create(std::move(shot)) != nullptr;
+         }},
     };
     return screens;
 }
