@@ -11,15 +11,21 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/items/BoostConfProxy.hpp"
 #include "data/tables/items/ShoesConfProxy.hpp"
+#include "economy/clock/ServerClock.hpp"
+#include "economy/events/EventConfProxy.hpp"
+#include "economy/events/EventLoader.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/services/Resources.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
+#include "ui/activity/EventView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/cup/CupGroupStageView.hpp"
 #include "ui/cup/CupScheduleView.hpp"
 #include "ui/cup/KnockoutView.hpp"
+#include "ui/event/EventMatchResultView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
@@ -35,6 +41,7 @@
 #include "ui/league/ChooseNationView.hpp"
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
+#include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
@@ -122,6 +129,34 @@ int runningCup() {
     return career && !career->cupStatus.empty() && career->cupStatus.front()
                ? career->cupStatus.front()->cupID
                : 0;
+}
+
+// The shipped events read, under a server clock that is synchronised at the start of 2027.
+void shippedEvents() {
+    struct Synchronised final : ServerClock {
+        bool isReady() const override { return true; }
+        double nowServerSeconds() const override { return 1798761600.0; }
+    };
+    static const Synchronised clock;
+    ServerClock::install(&clock);
+    if (auto text = Resources::current().text(EventLoader::kLocalResource))
+        EventConfProxy::instance().initData(*text);
+}
+
+// The first shipped event won 2-0 at home, as its match leaves it for the result popup.
+MatchResult eventWon() {
+    shippedEvents();
+    const auto& list = EventConfProxy::instance().getEventList();
+    MatchResult result;
+    if (list.empty()) return result;
+    EncounterVO evo;
+    evo.team1 = result.team1 = list.front()->team1;
+    evo.team2 = result.team2 = list.front()->team2;
+    evo.eventVO = list.front();
+    evo.myEventTeam = evo.team1;
+    LeagueSession::instance().setEvo(evo);
+    result.team1Goals = 2;
+    return result;
 }
 
 template <class View, class... Args>
@@ -241,6 +276,14 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return !boosts.empty() && BoostDetailView::create(boosts.front(), {}, {});
          }},
         {PackView::kTemplate, opens<PackView>()},
+        {EventView::kTemplate,
+         [] {
+             shippedEvents();
+             return EventView::create() != nullptr;
+         }},
+        {EventMatchResultView::kTemplate,
+         [] { return EventMatchResultView::create(eventWon()) != nullptr; }},
+        {ConnectInternetView::kTemplate, opens<ConnectInternetView>(nullptr)},
     };
     return screens;
 }
