@@ -3,6 +3,7 @@
 // score, the retry of a download that failed (also when the screen closes before the answer),
 // an event that closes on screen, choosing a side with and without the gems, the no-internet
 // gate, and the result popup paying a win once and sending the player on.
+#include "EveryLook.hpp"
 #include "OffscreenToolkit.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "career/standings/StatisticsUtil.hpp"
@@ -372,6 +373,26 @@ TEST_F(EventResultTest, SkillPointsWaitingGoToTheSkillScreenWhichReturnsToTheEve
     waitSeconds(EventMatchResultView::kNextDelay + 0.3f);
     EXPECT_EQ(AssignSkillView::instance(), nullptr);
     EXPECT_NE(EventView::instance(), nullptr);
+}
+
+TEST_F(EventResultTest, EveryScreenReadsInEveryLanguage) {
+    events(event("e", "2027.1.1") + event("won", "2027.1.1"));
+    career().finishedEvents.push_back({"won", 2, 1, kClub});
+    inEveryLook(engine, *host, *driver, "events", [&]() -> GameObject* {
+        EventView* view = openView();
+        return view ? &view->gameObject() : nullptr;
+    });
+    inEveryLook(engine, *host, *driver, "event_result_draw", [&]() -> GameObject* {
+        EventMatchResultView* view = finish(1, 1);
+        return view ? &view->gameObject() : nullptr;
+    });
+    clock.ready = false;
+    inEveryLook(engine, *host, *driver, "events_gate", [&]() -> GameObject* {
+        EventView::create();
+        return driver->waitForFullScale("ConnectInternetView/Panel")
+                   ? &ConnectInternetView::instance()->gameObject()
+                   : nullptr;
+    });
 }
 
 }  // namespace
