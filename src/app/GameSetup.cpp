@@ -9,9 +9,11 @@
 #include "base/log/Log.hpp"
 #include "data/config/GlobalSetting.hpp"
 #include "economy/clock/GMTTimer.hpp"
+#include "economy/events/EventLoader.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/services/AdNetwork.hpp"
 #include "engine/services/Resources.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -19,6 +21,7 @@
 #include "platform/audio/SdlAudio.hpp"
 #include "platform/render/QtRenderBackend.hpp"
 #include "platform/web/CurlWebClient.hpp"
+#include "ui/ads/HouseAdNetwork.hpp"
 
 namespace brv {
 
@@ -35,6 +38,8 @@ void GameSetup::installBackends(Engine& engine, GameHost& host, std::optional<ui
 
 void GameSetup::startOnlineServices(Engine& engine) {
     GMTTimer::create();
+    EventLoader::create();
+    AdNetwork::install(std::make_unique<HouseAdNetwork>());  // no advert network on a desktop
     GameObject* tuning = engine.createObject("GlobalSetting");
     tuning->dontDestroyOnLoad();
     tuning->addComponent<GlobalSetting>();

@@ -8,6 +8,7 @@
 #include "career/round/RoundScreens.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
+#include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
 #include "economy/shop/HandlePurchaseSuccessCommand.hpp"
 #include "kick/session/LeagueKickLink.hpp"
@@ -15,6 +16,7 @@
 #include "match/kick/WonMomentLink.hpp"
 #include "replay/file/CookieForReplay.hpp"
 #include "replay/record/ReplayRecording.hpp"
+#include "ui/ads/ADLoadingView.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 
@@ -29,6 +31,10 @@ void RuleWiring::connect() {
     KickSceneLink::install(std::make_unique<LeagueKickLink>());
     KickSceneScreens::install(std::make_unique<KickScreens>());
     AttemptRecording::install(std::make_unique<ReplayRecording>());
+    ShowAwardADCommand::openLoading = [] { ADLoadingView::create(); };
+    ShowAwardADCommand::closeLoading = [] {
+        if (ADLoadingView* overlay = ADLoadingView::instance()) overlay->destroy();
+    };
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
         Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);
