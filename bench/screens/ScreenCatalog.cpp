@@ -15,6 +15,8 @@
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
+#include "ui/ads/ADLoadingView.hpp"
+#include "ui/ads/HouseAdView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/cup/CupGroupStageView.hpp"
@@ -190,6 +192,9 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {PauseView::kTemplate, opens<PauseView>()},
         {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
+        {ADLoadingView::kTemplate, opens<ADLoadingView>()},
+        {HouseAdView::kTemplate,
+         [] { return HouseAdView::create(HouseAdView::Kind::Rewarded, nullptr) != nullptr; }},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
         // The lessons of the introduction; the picture stops the clock, which the next screens

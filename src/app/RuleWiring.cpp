@@ -8,7 +8,6 @@
 #include "career/round/RoundScreens.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
-#include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
 #include "economy/shop/HandlePurchaseSuccessCommand.hpp"
 #include "kick/session/LeagueKickLink.hpp"
@@ -31,10 +30,7 @@ void RuleWiring::connect() {
     KickSceneLink::install(std::make_unique<LeagueKickLink>());
     KickSceneScreens::install(std::make_unique<KickScreens>());
     AttemptRecording::install(std::make_unique<ReplayRecording>());
-    ShowAwardADCommand::openLoading = [] { ADLoadingView::create(); };
-    ShowAwardADCommand::closeLoading = [] {
-        if (ADLoadingView* overlay = ADLoadingView::instance()) overlay->destroy();
-    };
+    ADLoadingView::attachToAdverts();
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
         Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);
