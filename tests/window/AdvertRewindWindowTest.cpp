@@ -23,19 +23,13 @@
 #include "ui/ads/HouseAdNetwork.hpp"
 #include "ui/ads/HouseAdView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
-#include "window/KickWindow.hpp"
+#include "window/KickScreensWindow.hpp"
 
 namespace brv {
 namespace {
 
 constexpr int kAcademyLevel = 2;
 constexpr const char* kAdsBtn = "RewindByAdsView/Panel/btns/adsBtn";
-
-struct Shape {
-    const char* name;
-    int width, height;
-    int lang;
-};
 
 class AdvertRewindWindow : public testing::TestWithParam<Shape> {};
 
@@ -52,14 +46,9 @@ bool loseLastLife(Engine& engine, UiDriver& driver) {
 TEST_P(AdvertRewindWindow, AWatchedCardRewindsThePracticeRunAndAClosedOneEndsIt) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     const Shape shape = GetParam();
-    LM::CURRENT_LANG(shape.lang);
-    KickWindow window(QSize(shape.width, shape.height));
-    Engine& engine = window.engine;
-    test::HubCareer career(engine);
-    UiDriver driver(window.host, BRV_SCREENSHOT_DIR);
-    engine.defineScene("KickScene", [](Engine& e) { KickScene::build(e); });
-    engine.defineScene("LeagueScene", [](Engine&) {});
-    KickSceneScreens::install(std::make_unique<KickScreens>());
+    KickScreensWindow scene(shape);
+    Engine& engine = scene.engine;
+    UiDriver& driver = scene.driver;
     AdNetwork::install(std::make_unique<HouseAdNetwork>());
     ADLoadingView::attachToAdverts();
     LeagueSession::instance().isPracticeForCoinKick = true;
@@ -108,8 +97,6 @@ TEST_P(AdvertRewindWindow, AWatchedCardRewindsThePracticeRunAndAClosedOneEndsIt)
 
     LeagueSession::instance().isPracticeForCoinKick = false;
     GameSession::retryTime = 0;
-    KickSceneScreens::install(nullptr);
-    LM::CURRENT_LANG(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdvertRewindWindow,
