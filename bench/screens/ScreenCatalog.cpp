@@ -24,6 +24,8 @@
 #include "ui/activity/ActivityView.hpp"
 #include "ui/activity/DailyAwardView.hpp"
 #include "ui/activity/EventView.hpp"
+#include "ui/ads/ADLoadingView.hpp"
+#include "ui/ads/HouseAdView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/cup/CupGroupStageView.hpp"
@@ -259,6 +261,9 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {PauseView::kTemplate, opens<PauseView>()},
         {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
+        {ADLoadingView::kTemplate, opens<ADLoadingView>()},
+        {HouseAdView::kTemplate,
+         [] { return HouseAdView::create(HouseAdView::Kind::Rewarded, nullptr) != nullptr; }},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
         {ReplayCloudView::kTemplate, opens<ReplayCloudView>()},

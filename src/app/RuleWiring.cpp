@@ -50,6 +50,7 @@ void RuleWiring::connect() {
              LocalLeaderboardView::create(board, best);
          }});
     ReplayGallery::install(std::make_unique<CloudReplayGallery>());
+    ADLoadingView::attachToAdverts();
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
         Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);

@@ -1,5 +1,6 @@
 #include "ui/ads/ADLoadingView.hpp"
 
+#include "economy/ads/ShowAwardADCommand.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/ui/UiElement.hpp"
@@ -19,6 +20,13 @@ ADLoadingView* ADLoadingView::create() {
     if (!root) return nullptr;
     root->getComponent<UiElement>()->setZ(kZ);
     return root->addComponent<ADLoadingView>();
+}
+
+void ADLoadingView::attachToAdverts() {
+    ShowAwardADCommand::openLoading = [] { create(); };
+    ShowAwardADCommand::closeLoading = [] {
+        if (ADLoadingView* overlay = instance()) overlay->destroy();
+    };
 }
 
 void ADLoadingView::awake() { instance_ = this; }

@@ -21,6 +21,8 @@ public:
 
     // Removes the overlay; nothing once it is going.
     void destroy();
+    // Makes this the overlay that rewarded videos open (ShowAwardADCommand's loading hooks).
+    static void attachToAdverts();
 
     bool _destroyed = false;
 

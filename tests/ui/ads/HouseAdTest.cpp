@@ -30,10 +30,7 @@ protected:
         auto network = std::make_unique<HouseAdNetwork>();
         house = network.get();
         AdNetwork::install(std::move(network));
-        ShowAwardADCommand::openLoading = [] { ADLoadingView::create(); };
-        ShowAwardADCommand::closeLoading = [] {
-            if (ADLoadingView* overlay = ADLoadingView::instance()) overlay->destroy();
-        };
+        ADLoadingView::attachToAdverts();
         AdMediationService::Instance();
         driver->frames(2);  // the network reports that it is up
     }
