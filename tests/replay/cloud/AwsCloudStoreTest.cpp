@@ -243,6 +243,23 @@ TEST_F(CloudStoreTest, ARefusedConnectionAnswersFailure) {
     expectEveryOperationFails(*this, gallery(), "refused");
 }
 
+// A web client that fails inside the call (no network at all) still gets its answer to the
+// caller on a later frame, as every store must.
+TEST(CloudStoreOffline, AnswersOnALaterFrameEvenWhenTheWebFailsAtOnce) {
+    ReplayFolder folder;
+    folder.engine.setWeb(std::make_unique<OfflineWebClient>());
+    LoopbackHttpServer unused{services};
+    AWSManager::install(std::make_unique<AwsCloudStore>(settingsFor(unused)));
+    LogCapture log;
+    Answer<Items> page;
+    AWSManager::instance().getReplays(page.catcher());
+    EXPECT_FALSE(page.arrived());
+    folder.engine.step();
+    ASSERT_EQ(page.calls, 1);
+    EXPECT_FALSE(*page.value);
+    EXPECT_TRUE(log.hasError("no network"));
+}
+
 TEST_F(CloudStoreTest, RemovingTheStoreDropsAnswersInFlight) {
     LoopbackHttpServer slow{[](const HttpRequestSeen&) { return HttpReply{200, "{}", {}, 300}; }};
     CloudSettings s = settingsFor(slow);
