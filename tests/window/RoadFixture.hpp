@@ -91,7 +91,7 @@ protected:
         GameSetup::installBackends(*engine, *host, 7);
         GameSetup::defineScenes(*engine);
         host->window().view().show();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        driver = makeDriver(*host);
         startGame();
     }
 
