@@ -11,10 +11,14 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/items/BoostConfProxy.hpp"
 #include "data/tables/items/ShoesConfProxy.hpp"
+#include "economy/clock/GMTTimer.hpp"
+#include "economy/clock/ServerClock.hpp"
 #include "engine/core/Engine.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
+#include "ui/activity/ActivityView.hpp"
+#include "ui/activity/DailyAwardView.hpp"
 #include "ui/ads/ADLoadingView.hpp"
 #include "ui/ads/HouseAdView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
@@ -22,6 +26,8 @@
 #include "ui/cup/CupGroupStageView.hpp"
 #include "ui/cup/CupScheduleView.hpp"
 #include "ui/cup/KnockoutView.hpp"
+#include "ui/gameservices/LocalAchievementsView.hpp"
+#include "ui/gameservices/LocalLeaderboardView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
@@ -37,6 +43,8 @@
 #include "ui/league/ChooseNationView.hpp"
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
+#include "ui/league/ConnectGPlayView.hpp"
+#include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
@@ -59,9 +67,12 @@
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
+#include "ui/league/SubmitScoreView.hpp"
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
+#include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayView.hpp"
+#include "ui/replay/UploadReplayView.hpp"
 #include "ui/shop/BoostDetailView.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/PackView.hpp"
@@ -126,6 +137,13 @@ int runningCup() {
                : 0;
 }
 
+// The device's clock, taken as the synchronised server clock.
+class SynchronisedClock final : public ServerClock {
+public:
+    bool isReady() const override { return true; }
+    double nowServerSeconds() const override { return GMTTimer::nowLocalSeconds(); }
+};
+
 template <class View, class... Args>
 std::function<bool()> opens(Args... args) {
     return [=] { return View::create(args...) != nullptr; };
@@ -168,6 +186,12 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {LeagueNewsView::kTemplate,
          [] { return playedWeek().fixture && LeagueNewsView::create() != nullptr; }},
         {LeagueHistoryView::kTemplate, opens<LeagueHistoryView>()},
+        {SubmitScoreView::kTemplate, opens<SubmitScoreView>()},
+        {ConnectGPlayView::kTemplate, opens<ConnectGPlayView>()},
+        {LocalAchievementsView::kTemplate,
+         opens<LocalAchievementsView>(std::vector<GameServices::Achievement>{})},
+        {LocalLeaderboardView::kTemplate,
+         opens<LocalLeaderboardView>(std::string("career_goals"), std::optional<int64_t>(120))},
         {AchievementIntroView::kTemplate, opens<AchievementIntroView>(1, true)},
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
@@ -180,6 +204,17 @@ const std::vector<ScreenEntry>& screenCatalog() {
          [] { return CupGroupStageView::create(runningCup()) != nullptr; }},
         {KnockoutView::kTemplate, [] { return KnockoutView::create(runningCup()) != nullptr; }},
         {CoinKickView::kTemplate, opens<CoinKickView>()},
+        {ActivityView::kTemplate,
+         [] {
+             // It opens only on a synchronised clock: one stands in while it is built.
+             static const SynchronisedClock clock;
+             ServerClock::install(&clock);
+             const bool opened = ActivityView::create() != nullptr;
+             ServerClock::uninstall(&clock);
+             return opened;
+         }},
+        {DailyAwardView::kTemplate, opens<DailyAwardView>(false)},
+        {ConnectInternetView::kTemplate, [] { return ConnectInternetView::create({}) != nullptr; }},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
         // It stops the clock while it shows; the screens timed after it need it running.
@@ -197,6 +232,9 @@ const std::vector<ScreenEntry>& screenCatalog() {
          [] { return HouseAdView::create(HouseAdView::Kind::Rewarded, nullptr) != nullptr; }},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
+        {ReplayCloudView::kTemplate, opens<ReplayCloudView>()},
+        {UploadReplayView::kTemplate, opens<UploadReplayView>(std::function<void()>())},
+        {ConnectInternetView::kTemplate, opens<ConnectInternetView>(std::function<void()>())},
         // The lessons of the introduction; the picture stops the clock, which the next screens
         // need running.
         {TutoImageView::kTemplate,

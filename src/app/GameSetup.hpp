@@ -25,6 +25,10 @@ public:
     // background and never hold the game up. main() starts them; the window tests only where they
     // mean to, so that they reach no other host.
     static void startOnlineServices(Engine& engine);
+    // The replay gallery: the cloud account named by cloud.json in the data folder, or, without
+    // one, a gallery in the data folder that serves this machine alone. Part of the online
+    // services; a window test that visits the gallery calls it alone.
+    static void installGallery(Engine& engine);
 };
 
 }  // namespace brv

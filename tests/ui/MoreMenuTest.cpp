@@ -22,6 +22,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ReportedAchievements.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/CanSeeTeamInfoHint.hpp"
 #include "ui/league/ContractDetailView.hpp"
@@ -132,15 +133,16 @@ TEST_F(MoreMenuTest, EventsOpenOnlyFromLevelTen) {
 }
 
 TEST_F(MoreMenuTest, TwoTapsBeforeSigningInGiveOneSuccessToast) {
-    GameObject* holder = engine.createObject("GPlayService");
-    auto* services = holder->addComponent<GPlayService>();
+    ReportedAchievements& platform = ReportedAchievements::install(false);
+    platform.answersSignIn = false;  // the test says when the sign-in succeeds
+    GPlayService* services = GPlayService::instance();
     openMenu();
     ASSERT_TRUE(tapEntry("gplayBtn"));
     driver->frames(1);
     ASSERT_TRUE(tapEntry("gplayBtn"));
     driver->frames(1);
-    services->onConnectSuccess.emit();
-    services->onConnectSuccess.emit();  // a later sign-in is no longer the menu's business
+    services->OnConnectSuccessHandler.emit();
+    services->OnConnectSuccessHandler.emit();  // a later sign-in is no longer the menu's business
     driver->frames(2);
     auto hints = engine.findObjectsOfType<GameHint>();
     ASSERT_EQ(hints.size(), 1u);

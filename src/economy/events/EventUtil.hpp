@@ -1,0 +1,30 @@
+#pragma once
+// What the screens and badges ask of the downloaded events: whether an event has closed, and
+// which events still wait for the player (open on the server clock and not won in the loaded
+// career). Nothing waits before the server clock is synchronised, before an events file has
+// been read, without a career, or below the player level the events open at.
+
+#include "career/league/EventVO.hpp"
+
+namespace brv {
+
+class EventUtil {
+public:
+    static constexpr int kMinPlayerLevel = 10;  // events are offered from this level on
+
+    // False while no events file has been read; then whether the closing moment has come on
+    // the server clock (at exactly that second it has).
+    static bool isOutDate(const EventVO& e);
+    // Whether the loaded career has won the event (a record under its id).
+    static bool isWon(const EventVO& e);
+    // At least one event waits for the player.
+    static bool haveEvent();
+    // The events that wait for the player.
+    static int eventNum();
+
+private:
+    static bool canOffer();
+    static bool waits(const EventVO& e);
+};
+
+}  // namespace brv
