@@ -13,12 +13,16 @@
 #include "data/tables/items/ShoesConfProxy.hpp"
 #include "economy/clock/GMTTimer.hpp"
 #include "economy/clock/ServerClock.hpp"
+#include "economy/events/EventConfProxy.hpp"
+#include "economy/events/EventLoader.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/services/Resources.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
 #include "ui/activity/ActivityView.hpp"
 #include "ui/activity/DailyAwardView.hpp"
+#include "ui/activity/EventView.hpp"
 #include "ui/ads/ADLoadingView.hpp"
 #include "ui/ads/HouseAdView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
@@ -26,6 +30,7 @@
 #include "ui/cup/CupGroupStageView.hpp"
 #include "ui/cup/CupScheduleView.hpp"
 #include "ui/cup/KnockoutView.hpp"
+#include "ui/event/EventMatchResultView.hpp"
 #include "ui/gameservices/LocalAchievementsView.hpp"
 #include "ui/gameservices/LocalLeaderboardView.hpp"
 #include "ui/kick/PauseView.hpp"
@@ -73,6 +78,7 @@
 #include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/replay/UploadReplayView.hpp"
+#include "ui/share/ShareScreenShotView.hpp"
 #include "ui/shop/BoostDetailView.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/PackView.hpp"
@@ -143,6 +149,33 @@ public:
     bool isReady() const override { return true; }
     double nowServerSeconds() const override { return GMTTimer::nowLocalSeconds(); }
 };
+// The shipped events read, under a server clock that is synchronised at the start of 2027.
+void shippedEvents() {
+    struct Synchronised final : ServerClock {
+        bool isReady() const override { return true; }
+        double nowServerSeconds() const override { return 1798761600.0; }
+    };
+    static const Synchronised clock;
+    ServerClock::install(&clock);
+    if (auto text = Resources::current().text(EventLoader::kLocalResource))
+        EventConfProxy::instance().initData(*text);
+}
+
+// The first shipped event won 2-0 at home, as its match leaves it for the result popup.
+MatchResult eventWon() {
+    shippedEvents();
+    const auto& list = EventConfProxy::instance().getEventList();
+    MatchResult result;
+    if (list.empty()) return result;
+    EncounterVO evo;
+    evo.team1 = result.team1 = list.front()->team1;
+    evo.team2 = result.team2 = list.front()->team2;
+    evo.eventVO = list.front();
+    evo.myEventTeam = evo.team1;
+    LeagueSession::instance().setEvo(evo);
+    result.team1Goals = 2;
+    return result;
+}
 
 template <class View, class... Args>
 std::function<bool()> opens(Args... args) {
@@ -284,6 +317,20 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return !boosts.empty() && BoostDetailView::create(boosts.front(), {}, {});
          }},
         {PackView::kTemplate, opens<PackView>()},
+        // A screenshot to share: a small picture, written to the shared file as it opens.
+        {ShareScreenShotView::kTemplate,
+         [] {
+             RgbImage shot{90, 160, std::vector<uint8_t>(90 * 160 * 3, 128)};
+             return ShareScreenShotView::create(std::move(shot)) != nullptr;
+         }},
+        {EventView::kTemplate,
+         [] {
+             shippedEvents();
+             return EventView::create() != nullptr;
+         }},
+        {EventMatchResultView::kTemplate,
+         [] { return EventMatchResultView::create(eventWon()) != nullptr; }},
+        {ConnectInternetView::kTemplate, opens<ConnectInternetView>(nullptr)},
     };
     return screens;
 }

@@ -60,7 +60,7 @@ void GameSetup::installGallery(Engine& engine) {
         AWSManager::install(std::make_unique<AwsCloudStore>(std::move(*cloud)));
         return;
     }
-    log::info("gallery: no cloud account configured; sharing stays on this machine");
+    log::info("gallery: no usable cloud account; sharing stays on this machine");
     AWSManager::install(std::make_unique<LocalFolderCloudStore>(dataDir / "gallery"));
 }
 

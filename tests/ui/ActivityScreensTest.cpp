@@ -12,10 +12,12 @@
 #include "data/save/SaveLeagueThread.hpp"
 #include "data/text/LM.hpp"
 #include "economy/clock/DailyCooldown.hpp"
+#include "economy/clock/GMTTimer.hpp"
 #include "economy/clock/ServerClock.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
+#include "support/CannedWeb.hpp"
 #include "support/HubCareer.hpp"
 #include "support/ScriptedAdNetwork.hpp"
 #include "ui/activity/ActivityView.hpp"
@@ -277,6 +279,29 @@ TEST_F(ActivityScreensTest, ARetryOnASynchronisedClockClosesTheGateOnTheHub) {
     EXPECT_EQ(engine.findObjectsOfType<ActivityView>().size(), 1u);
     EXPECT_EQ(LeagueMainView::instance(), nullptr);
     EXPECT_TRUE(toasts().empty()) << "already connected: no toast";
+}
+
+TEST_F(ActivityScreensTest, ARetryThatReachesATimeSourceOpensTheHubWithAGreenToast) {
+    auto web = std::make_unique<CannedWeb>();
+    CannedWeb& canned = *web;
+    canned.answer.error = "no route to host";  // the launch round fails
+    engine.setWeb(std::move(web));
+    GMTTimer& timer = GMTTimer::create();  // the clock of the game, in the test clock's place
+    driver->frames(3);
+    ASSERT_FALSE(timer.isReady());
+    EXPECT_EQ(ActivityView::create(), nullptr);
+    ASSERT_TRUE(driver->waitForFullScale("ConnectInternetView/Panel"));
+
+    canned.answer = {200, "", {{"date", "Fri, 18 Dec 2026 01:42:34 GMT"}}, ""};
+    ASSERT_TRUE(driver->tap(std::string("ConnectInternetView/") + ConnectInternetView::kRetryBtn));
+    driver->frames(3);
+    EXPECT_TRUE(timer.isReady());
+    ASSERT_EQ(toasts().size(), 1u);
+    EXPECT_EQ(toasts()[0]->desc, LM::getText("connected"));
+    EXPECT_EQ(toasts()[0]->color, glm::vec4(0, 1, 0, 1));
+    pass(1.5f);
+    EXPECT_TRUE(engine.findObjectsOfType<ConnectInternetView>().empty());
+    EXPECT_EQ(engine.findObjectsOfType<ActivityView>().size(), 1u);
 }
 
 TEST_F(ActivityScreensTest, TheBadgeKeepsQuietForThreeRoundsAndGoesOutOnceAllIsTaken) {

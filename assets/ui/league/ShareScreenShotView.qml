@@ -1,6 +1,7 @@
 // A screenshot offered for sharing: a white flash as the shutter closes, the picture dropped on
-// the screen like a print with a white border, and under it close, save and share, which pop up
-// one after another. Each button sits in a holder of its own, which the game scales and fades.
+// the screen like a print with a white border (the game drops it in), and under it close, save
+// and share, which pop up one after another. Each button sits in a holder of its own, which the
+// game scales and fades.
 import QtQuick
 import "../controls"
 import "../theme"
@@ -23,6 +24,7 @@ Item {
 
         Title {
             id: title
+            objectName: "title"
             textKey: "shotTitle"
             anchors { top: parent.top; topMargin: Theme.margin + 24; left: parent.left; right: parent.right
                       leftMargin: Theme.margin; rightMargin: Theme.margin }
@@ -44,33 +46,21 @@ Item {
                 property real aspect: 9 / 16  // width over height of the picture
                 readonly property real border: 14
                 anchors.centerIn: parent
-                width: Math.min(room.width, (room.height - 2 * border) * aspect + 2 * border)
+                width: Math.min(room.width * 0.92, (room.height * 0.92 - 2 * border) * aspect + 2 * border)
                 height: (width - 2 * border) / aspect + 2 * border
 
-                function enter() { drop.restart() }
-
                 Rectangle {
-                    id: print
                     anchors.fill: parent
                     radius: 6
                     color: "#FFFFFF"
-                    transformOrigin: Item.Center
+                    rotation: -2  // dropped on the table, not quite straight
                     Image {
                         anchors.fill: parent
                         anchors.margins: shot.border
                         source: shot.file === "" ? "" : "file://" + shot.file
                         cache: false  // the file is replaced by every new screenshot
-                        asynchronous: false
                         fillMode: Image.PreserveAspectFit
                     }
-                }
-
-                // Dropped in from above with a small turn that settles.
-                ParallelAnimation {
-                    id: drop
-                    NumberAnimation { target: print; property: "y"; from: -160; to: 0; duration: 450; easing.type: Easing.OutBack }
-                    NumberAnimation { target: print; property: "rotation"; from: -8; to: -2; duration: 600; easing.type: Easing.OutCubic }
-                    NumberAnimation { target: print; property: "scale"; from: 1.15; to: 1; duration: 450; easing.type: Easing.OutQuad }
                 }
             }
         }

@@ -98,7 +98,8 @@ std::vector<LocalNotification> StoredNotifications::readPending(const std::files
     std::optional<std::string> text = readFile(file);
     if (!text) return out;
     try {
-        for (const json& j : json::parse(*text).at("pending")) out.push_back(fromJson(j));
+        const json doc = json::parse(*text);
+        for (const json& j : doc.at("pending")) out.push_back(fromJson(j));
     } catch (const json::exception& e) {
         log::error("the reminder schedule {} is damaged: {}", file.string(), e.what());
         out.clear();

@@ -22,8 +22,8 @@ std::optional<RgbImage> WindowCapture::grab(QQuickItem& item, std::optional<QRec
         // Window points are logical pixels; the picture has device pixels.
         const qreal ratio = shot.devicePixelRatio();
         QRectF scene = item.mapRectToScene(*rect);
-        QRect pixels(QPointF(scene.topLeft() * ratio).toPoint(),
-                     QPointF(scene.bottomRight() * ratio).toPoint());
+        QRect pixels(qRound(scene.x() * ratio), qRound(scene.y() * ratio),
+                     qRound(scene.width() * ratio), qRound(scene.height() * ratio));
         pixels = pixels.intersected(shot.rect());
         if (pixels.isEmpty()) {
             log::warn("the picture's rectangle lies outside the window");

@@ -30,6 +30,7 @@ ConnectInternetView* ConnectInternetView::create(std::function<void()> callBack)
 }
 
 void ConnectInternetView::awake() {
+    instance_ = this;
     if (auto* retryBtn = UiPath::get<UiButton>(gameObject(), kRetryBtn))
         retryBtn->onClick.connect(this, [this] {
             UiSound::click();
@@ -44,6 +45,7 @@ void ConnectInternetView::awake() {
 }
 
 void ConnectInternetView::onDestroy() {
+    if (instance_.get() == this) instance_.reset();
     auto next = std::move(callBack);
     callBack = nullptr;
     // A game that quits opens nothing more.

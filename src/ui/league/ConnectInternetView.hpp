@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Lifetime.hpp"
 
 namespace brv {
 
@@ -20,6 +21,8 @@ public:
 
     // Opens the gate; callBack (may be empty) runs when it is destroyed.
     static ConnectInternetView* create(std::function<void()> callBack);
+    // The open gate, or null.
+    static ConnectInternetView* instance() { return instance_.get(); }
 
     void retry();
     // Closes the gate once: its panel zooms out and the gate goes at the end.
@@ -37,6 +40,7 @@ private:
     void setRetrying(bool on);
 
     bool _hiding = false;
+    static inline Handle<ConnectInternetView> instance_;
 };
 
 }  // namespace brv

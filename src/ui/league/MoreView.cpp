@@ -187,7 +187,7 @@ void MoreView::onEvent() {
         GameHint::create(LM::getText("eventLevelNeed", {std::to_string(kEventLevel)}), kRed);
         return;
     }
-    leaveThen([] { orMenu(EventView::create() != nullptr); });
+    leaveThen([] { orMenu(EventView::open()); });
 }
 
 void MoreView::onBack() {

@@ -35,7 +35,7 @@ void ShareScreenShotView::awake() {
 
 void ShareScreenShotView::start() {
     filePath = SharedImage::file();
-    _written = tex && SharedImage::write(&*tex);
+    _written = SharedImage::write(tex ? &*tex : nullptr);
     flash();
     showShot();
     popButtons();
@@ -56,7 +56,8 @@ void ShareScreenShotView::flash() {
         });
 }
 
-// The picture is shown from the written file, so what is seen is what is shared.
+// The picture is shown from the written file, so what is seen is what is shared. It drops in
+// from above, a little large, and settles.
 void ShareScreenShotView::showShot() {
     GameObject* shot = UiPath::find(gameObject(), "Panel/shot");
     if (!shot) return;
@@ -65,7 +66,10 @@ void ShareScreenShotView::showShot() {
     if (!_written || !element) return;
     element->set("file", filePath.string());
     element->set("aspect", static_cast<double>(tex->width) / tex->height);
-    element->invoke("enter");
+    element->setOffset({0.0f, kShotDrop});
+    element->setScale(kShotStartScale);
+    UiTweens::move(*this, *element, {0.0f, 0.0f}, kShotSeconds).ease(Ease::OutBack).unscaled();
+    UiTweens::scale(*this, *element, 1.0f, kShotSeconds).ease(Ease::OutQuad).unscaled();
 }
 
 void ShareScreenShotView::popButtons() {

@@ -18,6 +18,9 @@ class ShareScreenShotView : public Component {
 public:
     static constexpr const char* kTemplate = "ui/league/ShareScreenShotView";
     static constexpr float kFlashSeconds = 0.2f;
+    static constexpr float kShotDrop = 160.0f;  // points above its place where the shot starts
+    static constexpr float kShotStartScale = 1.15f;
+    static constexpr float kShotSeconds = 0.45f;
     static constexpr float kButtonDelay = 0.5f;  // s before the first button
     static constexpr float kButtonStep = 0.07f;  // s between buttons
     static constexpr float kButtonSeconds = 0.35f;
