@@ -9,6 +9,7 @@
 #include "career/round/RoundScreens.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
+#include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/gameservices/AchievementUtil.hpp"
 #include "economy/gameservices/LocalGameServices.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
@@ -18,9 +19,11 @@
 #include "match/kick/WonMomentLink.hpp"
 #include "replay/file/CookieForReplay.hpp"
 #include "replay/record/ReplayRecording.hpp"
+#include "ui/ads/ADLoadingView.hpp"
 #include "ui/gameservices/LocalAchievementsView.hpp"
 #include "ui/gameservices/LocalLeaderboardView.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
+#include "ui/replay/ReplayGallery.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv {
@@ -34,6 +37,10 @@ void RuleWiring::connect() {
     KickSceneLink::install(std::make_unique<LeagueKickLink>());
     KickSceneScreens::install(std::make_unique<KickScreens>());
     AttemptRecording::install(std::make_unique<ReplayRecording>());
+    ShowAwardADCommand::openLoading = [] { ADLoadingView::create(); };
+    ShowAwardADCommand::closeLoading = [] {
+        if (ADLoadingView* overlay = ADLoadingView::instance()) overlay->destroy();
+    };
     CareerAchievements::wire(
         [](const std::string& id) { AchievementUtil::unlock(id); },
         [](const std::string& id, int num) { AchievementUtil::increase(id, num); });
@@ -42,6 +49,8 @@ void RuleWiring::connect() {
          [](const std::string& board, std::optional<int64_t> best) {
              LocalLeaderboardView::create(board, best);
          }});
+    ReplayGallery::install(std::make_unique<CloudReplayGallery>());
+    ADLoadingView::attachToAdverts();
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
         Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);

@@ -3,6 +3,7 @@
 // shared message and the share button that takes one press at a time; the cup achievements
 // unlocked on closing and the scene reloaded once; the news and where it leads.
 #include <QGuiApplication>
+#include <QImage>
 
 #include "OffscreenToolkit.hpp"
 #include "ScreenLookup.hpp"
@@ -17,6 +18,7 @@
 #include "data/text/LM.hpp"
 #include "economy/gameservices/AchievementIDS.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/services/ShareSheet.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "platform/QtTestHost.hpp"
@@ -29,6 +31,7 @@
 #include "ui/league/LeagueNewsView.hpp"
 #include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/MatchDayInfo.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv::test {
 namespace {
@@ -129,6 +132,18 @@ TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBo
     driver->frames(3);
     EXPECT_FALSE(view->sharing());
     EXPECT_TRUE(view->shareButton->interactable());
+
+    // The result card became the shared picture; a desktop keeps it in the pictures folder and
+    // a dialog says where.
+    EXPECT_EQ(engine.find("TextScreenShotFrame"), nullptr) << "the card is gone after its picture";
+    const auto pictures = engine.platform().dataDir() / ShareFolder::kFolderName;
+    const QImage card(QString::fromStdString((pictures / "sharedImg-1.png").string()));
+    ASSERT_FALSE(card.isNull());
+    EXPECT_GT(card.height(), card.width()) << "the upright card, not the whole screen";
+    ASSERT_NE(Alert::instance(), nullptr);
+    EXPECT_NE(textAt(engine, "Alert/Panel/Text").find(pictures.string()), std::string::npos);
+    ASSERT_TRUE(driver->tap("Alert/Panel/btns/okBtn"));
+    driver->frames(30);
 
     // Closing reloads the career scene once; a league unlocks no cup achievement.
     ASSERT_TRUE(driver->tap(std::string(kPanel) + "btns/closeBtn"));

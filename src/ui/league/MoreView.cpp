@@ -12,6 +12,7 @@
 #include "engine/services/PlatformServices.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/activity/EventView.hpp"
+#include "ui/activity/ShowWhenHaveEvent.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/ContractShortcut.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
@@ -55,6 +56,8 @@ MoreView* MoreView::create() {
         for (size_t i = 0; i < entries->childCount(); ++i)
             if (GameObject* face = entries->child(i)->find("Panel"))
                 face->addComponent<FBSocreRenderEffect>();
+    if (GameObject* badge = UiPath::find(*root, "Panel/btns/eventBtn/Panel/badge"))
+        badge->addComponent<ShowWhenHaveEvent>();
     if (GameObject* polish = UiPath::find(*root, "Panel/btns/polishBtn"))
         polish->addComponent<ShowWhenPolish>()->needShowWHenPolish = true;
     return root->addComponent<MoreView>();
@@ -184,7 +187,7 @@ void MoreView::onEvent() {
         GameHint::create(LM::getText("eventLevelNeed", {std::to_string(kEventLevel)}), kRed);
         return;
     }
-    leaveThen([] { orMenu(EventView::create() != nullptr); });
+    leaveThen([] { orMenu(EventView::open()); });
 }
 
 void MoreView::onBack() {
