@@ -10,9 +10,11 @@
 #include "data/config/GlobalSetting.hpp"
 #include "economy/clock/GMTTimer.hpp"
 #include "economy/events/EventLoader.hpp"
+#include "economy/gameservices/GPlayService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/services/AdNetwork.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "engine/services/Resources.hpp"
 #include "platform/app/GameHost.hpp"
@@ -24,6 +26,7 @@
 #include "replay/cloud/AWSManager.hpp"
 #include "replay/cloud/AwsCloudStore.hpp"
 #include "replay/cloud/LocalFolderCloudStore.hpp"
+#include "ui/ads/HouseAdNetwork.hpp"
 
 namespace brv {
 
@@ -41,9 +44,11 @@ void GameSetup::installBackends(Engine& engine, GameHost& host, std::optional<ui
 void GameSetup::startOnlineServices(Engine& engine) {
     GMTTimer::create();
     EventLoader::create();
+    AdNetwork::install(std::make_unique<HouseAdNetwork>());  // no advert network on a desktop
     GameObject* tuning = engine.createObject("GlobalSetting");
     tuning->dontDestroyOnLoad();
     tuning->addComponent<GlobalSetting>();
+    GPlayService::create();  // signs the player in as its first frame starts
     installGallery(engine);
 }
 
@@ -55,7 +60,7 @@ void GameSetup::installGallery(Engine& engine) {
         AWSManager::install(std::make_unique<AwsCloudStore>(std::move(*cloud)));
         return;
     }
-    log::info("gallery: no cloud account configured; sharing stays on this machine");
+    log::info("gallery: no usable cloud account; sharing stays on this machine");
     AWSManager::install(std::make_unique<LocalFolderCloudStore>(dataDir / "gallery"));
 }
 

@@ -126,7 +126,6 @@ void LoopbackHttpServer::serve(int fd) {
     HttpReply reply = handler_(request);
     if (waitOrStop(reply.delayMs)) {
         std::string out = format(reply);
-        if (reply.cutOff) out.resize(out.size() - reply.body.size() / 2);
         send(fd, out.data(), out.size(), MSG_NOSIGNAL);
     }
     close(fd);

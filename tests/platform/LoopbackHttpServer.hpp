@@ -28,7 +28,6 @@ struct HttpReply {
     // Sends only this many bytes of the body, though the head announces all of it: an answer
     // cut off in transit.
     size_t sentBodyBytes = std::string::npos;
-    bool cutOff = false;  // declares the whole body but sends only its first half
 };
 
 class LoopbackHttpServer {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/log/Log.hpp"
 #include "economy/events/EventConfProxy.hpp"
 #include "engine/core/Engine.hpp"

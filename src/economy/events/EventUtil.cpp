@@ -9,25 +9,22 @@
 #include "economy/events/EventConfProxy.hpp"
 
 namespace brv {
-namespace {
-
-double serverNow() {
+double EventUtil::serverNow() {
     const ServerClock* clock = ServerClock::current();
     return clock ? clock->nowServerSeconds() : GMTTimer::nowLocalSeconds();
 }
-
-}  // namespace
 
 bool EventUtil::isOutDate(const EventVO& e) {
     if (!EventConfProxy::instance().inited()) return false;
     return e.endSeconds - serverNow() <= 0.0;
 }
 
-bool EventUtil::isWon(const EventVO& e) {
+const EventMatchResultVO* EventUtil::wonRecord(const EventVO& e) {
     const auto& career = CookieForLeague::currentLeagueData();
-    if (!career) return false;
-    return std::any_of(career->finishedEvents.begin(), career->finishedEvents.end(),
-                       [&e](const EventMatchResultVO& r) { return r.id == e.id; });
+    if (!career) return nullptr;
+    for (const EventMatchResultVO& r : career->finishedEvents)
+        if (r.id == e.id) return &r;
+    return nullptr;
 }
 
 bool EventUtil::canOffer() {

@@ -5,6 +5,7 @@
 // been read, without a career, or below the player level the events open at.
 
 #include "career/league/EventVO.hpp"
+#include "data/career/EventMatchResultVO.hpp"
 
 namespace brv {
 
@@ -15,8 +16,11 @@ public:
     // False while no events file has been read; then whether the closing moment has come on
     // the server clock (at exactly that second it has).
     static bool isOutDate(const EventVO& e);
-    // Whether the loaded career has won the event (a record under its id).
-    static bool isWon(const EventVO& e);
+    // The loaded career's record of a win of the event (under its id), or null.
+    static const EventMatchResultVO* wonRecord(const EventVO& e);
+    static bool isWon(const EventVO& e) { return wonRecord(e) != nullptr; }
+    // Server seconds now; the device's local seconds while no clock is installed.
+    static double serverNow();
     // At least one event waits for the player.
     static bool haveEvent();
     // The events that wait for the player.

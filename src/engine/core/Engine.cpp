@@ -112,12 +112,7 @@ void Engine::step(float realDelta) {
     clock_.time += clock_.deltaTime;
     input_->beginFrame();
 
-    std::vector<std::function<void()>> posted;
-    {
-        std::lock_guard lock(postMutex_);
-        posted.swap(posted_);
-    }
-    for (auto& call : posted) call();
+    runPosted();
 
     runFixedSteps();
     runStarts();
@@ -422,6 +417,15 @@ void Engine::quit() {
 void Engine::post(std::function<void()> call) {
     std::lock_guard lock(postMutex_);
     posted_.push_back(std::move(call));
+}
+
+void Engine::runPosted() {
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& call : posted) call();
 }
 
 }  // namespace brv

@@ -113,6 +113,9 @@ public:
 
     // ---- calls from other threads, run on the main thread at the start of the next frame
     void post(std::function<void()> call);
+    // Runs the calls posted so far now; for code that must wait on the main thread for an
+    // answer another thread posts (a blocking download). The frame runs them anyway.
+    void runPosted();
 
     // ---- services
     RoutineRunner& routines() { return *routines_; }

@@ -61,6 +61,12 @@ public:
         attach(std::move(c));
         return raw;
     }
+    // Adds a component made elsewhere, for code that knows its class only at run time.
+    Component* addComponent(std::unique_ptr<Component> component) {
+        Component* raw = component.get();
+        attach(std::move(component));
+        return raw;
+    }
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)

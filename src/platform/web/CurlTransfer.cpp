@@ -76,6 +76,8 @@ void CurlTransfer::applySigning(const WebOptions& options) {
     curl_easy_setopt(easy_, CURLOPT_AWS_SIGV4, signing.provider.c_str());
     curl_easy_setopt(easy_, CURLOPT_USERNAME, signing.keyId.c_str());
     curl_easy_setopt(easy_, CURLOPT_PASSWORD, signing.secret.c_str());
+    // A signature holds for one host and path: a redirect is an answer, not a second request.
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
     // The object store wants the body's digest as a header of its own; curl signs it with the
     // other headers but does not add it.
     std::string digest = "x-amz-content-sha256: " + Sha256::hexOf(options.body);

@@ -65,6 +65,11 @@ void AWSManager::PostObject(const std::string& deviceID, const std::string& titl
         if (callBack) callBack(false);
         return;
     }
+    if (data.size() > CookieForReplay::kMaxFileBytes) {
+        log::error("gallery upload: {} bytes is larger than any replay file", data.size());
+        if (callBack) callBack(false);
+        return;
+    }
     const double time = getNowSeconds(nowSeconds);
     const std::string key = fmt::format("{}|{}", static_cast<long long>(time), deviceID);
     // The file being played now; the player may play another before the answer arrives.

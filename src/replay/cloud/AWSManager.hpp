@@ -40,6 +40,7 @@ public:
                                   std::string data, Done callBack);
     // Uploads the replay file bytes under "<whole seconds>|<deviceID>", then its record. The
     // local file marked as uploaded on success is the one being played when the upload began.
+    // Bytes larger than any replay file are refused at once (false).
     void PostObject(const std::string& deviceID, const std::string& title, const std::string& owner,
                     const std::string& ownerIcon, std::string data, Done callBack,
                     double nowSeconds);

@@ -1,42 +1,46 @@
 #pragma once
-// The no-internet gate, "ui/league/ConnectInternetView": opened instead of a feature that must
-// not run on the device clock while the server clock is not synchronised. Its button retries
-// the synchronisation; once it succeeds the gate closes with a green note. Whatever closes the
-// gate, its continuation runs once when it goes.
+// The no-internet gate "ui/league/ConnectInternetView", over the screens that must not run on
+// the device's clock: its retry asks the time sources again and shows "connecting" meanwhile; a
+// synchronised clock closes the gate with a green "connected" toast, a failed round gives the
+// button back a second later with "no_internet". The close button and the back key close it too.
+// However it closes, its continuation runs once when it is destroyed (not when the game quits).
 
 #include <functional>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Lifetime.hpp"
 
 namespace brv {
-
-class UiButton;
 
 class ConnectInternetView : public Component {
 public:
     static constexpr const char* kTemplate = "ui/league/ConnectInternetView";
-    static constexpr float kRetryPause = 1.0f;  // game s before a failed retry may be tried again
-    static constexpr const char* kButton = "Panel/btns/Button";
-    static constexpr const char* kText = "Panel/Panel/Text";
+    static constexpr const char* kRetryBtn = "Panel/btns/Button";
+    static constexpr const char* kMessage = "Panel/Panel/Text";
+    static constexpr float kRetryAgainDelay = 1.0f;  // game seconds after a failed round
 
-    std::function<void()> callBack;  // may be empty
-
+    // Opens the gate; callBack (may be empty) runs when it is destroyed.
     static ConnectInternetView* create(std::function<void()> callBack);
+    // The open gate, or null.
+    static ConnectInternetView* instance() { return instance_.get(); }
 
     void retry();
-    // Closes the gate once: its panel zooms out and the gate goes.
+    // Closes the gate once: its panel zooms out and the gate goes at the end.
     void hide();
     bool hiding() const { return _hiding; }
 
+    std::function<void()> callBack;
+
+protected:
     void awake() override;
     void onDestroy() override;
 
 private:
     void onRoundEnd();
-    void setMessage(const char* key);
+    void setRetrying(bool on);
 
-    UiButton* _button = nullptr;
     bool _hiding = false;
+    static inline Handle<ConnectInternetView> instance_;
 };
 
 }  // namespace brv

@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailingServer{"error status", {500, "<Error><Code>InternalError</Code>"}},
                     FailingServer{"refused access", {403, R"({"__type":"x#AccessDenied"})"}},
                     FailingServer{"time-out", {200, "{}", {}, 3000}},
-                    FailingServer{"cut-off body", {200, std::string(2000, '{'), {}, 0, true}},
+                    FailingServer{"cut-off body", {200, std::string(2000, '{'), {}, 0, 1000}},
                     FailingServer{"huge body", {200, std::string(5000, ' ')}},
                     FailingServer{"malformed JSON and XML",
                                   {200, "{\"Items\": [<Replays><replay><like>many</like>"}}));
@@ -241,6 +241,23 @@ TEST_F(CloudStoreTest, ARefusedConnectionAnswersFailure) {
     }
     AWSManager::install(std::make_unique<AwsCloudStore>(closed));
     expectEveryOperationFails(*this, gallery(), "refused");
+}
+
+// A web client that fails inside the call (no network at all) still gets its answer to the
+// caller on a later frame, as every store must.
+TEST(CloudStoreOffline, AnswersOnALaterFrameEvenWhenTheWebFailsAtOnce) {
+    ReplayFolder folder;
+    folder.engine.setWeb(std::make_unique<OfflineWebClient>());
+    LoopbackHttpServer unused{services};
+    AWSManager::install(std::make_unique<AwsCloudStore>(settingsFor(unused)));
+    LogCapture log;
+    Answer<Items> page;
+    AWSManager::instance().getReplays(page.catcher());
+    EXPECT_FALSE(page.arrived());
+    folder.engine.step();
+    ASSERT_EQ(page.calls, 1);
+    EXPECT_FALSE(*page.value);
+    EXPECT_TRUE(log.hasError("no network"));
 }
 
 TEST_F(CloudStoreTest, RemovingTheStoreDropsAnswersInFlight) {

@@ -162,6 +162,8 @@ TEST_F(LocalGallery, DamagedRecordsAreSkippedAndEscapingKeysRefused) {
         EXPECT_FALSE(*saved.value) << key;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.dataDir / "gallery" / "outside.json"));
+    EXPECT_FALSE(share(1.0, "huge", std::string(CookieForReplay::kMaxFileBytes + 1, 'x')));
+    EXPECT_TRUE(log.hasError("larger than any replay"));
     EXPECT_TRUE(log.hasError("not a plain"));
 }
 
