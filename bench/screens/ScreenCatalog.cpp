@@ -11,15 +11,28 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/items/BoostConfProxy.hpp"
 #include "data/tables/items/ShoesConfProxy.hpp"
+#include "economy/clock/GMTTimer.hpp"
+#include "economy/clock/ServerClock.hpp"
+#include "economy/events/EventConfProxy.hpp"
+#include "economy/events/EventLoader.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/services/Resources.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/BullEyeIntroView.hpp"
 #include "ui/academy/NewRecordView.hpp"
+#include "ui/activity/ActivityView.hpp"
+#include "ui/activity/DailyAwardView.hpp"
+#include "ui/activity/EventView.hpp"
+#include "ui/ads/ADLoadingView.hpp"
+#include "ui/ads/HouseAdView.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/challenge/NextLevelView.hpp"
 #include "ui/cup/CupGroupStageView.hpp"
 #include "ui/cup/CupScheduleView.hpp"
 #include "ui/cup/KnockoutView.hpp"
+#include "ui/event/EventMatchResultView.hpp"
+#include "ui/gameservices/LocalAchievementsView.hpp"
+#include "ui/gameservices/LocalLeaderboardView.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindByAdsView.hpp"
 #include "ui/kick/RewindView.hpp"
@@ -35,6 +48,8 @@
 #include "ui/league/ChooseNationView.hpp"
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
+#include "ui/league/ConnectGPlayView.hpp"
+#include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
@@ -57,9 +72,13 @@
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/league/SkillView.hpp"
+#include "ui/league/SubmitScoreView.hpp"
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
+#include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayView.hpp"
+#include "ui/replay/UploadReplayView.hpp"
+#include "ui/share/ShareScreenShotView.hpp"
 #include "ui/shop/BoostDetailView.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/PackView.hpp"
@@ -124,6 +143,40 @@ int runningCup() {
                : 0;
 }
 
+// The device's clock, taken as the synchronised server clock.
+class SynchronisedClock final : public ServerClock {
+public:
+    bool isReady() const override { return true; }
+    double nowServerSeconds() const override { return GMTTimer::nowLocalSeconds(); }
+};
+// The shipped events read, under a server clock that is synchronised at the start of 2027.
+void shippedEvents() {
+    struct Synchronised final : ServerClock {
+        bool isReady() const override { return true; }
+        double nowServerSeconds() const override { return 1798761600.0; }
+    };
+    static const Synchronised clock;
+    ServerClock::install(&clock);
+    if (auto text = Resources::current().text(EventLoader::kLocalResource))
+        EventConfProxy::instance().initData(*text);
+}
+
+// The first shipped event won 2-0 at home, as its match leaves it for the result popup.
+MatchResult eventWon() {
+    shippedEvents();
+    const auto& list = EventConfProxy::instance().getEventList();
+    MatchResult result;
+    if (list.empty()) return result;
+    EncounterVO evo;
+    evo.team1 = result.team1 = list.front()->team1;
+    evo.team2 = result.team2 = list.front()->team2;
+    evo.eventVO = list.front();
+    evo.myEventTeam = evo.team1;
+    LeagueSession::instance().setEvo(evo);
+    result.team1Goals = 2;
+    return result;
+}
+
 template <class View, class... Args>
 std::function<bool()> opens(Args... args) {
     return [=] { return View::create(args...) != nullptr; };
@@ -166,6 +219,12 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {LeagueNewsView::kTemplate,
          [] { return playedWeek().fixture && LeagueNewsView::create() != nullptr; }},
         {LeagueHistoryView::kTemplate, opens<LeagueHistoryView>()},
+        {SubmitScoreView::kTemplate, opens<SubmitScoreView>()},
+        {ConnectGPlayView::kTemplate, opens<ConnectGPlayView>()},
+        {LocalAchievementsView::kTemplate,
+         opens<LocalAchievementsView>(std::vector<GameServices::Achievement>{})},
+        {LocalLeaderboardView::kTemplate,
+         opens<LocalLeaderboardView>(std::string("career_goals"), std::optional<int64_t>(120))},
         {AchievementIntroView::kTemplate, opens<AchievementIntroView>(1, true)},
         {AssignSkillView::kTemplate, opens<AssignSkillView>()},
         {SkillView::kTemplate, opens<SkillView>(false)},
@@ -178,6 +237,17 @@ const std::vector<ScreenEntry>& screenCatalog() {
          [] { return CupGroupStageView::create(runningCup()) != nullptr; }},
         {KnockoutView::kTemplate, [] { return KnockoutView::create(runningCup()) != nullptr; }},
         {CoinKickView::kTemplate, opens<CoinKickView>()},
+        {ActivityView::kTemplate,
+         [] {
+             // It opens only on a synchronised clock: one stands in while it is built.
+             static const SynchronisedClock clock;
+             ServerClock::install(&clock);
+             const bool opened = ActivityView::create() != nullptr;
+             ServerClock::uninstall(&clock);
+             return opened;
+         }},
+        {DailyAwardView::kTemplate, opens<DailyAwardView>(false)},
+        {ConnectInternetView::kTemplate, [] { return ConnectInternetView::create({}) != nullptr; }},
         {ArcadeResultView::kTemplate, opens<ArcadeResultView>()},
         {NewRecordView::kTemplate, opens<NewRecordView>()},
         // It stops the clock while it shows; the screens timed after it need it running.
@@ -190,8 +260,14 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {PauseView::kTemplate, opens<PauseView>()},
         {RewindView::kTemplate, [] { return RewindView::create() != nullptr; }},
         {RewindByAdsView::kTemplate, opens<RewindByAdsView>()},
+        {ADLoadingView::kTemplate, opens<ADLoadingView>()},
+        {HouseAdView::kTemplate,
+         [] { return HouseAdView::create(HouseAdView::Kind::Rewarded, nullptr) != nullptr; }},
         {ReplayView::kTemplate, opens<ReplayView>(false)},
         {AddReplaySlotsView::kTemplate, opens<AddReplaySlotsView>()},
+        {ReplayCloudView::kTemplate, opens<ReplayCloudView>()},
+        {UploadReplayView::kTemplate, opens<UploadReplayView>(std::function<void()>())},
+        {ConnectInternetView::kTemplate, opens<ConnectInternetView>(std::function<void()>())},
         // The lessons of the introduction; the picture stops the clock, which the next screens
         // need running.
         {TutoImageView::kTemplate,
@@ -241,6 +317,20 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return !boosts.empty() && BoostDetailView::create(boosts.front(), {}, {});
          }},
         {PackView::kTemplate, opens<PackView>()},
+        // A screenshot to share: a small picture, written to the shared file as it opens.
+        {ShareScreenShotView::kTemplate,
+         [] {
+             RgbImage shot{90, 160, std::vector<uint8_t>(90 * 160 * 3, 128)};
+             return ShareScreenShotView::create(std::move(shot)) != nullptr;
+         }},
+        {EventView::kTemplate,
+         [] {
+             shippedEvents();
+             return EventView::create() != nullptr;
+         }},
+        {EventMatchResultView::kTemplate,
+         [] { return EventMatchResultView::create(eventWon()) != nullptr; }},
+        {ConnectInternetView::kTemplate, opens<ConnectInternetView>(nullptr)},
     };
     return screens;
 }

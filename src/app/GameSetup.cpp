@@ -9,9 +9,13 @@
 #include "base/log/Log.hpp"
 #include "data/config/GlobalSetting.hpp"
 #include "economy/clock/GMTTimer.hpp"
+#include "economy/events/EventLoader.hpp"
+#include "economy/gameservices/GPlayService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/services/AdNetwork.hpp"
+#include "engine/services/PlatformServices.hpp"
 #include "engine/services/Resources.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -19,6 +23,10 @@
 #include "platform/audio/SdlAudio.hpp"
 #include "platform/render/QtRenderBackend.hpp"
 #include "platform/web/CurlWebClient.hpp"
+#include "replay/cloud/AWSManager.hpp"
+#include "replay/cloud/AwsCloudStore.hpp"
+#include "replay/cloud/LocalFolderCloudStore.hpp"
+#include "ui/ads/HouseAdNetwork.hpp"
 
 namespace brv {
 
@@ -35,9 +43,25 @@ void GameSetup::installBackends(Engine& engine, GameHost& host, std::optional<ui
 
 void GameSetup::startOnlineServices(Engine& engine) {
     GMTTimer::create();
+    EventLoader::create();
+    AdNetwork::install(std::make_unique<HouseAdNetwork>());  // no advert network on a desktop
     GameObject* tuning = engine.createObject("GlobalSetting");
     tuning->dontDestroyOnLoad();
     tuning->addComponent<GlobalSetting>();
+    GPlayService::create();  // signs the player in as its first frame starts
+    installGallery(engine);
+}
+
+void GameSetup::installGallery(Engine& engine) {
+    const std::filesystem::path dataDir = engine.platform().dataDir();
+    if (std::optional<CloudSettings> cloud =
+            CloudSettings::load(dataDir / CloudSettings::kFileName)) {
+        log::info("gallery: bucket {}, table {}", cloud->S3BucketName, cloud->TableName);
+        AWSManager::install(std::make_unique<AwsCloudStore>(std::move(*cloud)));
+        return;
+    }
+    log::info("gallery: no usable cloud account; sharing stays on this machine");
+    AWSManager::install(std::make_unique<LocalFolderCloudStore>(dataDir / "gallery"));
 }
 
 void GameSetup::defineScenes(Engine& engine) {

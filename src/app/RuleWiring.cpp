@@ -5,9 +5,13 @@
 #include "app/KickScreens.hpp"
 #include "app/RoundOverlays.hpp"
 #include "career/league/DifficultyUtil.hpp"
+#include "career/player/CareerAchievements.hpp"
 #include "career/round/RoundScreens.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
+#include "economy/ads/ShowAwardADCommand.hpp"
+#include "economy/gameservices/AchievementUtil.hpp"
+#include "economy/gameservices/LocalGameServices.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
 #include "economy/shop/HandlePurchaseSuccessCommand.hpp"
 #include "kick/session/LeagueKickLink.hpp"
@@ -15,7 +19,11 @@
 #include "match/kick/WonMomentLink.hpp"
 #include "replay/file/CookieForReplay.hpp"
 #include "replay/record/ReplayRecording.hpp"
+#include "ui/ads/ADLoadingView.hpp"
+#include "ui/gameservices/LocalAchievementsView.hpp"
+#include "ui/gameservices/LocalLeaderboardView.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
+#include "ui/replay/ReplayGallery.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv {
@@ -29,6 +37,20 @@ void RuleWiring::connect() {
     KickSceneLink::install(std::make_unique<LeagueKickLink>());
     KickSceneScreens::install(std::make_unique<KickScreens>());
     AttemptRecording::install(std::make_unique<ReplayRecording>());
+    ShowAwardADCommand::openLoading = [] { ADLoadingView::create(); };
+    ShowAwardADCommand::closeLoading = [] {
+        if (ADLoadingView* overlay = ADLoadingView::instance()) overlay->destroy();
+    };
+    CareerAchievements::wire(
+        [](const std::string& id) { AchievementUtil::unlock(id); },
+        [](const std::string& id, int num) { AchievementUtil::increase(id, num); });
+    LocalGameServices::installScreens(
+        {[](std::vector<GameServices::Achievement> kept) { LocalAchievementsView::create(kept); },
+         [](const std::string& board, std::optional<int64_t> best) {
+             LocalLeaderboardView::create(board, best);
+         }});
+    ReplayGallery::install(std::make_unique<CloudReplayGallery>());
+    ADLoadingView::attachToAdverts();
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
         Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);

@@ -12,11 +12,11 @@
 #include "data/tables/items/ItemConfProxy.hpp"
 #include "data/tables/items/OtherItemConProxy.hpp"
 #include "economy/clock/ServerClock.hpp"
-#include "economy/gameservices/AchievementUtil.hpp"
 #include "economy/shop/HandlePackPurchaseCommand.hpp"
 #include "economy/shop/HandlePurchaseSuccessCommand.hpp"
 #include "economy/shop/ShopPurchase.hpp"
 #include "support/ExpectLog.hpp"
+#include "support/ReportedAchievements.hpp"
 
 namespace brv {
 namespace {
@@ -88,6 +88,7 @@ protected:
 };
 
 TEST_F(ShopPurchaseTest, ItemsArePaidInTheirCurrencyOnceAndOnlyWhenAffordable) {
+    test::ReportedAchievements& reported = test::ReportedAchievements::install();
     struct Case {
         int id, coins, gems;
         PayResult result;
@@ -114,7 +115,7 @@ TEST_F(ShopPurchaseTest, ItemsArePaidInTheirCurrencyOnceAndOnlyWhenAffordable) {
         EXPECT_EQ(inUse(c.id), paid) << c.id;
     }
     EXPECT_EQ(itemAdds, 3);
-    EXPECT_EQ(AchievementUtil::unlocked().back(), ShopPurchase::kBootsAchievement);
+    EXPECT_EQ(reported.unlocked().back(), ShopPurchase::kBootsAchievement);
 }
 
 TEST_F(ShopPurchaseTest, ADoubleTapOrASecondPurchaseOfRunningGoodsPaysNothing) {

@@ -158,5 +158,31 @@ TEST_F(CurlWebClientTest, DestroyingTheClientEndsRequestsInFlightAtOnce) {
     EXPECT_EQ(quickCalled, quickBeforeEnd);
 }
 
+// The request carries a signature over the body's digest and the store's own headers, and
+// the secret itself never crosses the wire.
+TEST_F(CurlWebClientTest, SignedRequestCarriesTheDigestAndASignatureOverIt) {
+    WebOptions options;
+    options.method = "PUT";
+    options.body = "abc";
+    options.headers["x-amz-acl"] = "public-read";
+    options.signing = {"aws:amz:eu-west-1:s3", "AKIDEXAMPLE000000000",
+                       "wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY"};
+    auto request = client->send(server.url("/bucket/1%7Cdev"), options);
+    ASSERT_TRUE(pump(
+        engine, [&] { return request->done(); }, 5));
+    const HttpRequestSeen seen = server.seen().at(0);
+    EXPECT_EQ(seen.headers.at("x-amz-content-sha256"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const std::string& auth = seen.headers.at("authorization");
+    EXPECT_TRUE(auth.starts_with("AWS4-HMAC-SHA256 Credential=AKIDEXAMPLE000000000/")) << auth;
+    EXPECT_NE(auth.find("/eu-west-1/s3/aws4_request"), std::string::npos) << auth;
+    EXPECT_NE(auth.find("x-amz-acl"), std::string::npos) << auth;
+    EXPECT_NE(auth.find("x-amz-content-sha256"), std::string::npos) << auth;
+    EXPECT_TRUE(seen.headers.contains("x-amz-date"));
+    for (const auto& [name, value] : seen.headers)
+        EXPECT_EQ(value.find("wJalrXUtnFEMI"), std::string::npos) << name;
+    EXPECT_EQ(seen.body, "abc");
+}
+
 }  // namespace
 }  // namespace brv

@@ -70,7 +70,7 @@ std::string format(const HttpReply& reply) {
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\n";
     for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
     out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-    out += "Connection: close\r\n\r\n" + reply.body;
+    out += "Connection: close\r\n\r\n" + reply.body.substr(0, reply.sentBodyBytes);
     return out;
 }
 

@@ -25,6 +25,9 @@ struct HttpReply {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     int delayMs = 0;  // waits before answering, cut short when the server stops
+    // Sends only this many bytes of the body, though the head announces all of it: an answer
+    // cut off in transit.
+    size_t sentBodyBytes = std::string::npos;
 };
 
 class LoopbackHttpServer {

@@ -16,6 +16,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ScriptedAdNetwork.hpp"
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/energy/Energybar.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -32,8 +33,6 @@ class EnergyPopupTest : private OffscreenToolkit, public QtWindowTest {
 protected:
     EnergyPopupTest() : careerFile(engine) { LM::CURRENT_LANG(1); }
     ~EnergyPopupTest() override {
-        AddEnergyView::haveRewardAds = nullptr;
-        AddEnergyView::showRewardAd = nullptr;
         SaveLeagueThread::finishAll();
         EnergyControler::destroy();
     }
@@ -167,16 +166,15 @@ TEST_F(EnergyPopupTest, TheFreeRefillFillsTheBarOnceAndClosesThePopup) {
 }
 
 TEST_F(EnergyPopupTest, AnAdvertRewardCountsOnlyWhileThePopupIsOpen) {
-    std::function<void()> reward;
-    AddEnergyView::haveRewardAds = [] { return true; };
-    AddEnergyView::showRewardAd = [&](std::function<void()> r) { reward = std::move(r); };
+    ScriptedAdNetwork& ads = ScriptedAdNetwork::install();
     setEnergy(2);
     open();
     ASSERT_TRUE(rowShown("ad"));
     EXPECT_TRUE(tapRow("ad"));
-    ASSERT_TRUE(reward);
+    ASSERT_TRUE(ads.showing);
     EXPECT_FALSE(part("Panel/content/ad/Button")->getComponent<UiButton>()->interactable());
-    reward();
+    ads.watchToEnd();
+    driver->frames(1);
     EXPECT_EQ(career().energy, 3);
     EXPECT_EQ(career().lastWatchADWeek, career().totalWeeks);
     settle();
@@ -187,7 +185,8 @@ TEST_F(EnergyPopupTest, AnAdvertRewardCountsOnlyWhileThePopupIsOpen) {
     EXPECT_TRUE(tapRow("ad"));
     AddEnergyView::instance()->onClose();
     settle();
-    reward();  // the video ended after the popup was closed
+    ads.watchToEnd();  // the video ended after the popup was closed
+    driver->frames(1);
     EXPECT_EQ(career().energy, 3);
 }
 

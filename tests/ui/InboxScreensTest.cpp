@@ -14,12 +14,12 @@
 #include "data/save/SaveLeagueThread.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
-#include "economy/gameservices/AchievementUtil.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ReportedAchievements.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MailAward.hpp"
@@ -219,6 +219,7 @@ TEST_F(InboxScreensTest, AMailOpensOnceSettledAndTheInboxSavesItsReadingOnLeavin
 }
 
 TEST_F(InboxScreensTest, EachAwardGoesToItsPurseOnceHoweverOftenItIsTapped) {
+    ReportedAchievements& reported = ReportedAchievements::install();
     struct Case {
         MailFields mail;
         const char* button;
@@ -249,7 +250,7 @@ TEST_F(InboxScreensTest, EachAwardGoesToItsPurseOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(career().coin, coins + 800 + 1200);
     EXPECT_EQ(career().gems, gems + 10);
     EXPECT_EQ(career().gotGems, gotGems + 10);
-    EXPECT_EQ(AchievementUtil::unlocked().back(), MailAward::kGoldenBall);
+    EXPECT_EQ(reported.unlocked().back(), MailAward::kGoldenBall);
     auto saved = onDisk();
     EXPECT_EQ(saved->coin, coins + 2000);
     EXPECT_EQ(saved->gems, gems + 10);

@@ -20,7 +20,6 @@
 #include "data/tables/league/CupVO.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/text/LM.hpp"
-#include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/money/CoinUtil.hpp"
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -29,6 +28,7 @@
 #include "support/CupCareer.hpp"
 #include "support/HeardSounds.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ScriptedAdNetwork.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueOrCupEndView.hpp"
@@ -40,20 +40,6 @@
 
 namespace brv::test {
 namespace {
-
-// A reward video that is always ready and grants its reward when asked.
-class ReadyAds final : public ShowAwardADCommand::Provider {
-public:
-    explicit ReadyAds(int& plays) : plays_(plays) {}
-    bool ready() const override { return true; }
-    void play(std::function<void()> onReward) override {
-        ++plays_;
-        onReward();
-    }
-
-private:
-    int& plays_;
-};
 
 class MatchDayScreensTest : private OffscreenToolkit, public QtWindowTest {
 protected:
@@ -203,7 +189,6 @@ TEST_F(MatchDayScreensTest, TheRewardsComeInAsTheLoadingOverlayLeaves) {
 }
 
 TEST_F(MatchDayScreensTest, TheRewardVideoPaysOnceAndSkipsAWeek) {
-    int plays = 0;
     MatchResult r = playWeek(1, 0);
     LeagueStatusVO& vo = HubCareer::career();
     vo.totalWeeks = 10;
@@ -220,17 +205,19 @@ TEST_F(MatchDayScreensTest, TheRewardVideoPaysOnceAndSkipsAWeek) {
     engine.destroy(&view->gameObject());
     driver->frames(2);
 
-    ShowAwardADCommand::install(std::make_unique<ReadyAds>(plays));
+    ScriptedAdNetwork& ads = ScriptedAdNetwork::install();
     view = MyMatchResultView::create(r);
     engine.runFor(4.0f);
     driver->frames(1);
     ASSERT_TRUE(shown(view->gameObject(), "Panel/total/coin/adBtn"));
     int total = view->rewards().totalCoin();
     EXPECT_TRUE(driver->tap("MyMatchResultView/Panel/total/coin/adBtn"));
+    ads.watchToEnd();
+    driver->frames(1);
     view->watchAD();  // pressed again: the bonus is earned once
     engine.runFor(1.2f);
     driver->frames(1);
-    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(ads.rewardedShows, 1);
     EXPECT_TRUE(view->adShown());
     EXPECT_EQ(view->rewards().totalCoin(), total + MatchRewards::kAdBonus);
     EXPECT_EQ(text("MyMatchResultView/Panel/total/coin/Text"), std::to_string(total + 100));

@@ -22,8 +22,10 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ReportedAchievements.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/CanSeeTeamInfoHint.hpp"
+#include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/CupHint.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
@@ -79,20 +81,21 @@ TEST_F(MoreMenuTest, EntriesLeadToTheirScreensOrBackToTheMenu) {
     const Case cases[] = {
         {"skillBtn", [] { return SkillView::instance() && SkillView::instance()->backToMoreView; }},
         {"kitBtn", [this] { return !engine.findObjectsOfType<CustomTeamView>().empty(); }},
-        // The history goes without the top bar; the events are still to come, and the menu
-        // comes back in their place.
+        // The history goes without the top bar; without the server's time the events give way
+        // to the no-internet gate.
         {"statsBtn",
          [this] {
              return !engine.findObjectsOfType<LeagueHistoryView>().empty() &&
                     !TopMainView::instance() && menus().empty();
          }},
-        {"eventBtn", [this] { return menus().size() == 1; }},
+        {"eventBtn", [this] { return ConnectInternetView::instance() && menus().empty(); }},
         {"back", [] { return LeagueMainView::instance() != nullptr; }},
     };
     career().exp = ExpUtil::getExp(MoreView::kEventLevel);
     for (const Case& c : cases) {
         for (GameObject* root : {engine.find("SKillView"), engine.find("CustomTeamView"),
-                                 engine.find("LeagueMainView"), engine.find("LeagueHistoryView")})
+                                 engine.find("LeagueMainView"), engine.find("LeagueHistoryView"),
+                                 engine.find("ConnectInternetView")})
             if (root) engine.destroy(root);
         driver->frames(2);
         MoreView* menu = openMenu();
@@ -132,15 +135,16 @@ TEST_F(MoreMenuTest, EventsOpenOnlyFromLevelTen) {
 }
 
 TEST_F(MoreMenuTest, TwoTapsBeforeSigningInGiveOneSuccessToast) {
-    GameObject* holder = engine.createObject("GPlayService");
-    auto* services = holder->addComponent<GPlayService>();
+    ReportedAchievements& platform = ReportedAchievements::install(false);
+    platform.answersSignIn = false;  // the test says when the sign-in succeeds
+    GPlayService* services = GPlayService::instance();
     openMenu();
     ASSERT_TRUE(tapEntry("gplayBtn"));
     driver->frames(1);
     ASSERT_TRUE(tapEntry("gplayBtn"));
     driver->frames(1);
-    services->onConnectSuccess.emit();
-    services->onConnectSuccess.emit();  // a later sign-in is no longer the menu's business
+    services->OnConnectSuccessHandler.emit();
+    services->OnConnectSuccessHandler.emit();  // a later sign-in is no longer the menu's business
     driver->frames(2);
     auto hints = engine.findObjectsOfType<GameHint>();
     ASSERT_EQ(hints.size(), 1u);

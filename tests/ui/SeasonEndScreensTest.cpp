@@ -3,6 +3,7 @@
 // shared message and the share button that takes one press at a time; the cup achievements
 // unlocked on closing and the scene reloaded once; the news and where it leads.
 #include <QGuiApplication>
+#include <QImage>
 
 #include "OffscreenToolkit.hpp"
 #include "ScreenLookup.hpp"
@@ -15,19 +16,22 @@
 #include "data/career/CupStatusVO.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/text/LM.hpp"
-#include "economy/gameservices/AchievementUtil.hpp"
+#include "economy/gameservices/AchievementIDS.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/services/ShareSheet.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/HeardSounds.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ReportedAchievements.hpp"
 #include "ui/league/DifficultyBar.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueNewsView.hpp"
 #include "ui/league/LeagueOrCupEndView.hpp"
 #include "ui/league/MatchDayInfo.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv::test {
 namespace {
@@ -48,12 +52,7 @@ protected:
         engine.createObject("SoundManager")
             ->addComponent<SoundManager>()
             ->loadClips(engine.audio());
-        AchievementUtil::unlocked().clear();
-        AchievementUtil::increased().clear();
-    }
-    ~SeasonEndScreensTest() override {
-        AchievementUtil::unlocked().clear();
-        AchievementUtil::increased().clear();
+        reported = &ReportedAchievements::install();
     }
 
     static LeagueStatusVO& career() { return HubCareer::career(); }
@@ -100,6 +99,7 @@ protected:
     HubCareer careerFile;
     std::shared_ptr<std::vector<HeardSounds::Play>> plays;
     int sceneLoads = 0;
+    ReportedAchievements* reported = nullptr;
 };
 
 TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBoth) {
@@ -110,8 +110,8 @@ TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBo
     EXPECT_TRUE(shown("badges/championObj"));
     EXPECT_TRUE(shown("badges/topScorerObj"));
     EXPECT_EQ(heard("cheerSound"), 1);
-    EXPECT_EQ(AchievementUtil::increased()[key("champions10times")], 1);
-    EXPECT_EQ(AchievementUtil::increased()[key("topscorer10times")], 1);
+    EXPECT_EQ(AchievementIDS::progress(key("champions10times")), 1);
+    EXPECT_EQ(AchievementIDS::progress(key("topscorer10times")), 1);
     EXPECT_EQ(text("nameTxt"), leagueName());
     EXPECT_EQ(text("caption"), "Season over");
     EXPECT_EQ(text("stats/orderTxt"), "Pos: 1");
@@ -133,13 +133,25 @@ TEST_F(SeasonEndScreensTest, ALeagueWonAsLeadingScorerShowsBothBadgesAndCountsBo
     EXPECT_FALSE(view->sharing());
     EXPECT_TRUE(view->shareButton->interactable());
 
+    // The result card became the shared picture; a desktop keeps it in the pictures folder and
+    // a dialog says where.
+    EXPECT_EQ(engine.find("TextScreenShotFrame"), nullptr) << "the card is gone after its picture";
+    const auto pictures = engine.platform().dataDir() / ShareFolder::kFolderName;
+    const QImage card(QString::fromStdString((pictures / "sharedImg-1.png").string()));
+    ASSERT_FALSE(card.isNull());
+    EXPECT_GT(card.height(), card.width()) << "the upright card, not the whole screen";
+    ASSERT_NE(Alert::instance(), nullptr);
+    EXPECT_NE(textAt(engine, "Alert/Panel/Text").find(pictures.string()), std::string::npos);
+    ASSERT_TRUE(driver->tap("Alert/Panel/btns/okBtn"));
+    driver->frames(30);
+
     // Closing reloads the career scene once; a league unlocks no cup achievement.
     ASSERT_TRUE(driver->tap(std::string(kPanel) + "btns/closeBtn"));
     view->onClose();
     engine.runFor(LeagueOrCupEndView::kHideDuration + 0.2f);
     driver->frames(2);
     EXPECT_EQ(sceneLoads, 1);
-    EXPECT_TRUE(AchievementUtil::unlocked().empty());
+    EXPECT_TRUE(reported->unlocked().empty());
 }
 
 TEST_F(SeasonEndScreensTest, TheEndReadsInChineseOnATallScreen) {
@@ -165,7 +177,7 @@ TEST_F(SeasonEndScreensTest, ARelegationShowsNoBadgeAndSharesThePlace) {
     EXPECT_FALSE(shown("badges/championObj"));
     EXPECT_FALSE(shown("badges/topScorerObj"));
     EXPECT_EQ(heard("cheerSound"), 0);
-    EXPECT_TRUE(AchievementUtil::increased().empty());
+    EXPECT_TRUE(reported->reports.empty());
     EXPECT_EQ(text("stats/orderTxt"), "Pos: " + std::to_string(place));
     EXPECT_EQ(LeagueOrCupEndView::shareText(LeagueOrCupEndView::outcomeOf(*view->evo)),
               LM::getText("isNotChampionShare", MatchDayInfo::teamName(career().myTeam), place,
@@ -256,7 +268,7 @@ TEST_F(SeasonEndScreensTest, NewsShowsItsTextOrMovesStraightOn) {
     driver->frames(2);
     EXPECT_EQ(engine.find("LeagueNewsView"), nullptr);
     EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u) << "no point waits";
-    EXPECT_EQ(AchievementUtil::unlocked(), std::vector<std::string>{LeagueNewsView::kFirstContact});
+    EXPECT_EQ(reported->unlocked(), std::vector<std::string>{LeagueNewsView::kFirstContact});
 
     // A cup match has no news: the screen says so in the log and the hub is there at once.
     LeagueMainView::instance()->gameObject().setActive(false);

@@ -54,7 +54,7 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
     EXPECT_TRUE(driver->screenshot("hub"));
     // Each tile leaves the hub; the screens behind most are still to come, so the hub returns.
     // The table tile's screen has a window test of its own.
-    // The replay list and the shop are closed to return; the coin kick comes after.
+    // The replay list and the shop are closed to return; the activities come after.
     for (const char* button : {"mailBtn", "shopBtn", "replayBtn", "moreBtn"}) {
         std::string path = std::string("LeagueMainView/Panel/btns/") + button;
         ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << button;
@@ -76,14 +76,16 @@ TEST_F(HubWindowTest, HubOnAPhoneTapsEveryButtonAndTheBackKeyAsksToQuit) {
         ASSERT_TRUE(hubBack()) << button;
         ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel")) << button;
     }
-    // The coin-kick tile opens the coin kick, whose way back leads to the hub.
+    // The activity tile needs the server clock, which nothing synchronises here: the gate
+    // opens, and giving up leads back to the hub.
     ASSERT_TRUE(driver->tap("LeagueMainView/Panel/btns/kickBtn", Pointer::Touch));
-    ASSERT_TRUE(driver->waitFor("CoinKickView/Panel"));
-    driver->frames(50);
-    ASSERT_TRUE(driver->tap("CoinKickView/bottom/closeBtn", Pointer::Touch));
+    ASSERT_TRUE(driver->waitFor("ConnectInternetView/Panel"));
+    ASSERT_TRUE(driver->waitForFullScale("ConnectInternetView/Panel"));
+    EXPECT_TRUE(driver->screenshot("hub_offline_gate"));
+    ASSERT_TRUE(driver->tap("ConnectInternetView/Panel/closeBtn", Pointer::Touch));
     ASSERT_TRUE(hubBack());
     ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
-    EXPECT_EQ(engine->find("CoinKickView"), nullptr);
+    EXPECT_EQ(engine->find("ConnectInternetView"), nullptr);
     driver->back();
     ASSERT_TRUE(driver->waitForFullScale("QuitAlert/Panel"));
     EXPECT_TRUE(driver->screenshot("hub_quit"));

@@ -18,7 +18,7 @@
 #include "support/HubCareer.hpp"
 #include "ui/kick/PauseView.hpp"
 #include "ui/kick/RewindView.hpp"
-#include "window/KickWindow.hpp"
+#include "window/KickScreensWindow.hpp"
 
 namespace brv {
 namespace {
@@ -26,28 +26,15 @@ namespace {
 constexpr int kChallengeLevel = 6;  // past the lessons: wall and keeper
 constexpr int kAcademyLevel = 2;
 
-// A window shape and the language its screens are drawn in: the longest texts go to the
-// narrowest and the widest shapes.
-struct Shape {
-    const char* name;
-    int width, height;
-    int lang;
-};
-
 class PauseRewindWindow : public testing::TestWithParam<Shape> {};
 
 TEST_P(PauseRewindWindow, AChallengeAttemptPausesAndResumesAndALostRunIsRewound) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     const Shape shape = GetParam();
-    LM::CURRENT_LANG(shape.lang);
-    KickWindow window(QSize(shape.width, shape.height));
-    Engine& engine = window.engine;
-    test::HubCareer career(engine);
+    KickScreensWindow scene(shape);
+    Engine& engine = scene.engine;
+    UiDriver& driver = scene.driver;
     test::HubCareer::career().gems = 3;
-    UiDriver driver(window.host, BRV_SCREENSHOT_DIR);
-    engine.defineScene("KickScene", [](Engine& e) { KickScene::build(e); });
-    engine.defineScene("LeagueScene", [](Engine&) {});
-    KickSceneScreens::install(std::make_unique<KickScreens>());
     GameSession::retryTime = 0;
 
     // ---- a challenge attempt, paused and resumed by touch
@@ -88,8 +75,6 @@ TEST_P(PauseRewindWindow, AChallengeAttemptPausesAndResumesAndALostRunIsRewound)
     EXPECT_EQ(GameSession::retryTime, 1);
     EXPECT_EQ(test::HubCareer::career().gems, 2);
     GameSession::retryTime = 0;
-    KickSceneScreens::install(nullptr);
-    LM::CURRENT_LANG(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PauseRewindWindow,

@@ -246,6 +246,14 @@ protected:
             LeagueSession::instance().setEvo(instead);
             ConfirmNextMatchView::instance()->refreshView();
         }
+        playFromPreMatch(name);
+        if (HasFatalFailure()) return;
+        pressOnToTheHub(name);
+    }
+
+    // From the pre-match screen, open or opening, through its kits to the match, played to its
+    // end with the chances answered by the script.
+    void playFromPreMatch(const std::string& name) {
         ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
         ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
         arrive(name + "_prematch", "ConfirmNextMatchView/Panel/bottom/startBtn", 30);
@@ -280,7 +288,6 @@ protected:
             tap(kContinueBtn);
             driver->frames(30);
         }
-        pressOnToTheHub(name);
     }
 
     // A one-leg knockout tie of a club cup against another club, entered in the career.

@@ -35,7 +35,7 @@ OWNED = ("kits", "crests", "items", "buffs", "shop", "trophies", "bulleye", "eff
 CURRENCY = {"icons/coin": iconart.coin_icon, "icons/gem": iconart.gem_icon,
             "icons/energy": iconart.energy_icon, "icons/goal": iconart.goal_icon,
             "icons/assist": iconart.assist_icon, "icons/pass": iconart.pass_icon,
-            "icons/dribble": iconart.dribble_icon}
+            "icons/dribble": iconart.dribble_icon, "icons/gift": iconart.gift_icon}
 # The floating effect icons are named by the shoes item whose effect they announce.
 EFFECTS = {7: ("keeperLoseBall", "#35C8FF"), 13: ("defenderRescueMiss", "#FF5A5F")}
 BULLSEYES = 6

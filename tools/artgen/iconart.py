@@ -553,6 +553,20 @@ def video_icon():
     return svg.text()
 
 
+def gift_icon():
+    """The daily award: a wrapped box with a ribbon across and a bow on its lid."""
+    svg = Svg(64, 64)
+    lipped(svg, rounded_rect(9, 28, 46, 28, 4), GEM)
+    lipped(svg, rounded_rect(5, 18, 54, 13, 4), lighten(GEM, 0.12))
+    svg.poly(rounded_rect(28, 28, 8, 28, 1), COIN, INK, 2.2)
+    svg.poly(rounded_rect(27, 18, 10, 13, 1), COIN, INK, 2.2)
+    # The bow: two loops leaning out from the knot.
+    svg.poly([(32, 18), (20, 6), (14, 10), (18, 17)], COIN, INK, 2.4)
+    svg.poly([(32, 18), (44, 6), (50, 10), (46, 17)], COIN, INK, 2.4)
+    svg.circle(32, 17, 4.2, darken(COIN, 0.15), INK, 2.2)
+    return svg.text()
+
+
 # --- table marks -----------------------------------------------------------------------------
 
 # The club-cup marks beside a table place: a badge in the cup's colour holding a small trophy.

@@ -10,6 +10,8 @@ Item {
     property alias maxLength: input.maximumLength
     property alias color: input.color
     property alias inputItem: input
+    // The field's fill; a form may turn it red for a missing entry.
+    property color background: Qt.rgba(0, 0, 0, 0.3)
     signal textEdited(string text)
     signal editingFinished(string text)
     implicitWidth: 560
@@ -19,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusButton
-        color: Qt.rgba(0, 0, 0, 0.3)
+        color: root.background
         border.width: 3
         // A field marked in another colour (an empty name) shows it on its outline too.
         border.color: input.activeFocus ? Theme.action

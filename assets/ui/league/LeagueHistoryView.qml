@@ -44,9 +44,17 @@ Item {
                 font.pixelSize: Theme.sizeHeading
             }
             IconButton {
+                id: scoreBtn
                 objectName: "scoreBtn"
                 icon: "star"
                 anchors { right: parent.right; rightMargin: Theme.margin - 8; verticalCenter: parent.verticalCenter }
+            }
+            // Until the player first opens the career scores.
+            PulseHint {
+                objectName: "scoreHint"
+                anchors.centerIn: scoreBtn
+                width: Theme.minTarget + 16
+                height: Theme.minTarget + 16
             }
         }
 

@@ -340,7 +340,18 @@ Item {
                 }
             }
             Tile {
-                objectName: "kickBtn"; icon: "ball"; textKey: "hubKick"; tint: Theme.coins
+                objectName: "kickBtn"; icon: "ball"; textKey: "hubActivity"; tint: Theme.coins
+                // Lit while an activity waits (the game fades it in and out).
+                Rectangle {
+                    objectName: "activityBadge"
+                    width: 26; height: 26; radius: 13
+                    anchors { top: parent.top; topMargin: 4 - height / 2; left: parent.left
+                              leftMargin: 10 }
+                    color: Theme.lost
+                    border.width: 2
+                    border.color: Theme.text
+                    z: 20
+                }
                 // The wait until the next coin kick, and the badge once it is ready, like
                 // notification badges on the tile's top edge.
                 Rectangle {

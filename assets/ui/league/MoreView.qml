@@ -96,6 +96,16 @@ Item {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter
                           bottomMargin: -8 }
             }
+            // Lit by the game on the entries that wait for something (the events).
+            Rectangle {
+                objectName: "badge"
+                width: 26; height: 26; radius: 13
+                anchors { top: parent.top; topMargin: 10; right: parent.right; rightMargin: 10 }
+                color: Theme.lost
+                border.width: 2
+                border.color: Theme.text
+                opacity: 0
+            }
             Label {
                 id: label
                 objectName: "Text"

@@ -1,6 +1,8 @@
 #include "app/scenes/StartScene.hpp"
 
 #include "data/text/LM.hpp"
+#include "economy/analytics/AM.hpp"
+#include "economy/notify/LocalNotificationService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
 #include "framework/sound/SoundManager.hpp"
@@ -18,6 +20,8 @@ bool StartScene::languageChosenBefore(Engine& engine) {
 
 void StartScene::build(Engine& engine) {
     addSoundManager(engine);
+    AM::create();
+    LocalNotificationService::Instance();
     bool chosen = languageChosenBefore(engine);
     LM::initLanguage();
     if (chosen) {

@@ -1,32 +1,31 @@
 #include "economy/ads/ShowAwardADCommand.hpp"
 
-#include "engine/core/GlobalState.hpp"
+#include <memory>
+#include <utility>
+
+#include "economy/ads/AdMediationService.hpp"
 #include "framework/time/DelayCall.hpp"
 
 namespace brv {
 
-namespace {
-std::unique_ptr<ShowAwardADCommand::Provider>& provider() {
-    static std::unique_ptr<ShowAwardADCommand::Provider> installed;
-    return installed;
+bool ShowAwardADCommand::haveRewardAds() {
+    return AdMediationService::Instance()->IsRewardedAdLoaded();
 }
-const bool registered =
-    GlobalState::add("ShowAwardADCommand", [] { ShowAwardADCommand::install(nullptr); });
-}  // namespace
-
-bool ShowAwardADCommand::haveRewardAds() { return provider() && provider()->ready(); }
 
 void ShowAwardADCommand::excute(std::function<void()> callBack, float callBackDelay) {
-    if (!haveRewardAds() || !callBack) return;
-    provider()->play([callBack = std::move(callBack), callBackDelay] {
-        if (callBackDelay > 0.0f) {
-            DelayCall::call(callBack, callBackDelay);
-        } else {
-            callBack();
-        }
-    });
+    auto command = std::make_shared<ShowAwardADCommand>();
+    command->_callBack = std::move(callBack);
+    command->_callBackDelay = callBackDelay;
+    if (!haveRewardAds()) return;
+    if (openLoading) openLoading();
+    AdMediationService::Instance()->ShowRewardedVideo([command] { command->onRewarded(); },
+                                                      nullptr);
 }
 
-void ShowAwardADCommand::install(std::unique_ptr<Provider> p) { provider() = std::move(p); }
+void ShowAwardADCommand::onRewarded() {
+    if (closeLoading) closeLoading();
+    std::function<void()> call = std::exchange(_callBack, nullptr);
+    if (call) DelayCall::call(std::move(call), _callBackDelay);
+}
 
 }  // namespace brv

@@ -1,34 +1,33 @@
 #pragma once
-// The one way to play a rewarded video advert. The advert service is whatever the application
-// installs; with none (a desktop build, tests) no video is ever ready and nothing plays, so a
-// screen that offers a bonus for watching simply never offers it.
+// The one way to play a rewarded video: the loading overlay goes up, the advert service shows
+// the video, and once it has paid its reward the overlay goes and the caller's callback runs
+// after its delay. No video ready, or a video closed early or failing: nothing is called back,
+// and the overlay goes by itself. Callers check haveRewardAds first and tell the player
+// "noAdsForNow" when it is false.
 
 #include <functional>
-#include <memory>
 
 namespace brv {
 
 class ShowAwardADCommand {
 public:
-    // The advert service behind the command.
-    class Provider {
-    public:
-        virtual ~Provider() = default;
-        // A video is loaded and can be shown now.
-        virtual bool ready() const = 0;
-        // Shows the video; calls onReward once if the viewer earned the reward, never if the
-        // video was closed early or failed.
-        virtual void play(std::function<void()> onReward) = 0;
-    };
+    // The overlay shown while a video opens; the application installs the screen, and without
+    // one none is shown.
+    static inline std::function<void()> openLoading;
+    static inline std::function<void()> closeLoading;
 
     // A rewarded video is ready to show.
     static bool haveRewardAds();
     // Plays the video when one is ready; once it grants its reward, callBack runs after
-    // callBackDelay game seconds (at once for 0). No video, or no reward: nothing is called.
+    // callBackDelay seconds of game time (at once for 0).
     static void excute(std::function<void()> callBack, float callBackDelay);
 
-    // Null removes the service.
-    static void install(std::unique_ptr<Provider> provider);
+private:
+    // The reward handler: called at most once, by the advert service.
+    void onRewarded();
+
+    std::function<void()> _callBack;
+    float _callBackDelay = 0.0f;  // game seconds
 };
 
 }  // namespace brv

@@ -1,20 +1,14 @@
 #include "economy/coinkick/CoinKickCooldown.hpp"
 
-#include <algorithm>
-
 #include "data/save/CookieForLeague.hpp"
-#include "economy/clock/GMTTimer.hpp"
-#include "economy/clock/ServerClock.hpp"
+#include "economy/clock/DailyCooldown.hpp"
 
 namespace brv {
 
-double CoinKickCooldown::serverNow() {
-    const ServerClock* clock = ServerClock::current();
-    return clock ? clock->nowServerSeconds() : GMTTimer::nowLocalSeconds();
-}
+double CoinKickCooldown::serverNow() { return DailyCooldown::serverNow(); }
 
 double CoinKickCooldown::remaining(double lastTrainTime, double now) {
-    return std::max(0.0, lastTrainTime + kPeriodSeconds - now);
+    return DailyCooldown::remaining(lastTrainTime, now);
 }
 
 double CoinKickCooldown::remaining() {

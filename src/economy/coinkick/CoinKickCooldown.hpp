@@ -2,13 +2,15 @@
 // The once-a-day rule of the paid coin kick, on server time: ready once 86400 s have passed
 // since the last paid run began (the career's lastTrainTime). Practice runs do not stamp it.
 
+#include "economy/clock/DailyCooldown.hpp"
+
 namespace brv {
 
 class CoinKickCooldown {
 public:
-    static constexpr double kPeriodSeconds = 86400.0;
+    static constexpr double kPeriodSeconds = DailyCooldown::kPeriodSeconds;
 
-    // Seconds still to wait, never below 0; from the loaded career and the server clock (the
+    // Seconds still to wait, 0 to a day; from the loaded career and the server clock (the
     // device clock while none is synchronised). 0 without a career.
     static double remaining();
     static double remaining(double lastTrainTime, double serverNow);

@@ -1,33 +1,25 @@
 #pragma once
-// Reports achievements to the platform's game services.
-// TODO: the game services themselves; until they exist an unlock is only kept in order here.
+// Reports achievements by the game's keys (AchievementIDS) to the signed-in player's game
+// services. Signed out, a report and a count are dropped; the platform's answer is only logged.
 
-#include <map>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace brv {
 
 class AchievementUtil {
 public:
-    static constexpr std::string_view kOwnGoal = "achievement_own_goal";
+    // Reports the achievement as complete.
+    static void unlock(std::string_view id);
+    // Reports how far the achievement is, in percent.
+    static void ReportAchievement(std::string_view id, float progressPercent);
+    // Adds num to a counted achievement and reports its percentage of the target.
+    static void increase(std::string_view id, int num);
+    // Opens the platform's achievements screen; signed out, signs in first and opens it once
+    // that succeeds.
+    static void show();
 
-    static void unlock(std::string_view key) { unlocked().emplace_back(key); }
-    // TODO: shows the platform's achievements page; nothing to show until the services exist.
-    static void show() {}
-    static std::vector<std::string>& unlocked() {
-        static std::vector<std::string> keys;
-        return keys;
-    }
-    // TODO: counted achievements; until the game services exist the steps are only summed here.
-    static void increase(std::string_view key, int steps) {
-        increased()[std::string(key)] += steps;
-    }
-    static std::map<std::string, int, std::less<>>& increased() {
-        static std::map<std::string, int, std::less<>> steps;
-        return steps;
-    }
+    // 100 x progress / target, at most 100; 0 for a target that is not positive.
+    static float percentOf(int progress, int target);
 };
 
 }  // namespace brv

@@ -31,7 +31,7 @@ bool OtherItemGoods::givesAnything(const OtherItemVO& item) {
 
 void OtherItemGoods::removeAds() {
     Cookie::setNoAds(true);
-    AdMediationService::instance()->SetInterstitialEnabled(false);
+    AdMediationService::Instance()->SetInterstitialEnabled(false);
 }
 
 void OtherItemGoods::startUnlimitedEnergy() {

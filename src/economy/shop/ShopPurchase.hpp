@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "economy/gameservices/AchievementIDS.hpp"
 #include "economy/money/PurchaseUtil.hpp"
 
 namespace brv {
@@ -21,7 +22,7 @@ struct BoughtItemVO;
 
 class ShopPurchase {
 public:
-    static constexpr const char* kBootsAchievement = "achievement_nice_boots";
+    static constexpr const char* kBootsAchievement = AchievementIDS::achievement_nice_boots;
 
     // Coins for a coin price above 0, else gems for a gem price above 0, else none.
     static std::optional<Currency> currencyOf(int coins, int gems);

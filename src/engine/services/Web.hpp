@@ -18,12 +18,22 @@ struct WebResponse {
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
+// Signature of a request for a cloud service (signature version 4). The web client signs with
+// these and adds the body's digest header; an empty provider sends the request unsigned.
+struct WebSigning {
+    std::string provider;  // "aws:amz:<region>:<service>"
+    std::string keyId;
+    std::string secret;  // never logged
+    bool empty() const { return provider.empty(); }
+};
+
 struct WebOptions {
     std::string method = "GET";
     std::map<std::string, std::string> headers;
     std::string body;
     float timeoutSeconds = 5.0f;            // whole request, connection included
     size_t maxBodyBytes = 8 * 1024 * 1024;  // a longer answer fails
+    WebSigning signing;
 };
 
 class WebRequest {

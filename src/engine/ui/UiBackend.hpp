@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/image/RgbImage.hpp"
+
 namespace brv {
 
 using UiValue = std::variant<std::monostate, bool, int, double, std::string, glm::vec2, glm::vec4>;
@@ -87,6 +89,12 @@ public:
     virtual glm::vec2 layoutSize() const = 0;
     // Whether a window point lies on an element that takes input.
     virtual bool hitsInteractive(glm::vec2 windowPoint) const = 0;
+    // The window's picture as it is drawn now, 3D and UI together, at the window's pixel size;
+    // given a rectangle in window points (as UiItem::windowRect gives), only what lies under it.
+    // Empty where nothing is drawn (no window) or the rectangle misses the window.
+    virtual std::optional<RgbImage> capture(std::optional<glm::vec4> /*windowRect*/ = {}) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace brv

@@ -27,10 +27,7 @@ void endNow() {
     if (CheckIsGameOver* referee = CheckIsGameOver::instance) referee->quickEnd();
 }
 
-bool rewardedAdLoaded() {
-    const AdMediationService* ads = AdMediationService::instance();
-    return ads && ads->IsRewardedAdLoaded();
-}
+bool rewardedAdLoaded() { return AdMediationService::Instance()->IsRewardedAdLoaded(); }
 }  // namespace
 
 void TouchToContinue::awake() {

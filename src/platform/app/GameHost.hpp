@@ -1,6 +1,7 @@
 #pragma once
 // The window and everything the engine needs from it: the UI backend (handed to the engine),
-// the input feed and the frame loop. The game and the platform tests build the same host.
+// the input feed, the frame loop and the focus and quit notices. The game and the platform tests
+// build the same host.
 
 #include <QSize>
 #include <memory>
@@ -11,6 +12,7 @@ namespace brv {
 
 class Engine;
 class GameWindow;
+class FocusRelay;
 class FrameLoop;
 class QtInputFeed;
 class QtUiBackend;
@@ -32,6 +34,7 @@ private:
     std::unique_ptr<GameWindow> window_;
     std::unique_ptr<QtInputFeed> input_;
     std::unique_ptr<FrameLoop> loop_;
+    std::unique_ptr<FocusRelay> focus_;
     QtUiBackend* ui_ = nullptr;  // owned by the engine
 };
 

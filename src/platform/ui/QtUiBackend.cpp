@@ -7,6 +7,7 @@
 #include "base/log/Log.hpp"
 #include "platform/ui/PictureCache.hpp"
 #include "platform/ui/QtUiItem.hpp"
+#include "platform/ui/WindowCapture.hpp"
 
 namespace brv {
 namespace {
@@ -145,6 +146,13 @@ void QtUiBackend::destroy(UiItem& root) {
 glm::vec2 QtUiBackend::layoutSize() const {
     if (!uiLayer_) return {720.0f, 1280.0f};
     return {float(uiLayer_->width()), float(uiLayer_->height())};
+}
+
+std::optional<RgbImage> QtUiBackend::capture(std::optional<glm::vec4> windowRect) {
+    if (!uiLayer_) return std::nullopt;
+    std::optional<QRectF> rect;
+    if (windowRect) rect = QRectF(windowRect->x, windowRect->y, windowRect->z, windowRect->w);
+    return WindowCapture::grab(*uiLayer_, rect);
 }
 
 QQuickItem* QtUiBackend::interactiveItemAt(glm::vec2 p) const {

@@ -27,6 +27,7 @@ public:
     void destroy(UiItem& root) override;
     glm::vec2 layoutSize() const override;
     bool hitsInteractive(glm::vec2 windowPoint) const override;
+    std::optional<RgbImage> capture(std::optional<glm::vec4> windowRect) override;
 
     // The topmost visible, enabled item under a point of the UI layer that takes pointer
     // input, or null. A point outside a clipping item misses everything inside it.

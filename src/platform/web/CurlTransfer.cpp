@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/hash/Sha256.hpp"
+
 namespace brv {
 namespace {
 
@@ -63,8 +65,23 @@ void CurlTransfer::applyOptions(const std::string& url, const WebOptions& option
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
     for (const auto& [name, value] : options.headers)
         requestHeaders_ = curl_slist_append(requestHeaders_, (name + ": " + value).c_str());
+    applySigning(options);
     if (requestHeaders_) curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, requestHeaders_);
     applyMethod(options);
+}
+
+void CurlTransfer::applySigning(const WebOptions& options) {
+    const WebSigning& signing = options.signing;
+    if (signing.empty()) return;
+    curl_easy_setopt(easy_, CURLOPT_AWS_SIGV4, signing.provider.c_str());
+    curl_easy_setopt(easy_, CURLOPT_USERNAME, signing.keyId.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PASSWORD, signing.secret.c_str());
+    // A signature holds for one host and path: a redirect is an answer, not a second request.
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
+    // The object store wants the body's digest as a header of its own; curl signs it with the
+    // other headers but does not add it.
+    std::string digest = "x-amz-content-sha256: " + Sha256::hexOf(options.body);
+    requestHeaders_ = curl_slist_append(requestHeaders_, digest.c_str());
 }
 
 void CurlTransfer::applyMethod(const WebOptions& options) {

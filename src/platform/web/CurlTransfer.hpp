@@ -30,6 +30,7 @@ private:
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     void applyOptions(const std::string& url, const WebOptions& options);
     void applyMethod(const WebOptions& options);
+    void applySigning(const WebOptions& options);
     void addHeaderLine(std::string_view line);
 
     CURL* easy_ = nullptr;

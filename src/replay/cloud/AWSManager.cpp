@@ -7,6 +7,7 @@
 #include "base/log/Log.hpp"
 #include "data/tables/NumberText.hpp"
 #include "economy/clock/ServerClock.hpp"
+#include "engine/core/GlobalState.hpp"
 #include "replay/ReplayManager.hpp"
 #include "replay/cloud/GoodReplaysConfProxy.hpp"
 #include "replay/file/CookieForReplay.hpp"
@@ -17,6 +18,9 @@ namespace {
 
 AWSManager& service() {
     static AWSManager manager;
+    static const bool registered =
+        GlobalState::add("AWSManager", [] { AWSManager::install(nullptr); });
+    (void)registered;
     return manager;
 }
 
@@ -30,8 +34,12 @@ const std::string* stringOf(const CloudAttributes& item, const std::string& name
 AWSManager& AWSManager::instance() { return service(); }
 
 void AWSManager::install(std::unique_ptr<CloudStore> store) {
-    service().store_ = std::move(store);
-    service().lastKeyEvaluated.clear();
+    service().setStore(std::move(store));
+}
+
+void AWSManager::setStore(std::unique_ptr<CloudStore> store) {
+    store_ = std::move(store);
+    lastKeyEvaluated.clear();
 }
 
 double AWSManager::getNowSeconds(double nowSeconds) { return std::floor(nowSeconds); }
@@ -54,6 +62,11 @@ void AWSManager::PostObject(const std::string& deviceID, const std::string& titl
                             std::string data, Done callBack, double nowSeconds) {
     if (!store_) {
         log::warn("gallery upload: no gallery is configured");
+        if (callBack) callBack(false);
+        return;
+    }
+    if (data.size() > CookieForReplay::kMaxFileBytes) {
+        log::error("gallery upload: {} bytes is larger than any replay file", data.size());
         if (callBack) callBack(false);
         return;
     }

@@ -30,6 +30,9 @@ public:
     // Puts the store behind the service; null removes it. The paging position starts afresh.
     static void install(std::unique_ptr<CloudStore> store);
     bool hasStore() const { return store_ != nullptr; }
+    // The same for this client alone: a second client (a second profile in a test) may have a
+    // store of its own.
+    void setStore(std::unique_ptr<CloudStore> store);
 
     // PostObject at the server clock's time; false at once when no server clock is installed.
     void PostObjectWithServerTime(const std::string& deviceID, const std::string& title,
@@ -37,6 +40,7 @@ public:
                                   std::string data, Done callBack);
     // Uploads the replay file bytes under "<whole seconds>|<deviceID>", then its record. The
     // local file marked as uploaded on success is the one being played when the upload began.
+    // Bytes larger than any replay file are refused at once (false).
     void PostObject(const std::string& deviceID, const std::string& title, const std::string& owner,
                     const std::string& ownerIcon, std::string data, Done callBack,
                     double nowSeconds);

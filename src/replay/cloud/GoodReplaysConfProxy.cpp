@@ -23,7 +23,8 @@ long long GoodReplaysConfProxy::score(const ReplayItem& item) {
 std::optional<std::vector<ReplayItem>> GoodReplaysConfProxy::getReplayByXML(
     std::string_view xmlText) const {
     std::optional<XMLNode> root = XMLParser().Parse(xmlText);
-    if (!root) {
+    // A text without the list's root element (an error page, say) is no list, not an empty one.
+    if (!root || !root->GetNodeList("Replays")) {
         log::error("curated replay list is not readable XML");
         return std::nullopt;
     }

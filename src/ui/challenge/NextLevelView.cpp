@@ -12,6 +12,7 @@
 #include "kick/level/LevelData.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/StartChallengeCommand.hpp"
+#include "ui/share/ReviewPop.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -39,6 +40,7 @@ NextLevelView* NextLevelView::create() {
     if (!root) return nullptr;
     TText::bindAll(*root);
     auto* view = root->addComponent<NextLevelView>();
+    root->addComponent<ReviewPop>();
     if (auto* menu = UiPath::get<UiButton>(*root, "Panel/btns/menuBtn"))
         menu->onClick.connect(view, [view] { view->onMenu(); });
     if (auto* replay = UiPath::get<UiButton>(*root, "Panel/btns/replayBtn"))

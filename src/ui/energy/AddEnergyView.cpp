@@ -5,6 +5,7 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
 #include "data/text/TimeUtil.hpp"
+#include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "economy/energy/EnergyRefill.hpp"
 #include "engine/core/Engine.hpp"
@@ -25,7 +26,7 @@ constexpr const char* kContent = "Panel/content/";
 
 const LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
 
-bool videoReady() { return AddEnergyView::haveRewardAds && AddEnergyView::haveRewardAds(); }
+bool videoReady() { return ShowAwardADCommand::haveRewardAds(); }
 
 void setText(const GameObject& root, const std::string& path, const std::string& text) {
     if (auto* label = UiPath::get<UiText>(root, path)) label->setText(text);
@@ -164,11 +165,13 @@ void AddEnergyView::onAdvert() {
     if (!ready) Alert::create(LM::getText("noAdsForNow"), {}, {}, false);
     if (auto* button = UiPath::get<UiButton>(gameObject(), std::string(kContent) + "ad/Button"))
         button->setInteractable(false);
-    if (!ready || !showRewardAd) return;
+    if (!ready) return;
     Handle<AddEnergyView> self(this);
-    showRewardAd([self] {
-        if (self && !self->_destroyed) self->advertWatched();
-    });
+    ShowAwardADCommand::excute(
+        [self] {
+            if (self && !self->_destroyed) self->advertWatched();
+        },
+        0.0f);
 }
 
 void AddEnergyView::advertWatched() {

@@ -19,12 +19,6 @@ public:
     static constexpr float kCountdownStep = 1.0f;  // s between countdown redraws
     static constexpr int kMoneyTab = 2;            // the shop's coins and gems
 
-    // The rewarded video of the advert service, when the game has one: whether a video is
-    // loaded, and playing it with the reward to grant once watched. Without them the advert
-    // row stays hidden.
-    static inline std::function<bool()> haveRewardAds;
-    static inline std::function<void(std::function<void()> onReward)> showRewardAd;
-
     static AddEnergyView* instance() { return instance_.get(); }
     // Null while a popup is open.
     static AddEnergyView* create();

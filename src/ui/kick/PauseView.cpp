@@ -95,8 +95,7 @@ void PauseView::onSkipTuto() {
     engine().setTimeScale(1.0f);
     log::info("skip_tuto no_set_action");  // the analytics event
     UiSound::click();
-    if (AdMediationService* ads = AdMediationService::instance(); ads && !Cookie::noAds())
-        ads->ShowInterstitial();
+    if (!Cookie::noAds()) AdMediationService::Instance()->ShowInterstitial(nullptr);
     engine().destroy(&gameObject());
     // The career set-up starts when the career scene finds no career.
     DelayCall::call(

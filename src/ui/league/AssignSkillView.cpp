@@ -9,6 +9,7 @@
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/activity/EventView.hpp"
 #include "ui/league/SkillFaqView.hpp"
 #include "ui/league/SkillRender.hpp"
 #include "ui/widgets/TText.hpp"
@@ -147,8 +148,10 @@ void AssignSkillView::close() {
     if (_closing) return;
     _closing = true;
     Engine* e = &engine();
-    ScreenLeave::run(*this, kHideDuration, [e] {
-        if (!GameConfig::AUTO_PLAY()) e->loadScene(kCareerScene);
+    ScreenLeave::run(*this, kHideDuration, [e, toEvents = backToEventView] {
+        if (GameConfig::AUTO_PLAY()) return;
+        if (toEvents && EventView::open()) return;
+        e->loadScene(kCareerScene);
     });
 }
 

@@ -5,6 +5,7 @@
 // kCloseAfterLast after the last point, or kCloseWhenFull after showing a new level when every
 // skill is already full; closing (also by the back key) reloads the career scene, whose start
 // decides what is next, so the screen stays while points wait and a skill can still rise.
+// Opened after an event match, it returns to the events screen instead.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
@@ -25,6 +26,10 @@ public:
     static AssignSkillView* instance() { return instance_.get(); }
     // Opens the screen; null when one is open already.
     static AssignSkillView* create();
+
+    // Closing opens the events screen instead of reloading the career scene (set by the event
+    // result popup).
+    bool backToEventView = false;
 
     void refreshView();
     // Spends one point on skill dex (0 power .. 4 dribble); a tap while closing does nothing.

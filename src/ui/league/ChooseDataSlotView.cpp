@@ -10,9 +10,9 @@
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiText.hpp"
 #include "ui/league/ChooseFirstContractView.hpp"
+#include "ui/league/ConnectGPlayView.hpp"
 #include "ui/league/DataSlotRender.hpp"
 #include "ui/league/InitLeagueSession.hpp"
-#include "ui/league/LeagueMainView.hpp"
 #include "ui/start/StartPageView.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
 #include "ui/widgets/TText.hpp"
@@ -92,7 +92,7 @@ void ChooseDataSlotView::onSave(int slotDex) {
                                InitLeagueSession::playerName);
     CookieForLeague::setCurrentLeauge(slotDex);
     delayedCall(this, hideDuration, [this] {
-        LeagueMainView::create();
+        ConnectGPlayView::create();  // which goes on to the hub
         HandleMailCommand().excute(true);
         engine().destroy(&gameObject());
     });

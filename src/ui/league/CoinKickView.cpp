@@ -14,7 +14,6 @@
 #include "kick/session/StartAcademyCommand.hpp"
 #include "ui/academy/CoinKickLeaderboard.hpp"
 #include "ui/activity/ActivityView.hpp"
-#include "ui/league/LeagueMainView.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -128,8 +127,7 @@ void CoinKickView::close() {
     hide(true);
     Handle<GameObject> root(&gameObject());
     delayedCall(nullptr, kLeaveDelay, [root] {
-        // Until the activity hub exists, the way back leads to the career hub.
-        if (!ActivityView::create()) LeagueMainView::create();
+        ActivityView::create();  // or the gate, which leads on by itself
         if (GameObject* r = root.get()) Engine::current().destroy(r);
     });
 }

@@ -317,7 +317,7 @@ void ConfirmNextMatchView::back(bool withSound) {
     bool event = LeagueSession::instance().evo() && LeagueSession::instance().evo()->isEvent();
     leave();
     delayedCall(nullptr, kBackDelay, [event] {
-        if (!event || !EventView::create()) LeagueMainView::create();
+        if (!event || !EventView::open()) LeagueMainView::create();
     });
 }
 

@@ -11,6 +11,7 @@
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MoreView.hpp"
 #include "ui/league/SubmitScoreView.hpp"
+#include "ui/league/SumbitScoreHint.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -59,6 +60,11 @@ void LeagueHistoryView::awake() {
         btn->onClick.connect(this, [this] { close(); });
     if (auto* btn = UiPath::get<UiButton>(root, "Panel/top/scoreBtn"))
         btn->onClick.connect(this, [this] { submitScore(); });
+    if (GameObject* ring = UiPath::find(root, "Panel/top/scoreHint")) {
+        auto* hint = ring->addComponent<SumbitScoreHint>();
+        if (auto* btn = UiPath::get<UiButton>(root, "Panel/top/scoreBtn"))
+            btn->onClick.connect(hint, [hint] { hint->onClick(); });
+    }
     root.addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
     if (GameObject* view = UiPath::find(root, kPages)) {
         _pager = view->addComponent<ViewFlipper>();
@@ -129,7 +135,7 @@ void LeagueHistoryView::close() {
 
 void LeagueHistoryView::submitScore() {
     if (_closed) return;
-    if (!SubmitScoreView::create()) log::info("The career scores are not available here");
+    if (!SubmitScoreView::create()) log::error("The career scores screen could not be built");
 }
 
 }  // namespace brv

@@ -22,11 +22,11 @@
 #include "framework/ui/UIUtil.hpp"
 #include "ui/academy/CoinKickLeftTime.hpp"
 #include "ui/activity/ActivityView.hpp"
+#include "ui/activity/ShowWhenHaveActivity.hpp"
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/CanSeeTeamInfoHint.hpp"
-#include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
@@ -128,6 +128,8 @@ void LeagueMainView::awake() {
         wait->timeTxt = kick->find("timePill/timeTxt");
         wait->readyHint = kick->find("readyHint");
         wait->btn = kick;
+        if (GameObject* badge = kick->find("activityBadge"))
+            badge->addComponent<ShowWhenHaveActivity>();
     }
     if (GameObject* badge = UiPath::find(gameObject(), "Panel/btns/mailBtn/badge"))
         badge->addComponent<MailHint>();
@@ -318,8 +320,11 @@ void LeagueMainView::onLeaderBoard() {
     leaveThen([] { return LeagueAndCupInfoView::create() != nullptr; });
 }
 void LeagueMainView::onCoinKick() {
-    // Until the activity hub exists, its coin-kick entry is taken at once.
-    leaveThen([] { return ActivityView::create() || CoinKickView::create(); });
+    // Without a synchronised clock the gate opens instead, and brings back what fits.
+    leaveThen([] {
+        ActivityView::create();
+        return true;
+    });
 }
 void LeagueMainView::onTranster() {
     leaveThen([] { return ContractListView::create() != nullptr; });

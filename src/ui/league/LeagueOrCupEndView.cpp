@@ -9,10 +9,13 @@
 #include "data/tables/league/CupVO.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/text/LM.hpp"
+#include "economy/analytics/AM.hpp"
 #include "economy/gameservices/AchievementUtil.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/MatchDayInfo.hpp"
+#include "ui/share/SharedImage.hpp"
+#include "ui/share/TextScreenShotFrame.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -145,9 +148,9 @@ void LeagueOrCupEndView::start() {
     _outcome = outcomeOf(*evo);
     if (evo->isLeague()) {
         const auto& career = CookieForLeague::currentLeagueData();
-        log::info("seasonEnd {} {}", career->season, career->myLeagueIndex);  // analytics
+        AM::log("seasonEnd", std::to_string(career->season), career->myLeagueIndex, 0);
     } else {
-        log::info("cupEnd {} {}", evo->cupID, _outcome.place);  // analytics
+        AM::log("cupEnd", std::to_string(evo->cupID), std::to_string(_outcome.place), 0);
     }
     show(_outcome);
 }
@@ -183,13 +186,21 @@ void LeagueOrCupEndView::share() {
     startRoutine(shareImage(shareText(_outcome)));
 }
 
-// TODO: the text screenshot frame and the native share sheet are not built yet: the message
-// and caption are made and logged, and the button comes back a frame later, as it will once
-// the sheet has opened.
+// The result goes on a card of its own, which is drawn for one frame, taken as a picture and
+// removed; the picture is then handed on with the message.
 Routine LeagueOrCupEndView::shareImage(std::string message) {
-    std::string caption = LM::getText("seasonEndShareTitle");
-    co_await endOfFrame();
-    log::info("share \"{}\": {}", caption, message);
+    const std::string caption = LM::getText("seasonEndShareTitle");
+    Handle<TextScreenShotFrame> card(TextScreenShotFrame::create(caption, message));
+    co_await nextFrame();  // the card has been drawn
+    std::optional<RgbImage> image;
+    if (TextScreenShotFrame* c = card.get()) {
+        image = c->capture();
+        engine().destroy(&c->gameObject());
+    }
+    if (SharedImage::write(image ? &*image : nullptr))
+        SharedImage::share(message, caption);
+    else
+        SharedImage::sayFailed();
     co_await nextFrame();
     if (shareButton) shareButton->setInteractable(true);
     _sharing = false;

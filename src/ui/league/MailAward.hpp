@@ -9,13 +9,14 @@
 
 #include "data/career/LeagueStatusVO.hpp"
 #include "data/career/MailVO.hpp"
+#include "economy/gameservices/AchievementIDS.hpp"
 
 namespace brv {
 
 class MailAward {
 public:
     static constexpr float kReviewDelay = 1.0f;  // s of game time between the store page and coins
-    static constexpr const char* kGoldenBall = "achievement_golden_ball";
+    static constexpr const char* kGoldenBall = AchievementIDS::achievement_golden_ball;
 
     // The award buttons a mail shows.
     static bool hasCoins(const MailVO& mail) { return mail.awardCoins > 0; }

@@ -8,6 +8,7 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "economy/ads/AdMediationService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
 #include "engine/routine/Routine.hpp"
@@ -172,6 +173,7 @@ void MatchSimulateView::start() {
     _simulator->gtOfferRequested.connect(
         this, [this](const EncounterVO& fixture) { offerGoalAttempt(fixture); });
     _simulator->startMatch(evo.team1, evo.team2, evo.myTeam(), evo);
+    AdMediationService::Instance()->LoadInterstitial();  // for the break after the second half
     startRoutine(clock());
     engine().sceneLoaded.connect(this, [this](const std::string& scene) { onSceneLoaded(scene); });
     LeagueSession::instance().onItemViewShow.connect(this, [this] { onItemViewShow(); });
@@ -321,6 +323,7 @@ void MatchSimulateView::onGoal(const MatchEventVO& vo) {
 void MatchSimulateView::onFirstHalfEnd() { showContinue(LM::getText("secondHalf"), false, true); }
 
 void MatchSimulateView::onSecondHalfEnd() {
+    AdMediationService::Instance()->ShowInterstitial(nullptr);  // the screen goes on beneath
     bool extra = _simulator && _simulator->needEXMatch(evo);
     showContinue(LM::getText(extra ? "goET" : "continue"), true, false);
 }

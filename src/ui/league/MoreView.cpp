@@ -12,6 +12,7 @@
 #include "engine/services/PlatformServices.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/activity/EventView.hpp"
+#include "ui/activity/ShowWhenHaveEvent.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/ContractShortcut.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
@@ -55,6 +56,8 @@ MoreView* MoreView::create() {
         for (size_t i = 0; i < entries->childCount(); ++i)
             if (GameObject* face = entries->child(i)->find("Panel"))
                 face->addComponent<FBSocreRenderEffect>();
+    if (GameObject* badge = UiPath::find(*root, "Panel/btns/eventBtn/Panel/badge"))
+        badge->addComponent<ShowWhenHaveEvent>();
     if (GameObject* polish = UiPath::find(*root, "Panel/btns/polishBtn"))
         polish->addComponent<ShowWhenPolish>()->needShowWHenPolish = true;
     return root->addComponent<MoreView>();
@@ -127,13 +130,14 @@ void MoreView::onGPlay() {
         log::warn("Google play service is not exists");
         return;
     }
-    if (services->isAuthenticated()) {
+    if (services->isReady()) {
         AchievementUtil::show();
         return;
     }
     unsubscribeGPlay();  // held once, however often the button is tapped
     _gplay = services;
-    _gplaySubscription = services->onConnectSuccess.connect(this, [this] { onCoonectGPlay(); });
+    _gplaySubscription =
+        services->OnConnectSuccessHandler.connect(this, [this] { onCoonectGPlay(); });
     services->Authenticate();
 }
 
@@ -145,7 +149,7 @@ void MoreView::onCoonectGPlay() {
 
 void MoreView::unsubscribeGPlay() {
     if (GPlayService* services = _gplay.get(); services && _gplaySubscription >= 0)
-        services->onConnectSuccess.disconnect(_gplaySubscription);
+        services->OnConnectSuccessHandler.disconnect(_gplaySubscription);
     _gplay.reset();
     _gplaySubscription = -1;
 }
@@ -183,7 +187,7 @@ void MoreView::onEvent() {
         GameHint::create(LM::getText("eventLevelNeed", {std::to_string(kEventLevel)}), kRed);
         return;
     }
-    leaveThen([] { orMenu(EventView::create() != nullptr); });
+    leaveThen([] { orMenu(EventView::open()); });
 }
 
 void MoreView::onBack() {

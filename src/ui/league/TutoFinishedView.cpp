@@ -34,8 +34,7 @@ void TutoFinishedView::onOk() {
     if (_hiding) return;
     _hiding = true;
     UiSound::click();
-    if (AdMediationService* ads = AdMediationService::instance(); ads && !Cookie::noAds())
-        ads->ShowInterstitial();
+    if (!Cookie::noAds()) AdMediationService::Instance()->ShowInterstitial(nullptr);
     engine().destroy(&gameObject());
     DelayCall::call([] { go(); }, kGoDelay);
 }

@@ -24,13 +24,21 @@ public:
     static void install(std::unique_ptr<ReplayGallery> gallery);
 };
 
-// TODO: stands in until the cloud gallery is built: it takes nothing and says so.
+// No gallery at all (a game that installs none): it takes nothing and says so.
 class NoReplayGallery : public ReplayGallery {
 public:
     Answer like(const std::string&) override { return Answer::NotAvailable; }
     Answer openUpload(const std::string&, std::function<void()>) override {
         return Answer::NotAvailable;
     }
+};
+
+// The online gallery through AWSManager and the upload form; not available while the service
+// has no store behind it.
+class CloudReplayGallery : public ReplayGallery {
+public:
+    Answer like(const std::string& galleryName) override;
+    Answer openUpload(const std::string& replayFile, std::function<void()> onClose) override;
 };
 
 }  // namespace brv

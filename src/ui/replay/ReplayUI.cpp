@@ -5,6 +5,7 @@
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/ui/UiBackend.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/referee/CheckIsGameOver.hpp"
 #include "kick/session/GameSession.hpp"
@@ -17,6 +18,8 @@
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayGallery.hpp"
 #include "ui/replay/SwithReplayCamHint.hpp"
+#include "ui/share/ScreenShotFrame.hpp"
+#include "ui/share/ShareScreenShotView.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -288,15 +291,18 @@ void ReplayUI::onScreenShot() {
     UiSound::play("screenShot");
 }
 
-// TODO: the screenshot frame and the share screen are not built yet: the controls step aside
-// for one drawn frame, as they will for the capture, and come back.
+// The picture has the viewfinder over the replay and none of the controls; they come back a
+// frame after the share view has opened over them.
 Routine ReplayUI::screenShot() {
     pause();
+    Handle<GameObject> frame(ScreenShotFrame::create());
     GameObject* c = _canvas.get();
     if (c) c->setActive(false);
-    co_await nextFrame();
+    co_await nextFrame();  // drawn without the controls
+    ShareScreenShotView::create(engine().ui().capture());
     co_await nextFrame();
     if ((c = _canvas.get())) c->setActive(true);
+    if (GameObject* f = frame.get()) engine().destroy(f);
     shotScreenCor = -1;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/league/AddReplaySlotsView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/replay/ReplayAllControler.hpp"
+#include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayRender.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiCanvas.hpp"
@@ -153,10 +154,9 @@ void ReplayView::onClose() {
     leaveThen([] { LeagueMainView::create(); });
 }
 
-// TODO: the online gallery screen is not built yet: the list closes to the career hub.
 void ReplayView::onCloud() {
     UiSound::play("selectSomething");
-    leaveThen([] { LeagueMainView::create(); });
+    leaveThen([] { ReplayCloudView::create(); });
 }
 
 void ReplayView::leaveThen(void (*next)()) {

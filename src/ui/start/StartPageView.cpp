@@ -91,8 +91,7 @@ void StartPageView::start() {
         log::info("game_first_start");  // the analytics event of a first start
         Cookie::setGameFirstStart(true);
     }
-    if (AdMediationService* ads = AdMediationService::instance())
-        ads->SetInterstitialEnabled(!Cookie::noAds());
+    AdMediationService::Instance()->SetInterstitialEnabled(!Cookie::noAds());
 }
 
 void StartPageView::onDestroy() {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "career/session/LeagueSession.hpp"
-#include "economy/ads/ShowAwardADCommand.hpp"
 #include "kick/camera/ACam.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/setup/InitScene.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ScriptedAdNetwork.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/kick/KickOverScreens.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
@@ -21,15 +21,6 @@ namespace brv::test {
 namespace {
 
 constexpr int kAcademyLevel = 3;
-
-// An advert service whose video is always ready; each play keeps its reward for the test.
-struct HeldAds final : ShowAwardADCommand::Provider {
-    std::vector<std::function<void()>>* rewards;
-    explicit HeldAds(std::vector<std::function<void()>>& r) : rewards(&r) {}
-    bool loaded = true;
-    bool ready() const override { return loaded; }
-    void play(std::function<void()> onReward) override { rewards->push_back(onReward); }
-};
 
 class RewindTest : public KickOverScreens {
 protected:
@@ -187,7 +178,6 @@ TEST_F(RewindTest, AnAcademyRewindFillsTheLivesAndKeepsTheRunAtItsLevel) {
 }
 
 TEST_F(RewindTest, TheAdvertRewindWaitsForItsRewardAndIgnoresOneThatComesTooLate) {
-    std::vector<std::function<void()>> rewards;
     auto loseLastLife = [this] {
         play(GameMode::ACADEMY, kAcademyLevel);
         session().setLife(1);
@@ -199,27 +189,26 @@ TEST_F(RewindTest, TheAdvertRewindWaitsForItsRewardAndIgnoresOneThatComesTooLate
     LeagueSession::instance().isPracticeForCoinKick = true;
     EXPECT_EQ(loseLastLife(), nullptr) << "no advert ready: the practice run ends";
 
-    auto ads = std::make_unique<HeldAds>(rewards);
-    HeldAds* service = ads.get();
-    ShowAwardADCommand::install(std::move(ads));
+    ScriptedAdNetwork& ads = ScriptedAdNetwork::install();
     RewindByAdsView* view = loseLastLife();
     ASSERT_NE(view, nullptr) << "the lost practice run offers an advert";
     driver->screenshot("rewind_by_ads_view");
-    service->loaded = false;  // the advert has gone stale: the button does nothing
+    ads.rewardedReady = false;  // the advert has gone stale: the button does nothing
     view->tryAgainForAcademy();
-    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(ads.rewardedShows, 0);
     engine.runFor(0.3f);
     EXPECT_GT(view->barValue(), 0.0f) << "the countdown runs on";
-    service->loaded = true;
+    ads.rewardedReady = true;
     EXPECT_TRUE(driver->tap("RewindByAdsView/Panel/btns/adsBtn"));
     view->tryAgainForAcademy();  // a second tap plays no second advert
-    ASSERT_EQ(rewards.size(), 1u);
+    ASSERT_EQ(ads.rewardedShows, 1);
     const float stopped = view->barValue();
     engine.runFor(3.0f);
     EXPECT_FLOAT_EQ(view->barValue(), stopped) << "the bar waits while the advert plays";
     EXPECT_FALSE(referee().resultShown);
 
-    rewards.front()();
+    ads.watchToEnd();
+    engine.step();
     EXPECT_EQ(GameSession::retryTime, 1);
     EXPECT_EQ(GameSession::instance->life(), GameSession::maxLife());
     ASSERT_TRUE(kickReloaded());
@@ -227,17 +216,18 @@ TEST_F(RewindTest, TheAdvertRewindWaitsForItsRewardAndIgnoresOneThatComesTooLate
 
     // An advert closed without its reward leaves only giving up; a reward after it is ignored.
     session().setLife(0);
-    rewards.clear();
     view = RewindByAdsView::create();
     driver->frames(2);
     view->tryAgainForAcademy();
     view->onCancel();
     driver->frames(2);
     EXPECT_FALSE(engine.findObjectsOfType<ArcadeResultView>().empty()) << "the run's result";
-    rewards.front()();
+    ASSERT_EQ(ads.rewardedShows, 2);
+    ads.watchToEnd();
+    engine.step();
     EXPECT_EQ(GameSession::retryTime, 1);
     EXPECT_EQ(GameSession::instance->life(), 0);
-    ShowAwardADCommand::install(nullptr);
+    AdNetwork::install(nullptr);
     LeagueSession::instance().isPracticeForCoinKick = false;
 }
 

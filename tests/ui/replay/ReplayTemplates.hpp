@@ -1,6 +1,7 @@
 #pragma once
 // The replay screens' templates in memory, laid out as the shipped ones: the controls, the
-// list and its row, the slot offer, and what they open (toasts, dialogs, loading overlay).
+// list and its row, the slot offer, and what they open (toasts, dialogs, loading overlay, the
+// screenshot's viewfinder and share view).
 
 #include <memory>
 
@@ -12,6 +13,8 @@
 #include "ui/replay/ReplayRender.hpp"
 #include "ui/replay/ReplayUI.hpp"
 #include "ui/replay/ReplayView.hpp"
+#include "ui/share/ScreenShotFrame.hpp"
+#include "ui/share/ShareScreenShotView.hpp"
 
 namespace brv::test {
 
@@ -52,6 +55,13 @@ inline std::unique_ptr<MemoryUiBackend> replayTemplates() {
                                {text("timeTxt"), item("bg"), item("leagueInfo", {text("Text")}),
                                 item("control", {button("playBtn"), button("delBtn")})})},
                          0, 0, 600, 108));
+    ui->addTemplate(ScreenShotFrame::kTemplate, item("ScreenShotFrame"));
+    ui->addTemplate(ShareScreenShotView::kTemplate,
+                    item("ShareScreenShotView",
+                         {item("Panel", {item("mask"), item("shot"),
+                                         item("btns", {item("close", {button("closeBtn")}),
+                                                       item("save", {button("saveBtn")}),
+                                                       item("share", {button("shareBtn")})})})}));
     ui->addTemplate("ui/Alert", dialog("Alert"));
     ui->addTemplate("ui/GameHint", item("GameHint", {item("Panel", {text("Text")}, 600, 80)}));
     ui->addTemplate("ui/StageLoading", item("StageLoading", {text("txt")}));

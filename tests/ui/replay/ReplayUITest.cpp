@@ -21,6 +21,9 @@
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayTemplates.hpp"
 #include "ui/replay/ReplayUI.hpp"
+#include "ui/share/ShareScreenShotView.hpp"
+#include "ui/share/SharedImage.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv::test {
 namespace {
@@ -188,6 +191,33 @@ TEST(ReplayUI, ASaveThatFailsGivesTheButtonBack) {
     EXPECT_TRUE(ui.saveBtn->interactable());
     EXPECT_FALSE(ReplayManager::data->saved);
     EXPECT_EQ(s.hint(), LM::getText("saveFail"));
+}
+
+// Without a window there is no picture: the share view opens empty and says so, and nothing
+// claims a saved picture; the controls and the replay's pause come back as after a real shot.
+TEST(ReplayUI, AScreenshotWithoutAWindowIsNeverReportedSaved) {
+    Controls s;
+    ReplayUI& ui = s.open();
+    LogCapture log;
+    s.raise("bar/btns/shotBtn", "clicked");
+    s.engine.runFrames(1);
+    EXPECT_NE(s.engine.find("ScreenShotFrame"), nullptr) << "the viewfinder is up";
+    EXPECT_FALSE(ui.canvas()->activeSelf()) << "the controls step aside";
+    s.engine.runFrames(3);
+    auto* view = s.engine.findObjectOfType<ShareScreenShotView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->written());
+    EXPECT_TRUE(ui.canvas()->activeSelf());
+    EXPECT_EQ(s.engine.find("ScreenShotFrame"), nullptr);
+    EXPECT_TRUE(ReplayManager::instance->paused);
+    EXPECT_FALSE(std::filesystem::exists(s.folder.dataDir / SharedImage::kFileName));
+
+    view->saveToLocal();
+    s.engine.runFrames(2);
+    EXPECT_EQ(Alert::instance(), nullptr) << "no saved-picture confirmation";
+    EXPECT_EQ(s.hint(), LM::getText("shareFailed"));
+    EXPECT_TRUE(log.hasError("no picture"));
+    EXPECT_EQ(ui.shotScreenCor, -1) << "another shot may be taken";
 }
 
 TEST(ReplayUI, UploadingNeedsLevelFiveAndTheGalleryIsNotThereYet) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "economy/gameservices/AchievementIDS.hpp"
 #include "economy/gameservices/AchievementUtil.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
@@ -48,7 +49,7 @@ void EnemeyPlayerSadAI::react() {
     _needUpdate = false;
     if (_isBadGuy) {
         startRoutine(ownGoal());
-        AchievementUtil::unlock(AchievementUtil::kOwnGoal);
+        AchievementUtil::unlock(AchievementIDS::achievement_own_goal);
     } else if (_needWalk) {
         _walkDir = ReactionMotion::walkDir(kSlant);
         if (auto* body = gameObject().getComponent<BasePlayer>()) body->walk();

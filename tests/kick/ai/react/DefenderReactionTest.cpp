@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "ReactionField.hpp"
-#include "economy/gameservices/AchievementUtil.hpp"
+#include "economy/gameservices/AchievementIDS.hpp"
 #include "kick/ai/defender/EnemeyPlayerHappyAI.hpp"
 #include "kick/ai/defender/EnemeyPlayerSadAI.hpp"
 #include "kick/ai/defender/EnemeykickBallAfterGoalAI.hpp"
 #include "kick/ai/defender/SetEnemeyAIWhenGoalCommand.hpp"
 #include "kick/ai/friend/PlayerRestAI.hpp"
 #include "kick/level/LevelData.hpp"
+#include "support/ReportedAchievements.hpp"
 
 namespace brv::test {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(Defenders, TooLateOrBallOutOfTheNetGivesUpAtOnce) {
 }
 
 TEST_F(Defenders, OwnGoalScorerTurnsToTheBallInDismayAndUnlocksTheAchievementOnce) {
-    AchievementUtil::unlocked().clear();
+    ReportedAchievements& reported = ReportedAchievements::install();
     r.f.place({2, 0.11f, 51});
     GameObject* d = r.figure({-2, 0, 46}, false, {0, 0, -1});
     GameObject* other = r.figure({4, 0, 44}, false);
@@ -94,9 +95,7 @@ TEST_F(Defenders, OwnGoalScorerTurnsToTheBallInDismayAndUnlocksTheAchievementOnc
     const glm::vec3 toBall = r.f.pos() - d->transform().position();
     EXPECT_GT(glm::dot(glm::normalize(glm::vec3(toBall.x, 0, toBall.z)), d->transform().forward()),
               0.95f);
-    EXPECT_EQ(AchievementUtil::unlocked(),
-              std::vector<std::string>{std::string(AchievementUtil::kOwnGoal)});
-    AchievementUtil::unlocked().clear();
+    EXPECT_EQ(reported.unlocked(), std::vector<std::string>{AchievementIDS::achievement_own_goal});
 }
 
 TEST_F(Defenders, AfterAFailedAttemptOnlyOneApplaudsTheKeeper) {

@@ -1,0 +1,40 @@
+#pragma once
+// The full-screen offer to sign in to the game services, shown once a new career has been saved
+// into its slot. OK signs in and, when that works, moves on; a failed sign-in says so and the
+// offer stays. Cancel, or a player already signed in, moves on at once. Moving on opens the
+// career hub, once.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Lifetime.hpp"
+
+namespace brv {
+
+class GPlayService;
+
+class ConnectGPlayView : public Component {
+public:
+    static constexpr const char* kTemplate = "ui/league/ConnectGPlayView";
+
+    static ConnectGPlayView* create();
+
+    void onOk();
+    void onCancel();
+    bool hidden() const { return _hide; }
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void onConnected(bool success);
+    void unsubscribe();
+    void moveOn();
+
+    bool _hide = false;
+    Handle<GPlayService> _service;
+    int _onSuccess = -1;
+    int _onFail = -1;
+};
+
+}  // namespace brv

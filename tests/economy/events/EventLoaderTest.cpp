@@ -1,0 +1,136 @@
+// The events download against a real HTTP server on loopback through the game's web client:
+// a good file fills the table; a refused connection, a time-out, an error status, a cut-off or
+// huge answer and a file that does not read each leave it as it was, end the attempt with the
+// callback, and never hold up a frame. Without an address the shipped copy serves.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "EventsFixture.hpp"
+#include "economy/events/EventLoader.hpp"
+#include "engine/services/Settings.hpp"
+#include "platform/LoopbackHttpServer.hpp"
+#include "platform/web/CurlWebClient.hpp"
+#include "support/ExpectLog.hpp"
+
+namespace brv::test {
+namespace {
+
+namespace ch = std::chrono;
+
+class EventDownload : public EventsTest {
+protected:
+    static HttpReply route(const HttpRequestSeen& r) {
+        const std::string good = eventsFile(eventXml("fresh") + eventXml("second"));
+        if (r.target.starts_with("/good")) return {200, good, {}, 0};
+        if (r.target.starts_with("/slow")) return {200, good, {}, 3000};
+        if (r.target.starts_with("/status")) return {500, good, {}, 0};
+        if (r.target.starts_with("/cut")) return {200, good, {}, 0, good.size() / 2};
+        if (r.target.starts_with("/huge"))
+            return {200, eventsFile(std::string(EventLoader::kMaxBodyBytes, ' ')), {}, 0};
+        if (r.target.starts_with("/bad"))
+            return {200, eventsFile(eventXml("x")) + "</Events>", {}, 0};
+        return {404, "", {}, 0};
+    }
+
+    EventDownload() {
+        engine.setWeb(std::make_unique<CurlWebClient>(engine));
+        table().initData(eventsFile(eventXml("old")));
+    }
+    EventLoader& loader(const std::string& address) {
+        engine.settings().setString(EventLoader::kUrlSetting, address);
+        EventLoader& made = EventLoader::create();
+        made.timeOutSeconds = 0.5f;
+        return made;
+    }
+    // Steps the engine in real time until the condition holds; the longest frame is kept.
+    bool pump(const std::function<bool()>& condition, double seconds) {
+        auto deadline = ch::steady_clock::now() + ch::duration<double>(seconds);
+        while (!condition()) {
+            if (ch::steady_clock::now() > deadline) return false;
+            auto start = ch::steady_clock::now();
+            engine.step();
+            longestFrame = std::max(longestFrame, ch::steady_clock::now() - start);
+            std::this_thread::sleep_for(ch::milliseconds(2));
+        }
+        return true;
+    }
+
+    LoopbackHttpServer server{route};
+    ch::steady_clock::duration longestFrame{};
+};
+
+TEST_F(EventDownload, AGoodFileReplacesTheTableAtLaunch) {
+    EventLoader& events = loader(server.url("/good.xml"));
+    int calls = 0;
+    events.retry([&] { ++calls; });  // before its first frame: the launch download follows
+    ASSERT_TRUE(pump([&] { return table().getEventVO("fresh") != nullptr; }, 5));
+    pump([&] { return !events.loading(); }, 5);
+    EXPECT_EQ(table().getEventList().size(), 2u);
+    EXPECT_EQ(table().getEventVO("old"), nullptr);
+    EXPECT_EQ(calls, 1);
+    // The download stopped by the launch one was dropped; each asks past caches.
+    for (const HttpRequestSeen& seen : server.seen())
+        EXPECT_TRUE(seen.target.starts_with("/good.xml?ran=")) << seen.target;
+}
+
+TEST_F(EventDownload, EveryFailureKeepsTheTableAndEndsTheAttempt) {
+    const std::string failing[] = {"http://127.0.0.1:1/events.xml",
+                                   server.url("/slow"),
+                                   server.url("/status"),
+                                   server.url("/cut"),
+                                   server.url("/huge"),
+                                   server.url("/bad")};
+    for (const std::string& address : failing) {
+        LogCapture log;
+        EventLoader& events = loader(address);
+        engine.step();  // the launch download
+        bool ended = false;
+        events.retry([&] { ended = true; });
+        ASSERT_TRUE(pump([&] { return ended; }, 5)) << address;
+        EXPECT_FALSE(events.loading()) << address;
+        EXPECT_TRUE(table().inited()) << address;
+        ASSERT_EQ(table().getEventList().size(), 1u) << address;
+        EXPECT_NE(table().getEventVO("old"), nullptr) << address;
+        engine.destroy(&events.gameObject());
+        engine.step();
+    }
+    EXPECT_LT(longestFrame, ch::milliseconds(100)) << "no frame waits for the network";
+}
+
+TEST_F(EventDownload, WithoutAnAddressTheShippedCopyServesWithNoRequest) {
+    EventLoader& events = loader("");
+    EXPECT_TRUE(events.loadLocalData);
+    bool ended = false;
+    events.retry([&] { ended = true; });
+    EXPECT_TRUE(ended);
+    EXPECT_GE(table().getEventList().size(), 3u);
+    EXPECT_TRUE(server.seen().empty());
+}
+
+TEST_F(EventDownload, ALoaderDestroyedMidDownloadDropsItsAnswer) {
+    EventLoader& events = loader(server.url("/slow"));
+    engine.step();
+    bool ended = false;
+    events.retry([&] { ended = true; });
+    engine.destroy(&events.gameObject());
+    engine.step();
+    EXPECT_EQ(EventLoader::instance(), nullptr);
+    EventLoader::create().timeOutSeconds = 0.5f;  // a new one starts its own download
+    EXPECT_EQ(engine.findObjectsOfType<EventLoader>().size(), 1u);
+    pump([] { return false; }, 0.3);
+    EXPECT_FALSE(ended);
+    EXPECT_NE(table().getEventVO("old"), nullptr);
+}
+
+TEST_F(EventDownload, ASecondLoaderRemovesItself) {
+    EventLoader& first = loader("");
+    GameObject::create("second")->addComponent<EventLoader>();
+    engine.runFrames(2);
+    EXPECT_EQ(engine.findObjectsOfType<EventLoader>().size(), 1u);
+    EXPECT_EQ(EventLoader::instance(), &first);
+}
+
+}  // namespace
+}  // namespace brv::test
