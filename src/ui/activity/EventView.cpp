@@ -47,12 +47,6 @@ void fadeOut(const Component& owner, GameObject* object, float duration) {
 
 EventView* EventView::create() {
     if (!clockReady()) {
-        // One gate at a time, however often the player asks.
-        if (ConnectInternetView::instance()) return nullptr;
-        ConnectInternetView::create([] {
-            if (clockReady() && create()) return;
-            LeagueMainView::create();
-        });
         openGate();
         return nullptr;
     }

@@ -31,10 +31,8 @@ void ConnectGPlayView::awake() {
 }
 
 void ConnectGPlayView::start() {
-    // Signed in already, or no game services at all to sign in to: the career goes on.
     GPlayService* service = GPlayService::instance();
     if (!service || service->isReady()) {
-        moveOn();
         moveOn();  // nothing to offer
         return;
     }
