@@ -208,9 +208,6 @@ protected:
         createCareerToSlots(player, againFromTheSlots);
         if (HasFatalFailure()) return;
         tap("ChooseDataSlotView/Panel/slots/slot0");
-        // A new career first offers to sign in to the game services; not now.
-        arrive("game_services", "ConnectGPlayView/Panel/btns/cancelBtn");
-        tap("ConnectGPlayView/Panel/btns/cancelBtn");
         atHub("hub_new");
         ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
         EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, clubId_);
