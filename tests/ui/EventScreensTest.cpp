@@ -20,6 +20,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/HubCareer.hpp"
+#include "ui/activity/ActivityView.hpp"
 #include "ui/activity/EventRender.hpp"
 #include "ui/activity/EventView.hpp"
 #include "ui/event/EventMatchResultView.hpp"
@@ -211,7 +212,7 @@ TEST_F(EventScreensTest, RetryWaitsForTheDownloadAndAClosedScreenIgnoresTheAnswe
     held.answer("<Events>" + event("later", "2027.1.1") + "</Events>");
     driver->frames(3);
     EXPECT_NE(EventConfProxy::instance().getEventVO("later"), nullptr);
-    EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);
+    EXPECT_EQ(engine.findObjectsOfType<ActivityView>().size(), 1u) << "back to the activities";
 }
 
 TEST_F(EventScreensTest, AnEventThatClosesOnScreenLeavesTheList) {

@@ -40,10 +40,10 @@ inline std::unique_ptr<MemoryUiBackend> galleryTemplates() {
                          {item("Panel", {node("nameTxt", {UiKind::InputField}),
                                          node("descTxt", {UiKind::InputField}), button("uploadBtn"),
                                          button("closeBtn"), item("loading")})}));
-    ui->addTemplate(
-        ConnectInternetView::kTemplate,
-        item("ConnectInternetView",
-             {item("Panel", {item("Panel", {text("Text")}), item("btns", {button("Button")})})}));
+    ui->addTemplate(ConnectInternetView::kTemplate,
+                    item("ConnectInternetView",
+                         {item("Panel", {item("Panel", {text("Text")}),
+                                         item("btns", {button("Button")}), button("closeBtn")})}));
     return ui;
 }
 
