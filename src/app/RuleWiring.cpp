@@ -9,7 +9,6 @@
 #include "career/round/RoundScreens.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
-#include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/gameservices/AchievementUtil.hpp"
 #include "economy/gameservices/LocalGameServices.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
@@ -37,10 +36,7 @@ void RuleWiring::connect() {
     KickSceneLink::install(std::make_unique<LeagueKickLink>());
     KickSceneScreens::install(std::make_unique<KickScreens>());
     AttemptRecording::install(std::make_unique<ReplayRecording>());
-    ShowAwardADCommand::openLoading = [] { ADLoadingView::create(); };
-    ShowAwardADCommand::closeLoading = [] {
-        if (ADLoadingView* overlay = ADLoadingView::instance()) overlay->destroy();
-    };
+    ADLoadingView::attachToAdverts();
     CareerAchievements::wire(
         [](const std::string& id) { AchievementUtil::unlock(id); },
         [](const std::string& id, int num) { AchievementUtil::increase(id, num); });
@@ -50,7 +46,6 @@ void RuleWiring::connect() {
              LocalLeaderboardView::create(board, best);
          }});
     ReplayGallery::install(std::make_unique<CloudReplayGallery>());
-    ADLoadingView::attachToAdverts();
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
         Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);

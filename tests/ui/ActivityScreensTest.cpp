@@ -11,7 +11,6 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/save/SaveLeagueThread.hpp"
 #include "data/text/LM.hpp"
-#include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/clock/DailyCooldown.hpp"
 #include "economy/clock/GMTTimer.hpp"
 #include "economy/clock/ServerClock.hpp"

@@ -213,6 +213,7 @@ TEST_F(EventScreensTest, RetryWaitsForTheDownloadAndAClosedScreenIgnoresTheAnswe
     driver->frames(3);
     EXPECT_NE(EventConfProxy::instance().getEventVO("later"), nullptr);
     EXPECT_EQ(engine.findObjectsOfType<ActivityView>().size(), 1u) << "back to the activities";
+    EXPECT_EQ(engine.findObjectsOfType<ActivityView>().size(), 1u) << "closing leads there";
 }
 
 TEST_F(EventScreensTest, AnEventThatClosesOnScreenLeavesTheList) {
@@ -274,9 +275,10 @@ TEST_F(EventScreensTest, WithoutTheServerTimeTheGateOpensAndGivesWayToTheHub) {
     ASSERT_TRUE(driver->waitForFullScale("ConnectInternetView/Panel"));
     EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
     EXPECT_TRUE(driver->screenshot("events_gate"));
+    driver->frames(30);
     ASSERT_TRUE(driver->tap("ConnectInternetView/Panel/closeBtn"));
     waitSeconds(1.0f);
-    EXPECT_EQ(ConnectInternetView::instance(), nullptr);
+    EXPECT_EQ(engine.find("ConnectInternetView"), nullptr);
     EXPECT_EQ(EventView::instance(), nullptr);
     EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);
 }
@@ -391,7 +393,7 @@ TEST_F(EventResultTest, EveryScreenReadsInEveryLanguage) {
     inEveryLook(engine, *host, *driver, "events_gate", [&]() -> GameObject* {
         EventView::create();
         return driver->waitForFullScale("ConnectInternetView/Panel")
-                   ? &ConnectInternetView::instance()->gameObject()
+                   ? engine.find("ConnectInternetView")
                    : nullptr;
     });
 }

@@ -1,8 +1,8 @@
 // The coin-kick practice's advert rewind in a real window, played by touch with the desktop's
 // house card as the advert, at the three portrait shapes: a run that loses its last life is
 // offered a video, the card watched to the end gives full lives at the same level, and a card
-// closed early gives nothing, so the run ends. Saves advert_offer_<shape>.png and
-// advert_card_<shape>.png.
+// closed early gives nothing, so the run ends. Saves advert_offer_, advert_card_ and
+// advert_card2_<shape>.png.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -83,6 +83,8 @@ TEST_P(AdvertRewindWindow, AWatchedCardRewindsThePracticeRunAndAClosedOneEndsIt)
     ASSERT_TRUE(driver.tap(kAdsBtn, Pointer::Touch));
     ASSERT_TRUE(driver.waitFor("HouseAdView/Panel/top/closeBtn"));
     driver.frames(60);
+    EXPECT_TRUE(driver.expectNoVisibleText("UD-"));
+    driver.screenshot(std::string("advert_card2_") + shape.name);  // the next house pitch
     ASSERT_TRUE(driver.tap("HouseAdView/Panel/top/closeBtn", Pointer::Touch));
     driver.frames(2);
     EXPECT_EQ(HouseAdView::instance(), nullptr);
