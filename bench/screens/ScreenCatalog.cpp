@@ -149,21 +149,21 @@ public:
     bool isReady() const override { return true; }
     double nowServerSeconds() const override { return GMTTimer::nowLocalSeconds(); }
 };
-// The shipped events read, under a server clock that is synchronised at the start of 2027.
-void shippedEvents() {
-    struct Synchronised final : ServerClock {
-        bool isReady() const override { return true; }
-        double nowServerSeconds() const override { return 1798761600.0; }
-    };
-    static const Synchronised clock;
+
+// Opens a screen of the shipped events, which opens only on a synchronised clock: one stands
+// in while it is built.
+bool withShippedEvents(const std::function<bool()>& open) {
+    static const SynchronisedClock clock;
     ServerClock::install(&clock);
     if (auto text = Resources::current().text(EventLoader::kLocalResource))
         EventConfProxy::instance().initData(*text);
+    const bool opened = open();
+    ServerClock::uninstall(&clock);
+    return opened;
 }
 
 // The first shipped event won 2-0 at home, as its match leaves it for the result popup.
 MatchResult eventWon() {
-    shippedEvents();
     const auto& list = EventConfProxy::instance().getEventList();
     MatchResult result;
     if (list.empty()) return result;
@@ -323,14 +323,12 @@ const std::vector<ScreenEntry>& screenCatalog() {
              RgbImage shot{90, 160, std::vector<uint8_t>(90 * 160 * 3, 128)};
              return ShareScreenShotView::create(std::move(shot)) != nullptr;
          }},
-        {EventView::kTemplate,
-         [] {
-             shippedEvents();
-             return EventView::create() != nullptr;
-         }},
+        {EventView::kTemplate, [] { return withShippedEvents(opens<EventView>()); }},
         {EventMatchResultView::kTemplate,
-         [] { return EventMatchResultView::create(eventWon()) != nullptr; }},
-        {ConnectInternetView::kTemplate, opens<ConnectInternetView>(nullptr)},
+         [] {
+             return withShippedEvents(
+                 [] { return EventMatchResultView::create(eventWon()) != nullptr; });
+         }},
     };
     return screens;
 }

@@ -22,6 +22,9 @@ public:
     bool answersSignIn = true;  // false: a sign-in never ends
     bool signInSucceeds = true;
     int signIns = 0;
+    bool scoresSucceed = true;
+    bool holdScoreAnswers = false;  // true: the answers wait in heldScoreAnswers
+    std::vector<Done> heldScoreAnswers;
 
     // Puts a service over these records in the engine; the records live as long as it does.
     static ReportedAchievements& install(bool signedIn = true) {
@@ -49,7 +52,11 @@ public:
     bool signedIn() const override { return signedIn_; }
     void submitScore(const std::string& board, int64_t score, Done done) override {
         scores.emplace_back(board, score);
-        if (done) done(true);
+        if (holdScoreAnswers) {
+            heldScoreAnswers.push_back(std::move(done));
+        } else if (done) {
+            done(scoresSucceed);
+        }
     }
     void reportProgress(const std::string& id, double percent, Done done) override {
         reports.emplace_back(id, percent);

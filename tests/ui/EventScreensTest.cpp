@@ -20,6 +20,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/HubCareer.hpp"
+#include "ui/activity/ActivityView.hpp"
 #include "ui/activity/EventRender.hpp"
 #include "ui/activity/EventView.hpp"
 #include "ui/event/EventMatchResultView.hpp"
@@ -211,7 +212,8 @@ TEST_F(EventScreensTest, RetryWaitsForTheDownloadAndAClosedScreenIgnoresTheAnswe
     held.answer("<Events>" + event("later", "2027.1.1") + "</Events>");
     driver->frames(3);
     EXPECT_NE(EventConfProxy::instance().getEventVO("later"), nullptr);
-    EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);
+    EXPECT_EQ(engine.findObjectsOfType<ActivityView>().size(), 1u) << "back to the activities";
+    EXPECT_EQ(engine.findObjectsOfType<ActivityView>().size(), 1u) << "closing leads there";
 }
 
 TEST_F(EventScreensTest, AnEventThatClosesOnScreenLeavesTheList) {
@@ -273,9 +275,10 @@ TEST_F(EventScreensTest, WithoutTheServerTimeTheGateOpensAndGivesWayToTheHub) {
     ASSERT_TRUE(driver->waitForFullScale("ConnectInternetView/Panel"));
     EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
     EXPECT_TRUE(driver->screenshot("events_gate"));
+    driver->frames(30);
     ASSERT_TRUE(driver->tap("ConnectInternetView/Panel/closeBtn"));
     waitSeconds(1.0f);
-    EXPECT_EQ(ConnectInternetView::instance(), nullptr);
+    EXPECT_EQ(engine.find("ConnectInternetView"), nullptr);
     EXPECT_EQ(EventView::instance(), nullptr);
     EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);
 }
@@ -390,7 +393,7 @@ TEST_F(EventResultTest, EveryScreenReadsInEveryLanguage) {
     inEveryLook(engine, *host, *driver, "events_gate", [&]() -> GameObject* {
         EventView::create();
         return driver->waitForFullScale("ConnectInternetView/Panel")
-                   ? &ConnectInternetView::instance()->gameObject()
+                   ? engine.find("ConnectInternetView")
                    : nullptr;
     });
 }

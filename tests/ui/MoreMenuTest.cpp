@@ -25,7 +25,6 @@
 #include "support/ReportedAchievements.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/CanSeeTeamInfoHint.hpp"
-#include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/CupHint.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
@@ -88,7 +87,7 @@ TEST_F(MoreMenuTest, EntriesLeadToTheirScreensOrBackToTheMenu) {
              return !engine.findObjectsOfType<LeagueHistoryView>().empty() &&
                     !TopMainView::instance() && menus().empty();
          }},
-        {"eventBtn", [this] { return ConnectInternetView::instance() && menus().empty(); }},
+        {"eventBtn", [this] { return engine.find("ConnectInternetView") && menus().empty(); }},
         {"back", [] { return LeagueMainView::instance() != nullptr; }},
     };
     career().exp = ExpUtil::getExp(MoreView::kEventLevel);

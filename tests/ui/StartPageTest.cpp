@@ -12,6 +12,7 @@
 #include "framework/sound/PreferenceKeyNames.hpp"
 #include "kick/session/GameSession.hpp"
 #include "platform/QtTestHost.hpp"
+#include "support/ReportedAchievements.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/OtherBtns.hpp"
@@ -42,11 +43,26 @@ TEST_F(StartPageTest, LikeOpensTheCommunityPageAndTheGameServicesButtonStaysCalm
     ASSERT_TRUE(driver->tap(std::string(kRow) + "likeBtn", Pointer::Touch));
     auto& platform = static_cast<FixedPlatformServices&>(engine.platform());
     EXPECT_EQ(platform.lastOpenedUrl(), GameConfig::SOCIAL_PAGE_URL);
-    // No game services live on this machine: the sign-in is skipped and the page stays.
+    EXPECT_FALSE(shown(std::string(kRow) + "gplayBtn"))
+        << "no game services: nothing to sign in to";
+}
+
+TEST_F(StartPageTest, TheGameServicesButtonSignsInAndThenGoes) {
+    engine.destroy(&StartPageView::instance()->gameObject());
+    ReportedAchievements& services = ReportedAchievements::install(false);
+    services.answersSignIn = false;
+    driver->frames(kLeaveFrames);
+    ASSERT_NE(StartPageView::create(), nullptr);
+    driver->frames(kEntranceFrames);
+    int launch = services.signIns;
     ASSERT_TRUE(driver->tap(std::string(kRow) + "gplayBtn", Pointer::Touch));
     driver->frames(kLeaveFrames);
+    EXPECT_EQ(services.signIns, launch + 1);
     EXPECT_EQ(pages(), 1);
     EXPECT_FALSE(StartPageView::instance()->hiding());
+    services.signedIn_ = true;
+    GPlayService::instance()->OnConnectSuccessHandler.emit();
+    EXPECT_FALSE(shown(std::string(kRow) + "gplayBtn"));
 }
 
 TEST_F(StartPageTest, ReplaysAndChallengesLeaveOnceAndTheTitleComesBackWithoutThem) {

@@ -22,6 +22,7 @@
 #include "platform/app/QtMessages.hpp"
 #include "platform/app/QtPlatformServices.hpp"
 #include "platform/driver/UiDriver.hpp"
+#include "ui/ads/HouseAdView.hpp"
 #include "window/WindowApp.hpp"
 
 namespace brv::test {
@@ -49,7 +50,20 @@ protected:
         GameSetup::installBackends(*engine, *host, 7);
         GameSetup::defineScenes(*engine);
         host->window().view().show();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        driver = makeDriver(*host);
+    }
+
+    // A driver that closes the game's own interstitial card as soon as it can be tapped, as a
+    // player does who is on the way somewhere else; a rewarded card is the test's to handle.
+    static std::unique_ptr<UiDriver> makeDriver(GameHost& host) {
+        auto made = std::make_unique<UiDriver>(host, BRV_SCREENSHOT_DIR);
+        made->setInterruptionHandler([](UiDriver& d) {
+            static constexpr const char* kClose = "HouseAdView/Panel/top/closeBtn";
+            HouseAdView* card = HouseAdView::instance();
+            if (!card || card->kind() != HouseAdView::Kind::Interstitial) return false;
+            return d.tapBlocker(kClose).empty() && d.tap(kClose, Pointer::Touch);
+        });
+        return made;
     }
     void TearDown() override {
         driver.reset();

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QInputMethodEvent>
-#include <QQuickItem>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -45,6 +43,7 @@
 #include "ui/league/SkillRender.hpp"
 #include "ui/start/LangRender.hpp"
 #include "window/GameWindowFixture.hpp"
+#include "window/TypeText.hpp"
 
 namespace brv::test {
 
@@ -92,7 +91,7 @@ protected:
         GameSetup::installBackends(*engine, *host, 7);
         GameSetup::defineScenes(*engine);
         host->window().view().show();
-        driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
+        driver = makeDriver(*host);
         startGame();
     }
 
@@ -137,20 +136,7 @@ protected:
     }
     // Types as an input method does (the way Chinese is entered) into the focused field.
     void type(const std::string& fieldPath, const std::string& text) {
-        tap(fieldPath);
-        GameObject* field = engine->find(fieldPath);
-        ASSERT_NE(field, nullptr);
-        field->getComponent<UiInputField>()->setText("");
-        QQuickItem* root = host->window().view().contentItem();
-        auto* item = root->findChild<QQuickItem*>(QString::fromStdString(field->name()));
-        ASSERT_NE(item, nullptr);
-        auto* editor = item->property("inputItem").value<QQuickItem*>();
-        ASSERT_NE(editor, nullptr);
-        editor->forceActiveFocus();
-        QInputMethodEvent event;
-        event.setCommitString(QString::fromStdString(text));
-        QCoreApplication::sendEvent(editor, &event);
-        driver->frames(2);
+        typeText(*engine, *host, *driver, fieldPath, text);
     }
     // The hub stands on its own, with no screen leaving or arriving over it.
     void atHub(const std::string& screen) {
@@ -222,6 +208,9 @@ protected:
         createCareerToSlots(player, againFromTheSlots);
         if (HasFatalFailure()) return;
         tap("ChooseDataSlotView/Panel/slots/slot0");
+        // A new career first offers to sign in to the game services; not now.
+        arrive("game_services", "ConnectGPlayView/Panel/btns/cancelBtn");
+        tap("ConnectGPlayView/Panel/btns/cancelBtn");
         atHub("hub_new");
         ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
         EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, clubId_);

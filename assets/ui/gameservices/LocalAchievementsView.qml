@@ -35,6 +35,7 @@ Item {
         }
         Title {
             id: title
+            objectName: "title"
             textKey: "gplay"
             text: "Achievements"
             anchors { top: parent.top; topMargin: 26; left: parent.left; right: parent.right

@@ -35,6 +35,7 @@ Item {
         }
         Label {
             id: caption
+            objectName: "caption"
             textKey: "arcadeLeaderboard"
             text: "Rankings"
             anchors { top: parent.top; topMargin: 30; left: parent.left; right: parent.right
@@ -83,6 +84,7 @@ Item {
                 }
                 Label {
                     id: who
+                    objectName: "who"
                     textKey: "localBest"
                     text: "Your best"
                     anchors { top: mark.bottom; topMargin: 4; left: parent.left; right: parent.right; leftMargin: 20; rightMargin: 20 }
@@ -115,6 +117,7 @@ Item {
         }
         Label {
             id: note
+            objectName: "note"
             textKey: "localDevice"
             text: "Kept on this device"
             anchors { bottom: parent.bottom; bottomMargin: 30; left: parent.left; right: parent.right

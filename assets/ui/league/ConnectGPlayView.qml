@@ -23,6 +23,7 @@ Item {
 
         Title {
             id: title
+            objectName: "title"
             textKey: "gplay"
             text: "Achievements"
             anchors { top: parent.top; topMargin: panel.compact ? 120 : 200; left: parent.left; right: parent.right

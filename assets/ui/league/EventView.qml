@@ -64,7 +64,7 @@ Item {
             }
             Label {
                 objectName: "Text"
-                textKey: "noEvent"
+                textKey: "noEventOpen"
                 width: parent.width
                 height: 3 * (Theme.sizeBody + 10)
                 horizontalAlignment: Text.AlignHCenter

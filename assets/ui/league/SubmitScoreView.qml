@@ -33,6 +33,7 @@ Item {
                 anchors { left: parent.left; leftMargin: Theme.margin - 8; verticalCenter: parent.verticalCenter }
             }
             Title {
+                objectName: "title"
                 textKey: "careerScores"
                 text: "Career scores"
                 anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin + Theme.minTarget + 8
@@ -44,6 +45,7 @@ Item {
         }
         Label {
             id: hint
+            objectName: "hint"
             textKey: "careerScoresHint"
             text: "Tap a total to post it and see where you stand."
             anchors { top: top.bottom; topMargin: panel.compact ? 16 : 32; left: parent.left; right: parent.right
@@ -87,6 +89,7 @@ Item {
             border.width: 2
             border.color: Theme.cardLine
             Label {
+                objectName: "Text"
                 textKey: "loading"
                 text: "Loading..."
                 anchors.fill: parent
@@ -136,8 +139,9 @@ Item {
         }
         Label {
             id: caption
-            anchors { left: badge.right; leftMargin: 20; right: figure.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            height: 48
+            objectName: "caption"
+            anchors { left: badge.right; leftMargin: 24; right: chevron.left; rightMargin: 12; top: parent.top; topMargin: 18 }
+            height: 36
             color: Theme.textQuiet
             font.weight: Font.Bold
             font.pixelSize: Theme.sizeSmall
@@ -147,10 +151,8 @@ Item {
         Label {
             id: figure
             textFormat: Text.PlainText
-            anchors { right: chevron.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            width: 260
+            anchors { left: badge.right; leftMargin: 24; right: chevron.left; rightMargin: 12; bottom: parent.bottom; bottomMargin: 14 }
             height: 64
-            horizontalAlignment: Text.AlignRight
             font.pixelSize: Theme.sizeHeading + 6
             font.weight: Font.Black
             color: Theme.text

@@ -51,9 +51,11 @@ Item {
         objectName: "Panel"
         property string uiKind: "Item"
         raised: true
+        // Below the career's top bar, which stays over the gallery.
+        readonly property int topBar: 116
         width: Math.min(parent.width - 2 * Theme.margin, 680)
-        height: Math.min(parent.height - 2 * Theme.margin, 1180)
-        anchors.centerIn: parent
+        anchors { top: parent.top; topMargin: topBar + Theme.gap; bottom: parent.bottom
+                  bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
 
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -75,6 +77,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Title {
+                objectName: "top"
                 textKey: "replayGallery"
                 width: panel.width - 2 * Theme.margin - 66 - Theme.minTarget
                 height: Theme.minTarget
@@ -195,6 +198,7 @@ Item {
                     }
                 }
                 Label {
+                    objectName: "Text"
                     textKey: "loading"
                     width: 220
                     font.weight: Font.Bold

@@ -55,6 +55,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Title {
+                    objectName: "top"
                     textKey: "uploadReplayTitle"
                     width: body.width - 66 - Theme.minTarget
                     height: Theme.minTarget
@@ -62,6 +63,7 @@ Item {
                 }
             }
             Label {
+                objectName: "nameLabel"
                 textKey: "uploadNameLabel"
                 width: parent.width
                 height: 44
@@ -74,6 +76,7 @@ Item {
                 maxLength: 24
             }
             Label {
+                objectName: "descLabel"
                 textKey: "uploadTitleLabel"
                 width: parent.width
                 height: 44
@@ -111,6 +114,7 @@ Item {
                         }
                     }
                     Label {
+                        objectName: "Text"
                         textKey: "uploading"
                         width: Math.min(implicitWidth, body.width - 60)
                         height: 44

@@ -65,8 +65,7 @@ void GPlayService::onDestroy() {
 bool GPlayService::isReady() const { return provider_ && provider_->signedIn(); }
 
 void GPlayService::Authenticate() {
-    if (!provider_ || signingIn_) return;
-    signingIn_ = true;
+    if (!provider_) return;
     Handle<GPlayService> self(this);
     provider_->signIn([self](bool success) {
         if (GPlayService* service = self.get()) service->onSignIn(success);
@@ -74,7 +73,6 @@ void GPlayService::Authenticate() {
 }
 
 void GPlayService::onSignIn(bool success) {
-    signingIn_ = false;
     if (!success) {
         log::warn("Failed to authenticate");
         OnConnectFailHandler.emit();

@@ -34,7 +34,7 @@ public:
 
     // The player is signed in.
     bool isReady() const;
-    // Starts a sign-in; one already under way is not started twice.
+    // Starts a sign-in; each one is answered through the two notices.
     void Authenticate();
     // Signed in: posts the score and later calls back with the platform's answer. Signed out:
     // only starts a sign-in; the score is lost and the callback never runs.
@@ -59,7 +59,6 @@ private:
     static inline Handle<GPlayService> instance_;
     std::unique_ptr<GameServices> provider_;
     bool duplicate_ = false;
-    bool signingIn_ = false;
 };
 
 }  // namespace brv

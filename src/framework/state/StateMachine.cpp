@@ -1,20 +1,29 @@
 #include "framework/state/StateMachine.hpp"
 
 #include <algorithm>
+#include <exception>
 
 #include "base/log/Log.hpp"
 
 namespace brv {
 
 StateCommand* StateMachine::ApplyState(const ClassInfo& type, CommandArgs args) {
-    Handle<StateCommand> previous = _state;
-    _state.reset();
-    if (previous) {
-        previous->Terminate(false);
-        stopAllCommands();
-    }
+    // Made first, so a class of the wrong kind leaves the current state running.
     StateCommand* state =
         ZGCommand<>::ExecuteOn<StateCommand>(type, _container.HostObject(), std::move(args));
+    Handle<StateCommand> previous = _state;
+    _state.reset();
+    // A failing fault handler of the old state still lets the change happen; its error
+    // reaches the caller afterwards.
+    std::exception_ptr handlerError;
+    if (previous) {
+        try {
+            previous->Terminate(false);
+        } catch (...) {
+            handlerError = std::current_exception();
+        }
+        stopAllCommands();
+    }
     _state = state;
     Handle<StateMachine> self(this);
     auto finished = [self](StateCommand* done) {
@@ -22,6 +31,7 @@ StateCommand* StateMachine::ApplyState(const ClassInfo& type, CommandArgs args) 
     };
     state->AsyncToken().AddResponder(Responder<StateCommand>(finished, finished));
     Changed.emit(*this);
+    if (handlerError) std::rethrow_exception(handlerError);
     return state;
 }
 

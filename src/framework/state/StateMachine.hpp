@@ -24,7 +24,9 @@ public:
     StateCommand* State() const override { return _state.get(); }
 
     // Starts the new state (at its first frame, after this call) and returns it; FrameworkError
-    // for a class that is not a state command.
+    // for a class that is not a state command, which leaves the current state alone. When a fault
+    // handler of the old state fails, the new state is still applied (State() holds it) and that
+    // error is raised afterwards.
     StateCommand* ApplyState(const ClassInfo& type, CommandArgs args = {}) override;
     template <class T>
     StateCommand* ApplyState(CommandArgs args = {}) {

@@ -101,7 +101,15 @@ std::string UiDriver::tapBlocker(const GameObject* object) const {
     return {};
 }
 
+void UiDriver::handleInterruptions() {
+    if (!interruption_ || interrupted_) return;
+    interrupted_ = true;
+    interruption_(*this);
+    interrupted_ = false;
+}
+
 bool UiDriver::tap(std::string_view path, Pointer pointer) {
+    handleInterruptions();
     GameObject* object = host_.engine().find(path);
     if (!object) {
         log::error("cannot tap {}: {}", path, tapBlocker(object));
@@ -193,6 +201,7 @@ void UiDriver::back() {
 bool UiDriver::waitFor(std::string_view path, float timeoutSeconds) {
     int limit = int(timeoutSeconds * Clock::kLogicFrameRate);
     for (int i = 0; i <= limit; ++i) {
+        handleInterruptions();
         const GameObject* object = nullptr;
         QQuickItem* item = itemAt(path, &object);
         if (item && object->activeInHierarchy() && item->isVisible()) return true;

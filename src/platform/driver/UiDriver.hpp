@@ -16,6 +16,7 @@
 #include <QPointF>
 #include <QQuickItem>
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
@@ -61,6 +62,12 @@ public:
     // text); true when none does.
     bool expectNoVisibleText(std::string_view part) const;
 
+    // Something the player deals with whenever it comes up, whatever they are doing (closing an
+    // advert, say): the handler runs before each tap and at each step of a wait, and answers
+    // whether it acted. It may tap; it is not run again from inside itself.
+    using Interruption = std::function<bool(UiDriver&)>;
+    void setInterruptionHandler(Interruption handler) { interruption_ = std::move(handler); }
+
     // Why the element cannot be tapped now, or empty when it can.
     std::string tapBlocker(std::string_view path) const;
     std::string tapBlocker(const GameObject* element) const;
@@ -80,10 +87,13 @@ private:
     // distance they covered to the drag threshold. Waits (real time, bounded) until a frame
     // has taken the moves sent so far; false when none came.
     bool awaitDrawnFrame();
+    void handleInterruptions();
 
     GameHost& host_;
     std::filesystem::path screenshotDir_;
     bool wasManual_ = false;
+    Interruption interruption_;
+    bool interrupted_ = false;  // the handler is running
 };
 
 }  // namespace brv

@@ -91,9 +91,10 @@ void AwsCloudStore::send(const std::string& url, WebOptions options, Answer answ
     std::erase_if(inFlight_, [](const auto& r) { return r->done(); });
     WebClient& web = Engine::current().web();
     // The answer goes through a later frame even when the client answers at once.
-    auto request = web.send(url, options, [this, answer = std::move(answer)](const WebResponse& r) {
-        later_.post([answer, r] { answer(r); });
-    });
+    auto request = web.send(
+        url, options, [post = later_.poster(), answer = std::move(answer)](const WebResponse& r) {
+            post([answer, r] { answer(r); });
+        });
     if (request) inFlight_.push_back(std::move(request));
 }
 

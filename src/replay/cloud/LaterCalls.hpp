@@ -10,8 +10,13 @@ namespace brv {
 
 class LaterCalls {
 public:
+    using Poster = std::function<void(std::function<void()> call)>;
+
     // Runs the call on the main thread at the start of the next frame, if this still exists.
-    void post(std::function<void()> call);
+    void post(std::function<void()> call) const { poster()(std::move(call)); }
+    // The same as a value that may outlive this (a web answer's callback holds it): calls made
+    // through it after this is gone are dropped.
+    Poster poster() const;
 
 private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

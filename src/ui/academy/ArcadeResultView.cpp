@@ -9,7 +9,6 @@
 #include "data/text/LM.hpp"
 #include "economy/ads/ShowAwardADCommand.hpp"
 #include "economy/coinkick/CalCoinKickUtil.hpp"
-#include "economy/gameservices/GPlayService.hpp"
 #include "economy/money/CoinUtil.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/routine/Routine.hpp"
@@ -167,10 +166,13 @@ void ArcadeResultView::onAdReward() {
 }
 
 void ArcadeResultView::uploadScore() {
-    if (GPlayService* services = CoinKickLeaderboard::services()) services->Authenticate();
+    auto* button = UiPath::get<UiButton>(gameObject(), kUpload);
+    if (button && !button->interactable()) return;
+    bool posted = CoinKickLeaderboard::upload(*this, _wait, GameSession::goalNum);
+    if (posted && button) button->setInteractable(false);
 }
 
-void ArcadeResultView::showLeaderboard() { CoinKickLeaderboard::show(); }
+void ArcadeResultView::showLeaderboard() { CoinKickLeaderboard::show(*this, _wait); }
 
 void ArcadeResultView::onMenu() {
     if (_leaving) return;

@@ -9,6 +9,7 @@
 // warning; without a signed-in user they ask to sign in.
 
 #include "engine/core/Component.hpp"
+#include "ui/league/ConnectGPlayWait.hpp"
 
 namespace brv {
 
@@ -54,6 +55,7 @@ private:
     bool _leaving = false;
     bool _payDue = false;
     int _countRoutine = 0;
+    ConnectGPlayWait _wait;  // for a sign-in the leaderboard buttons asked for
 };
 
 }  // namespace brv

@@ -2,6 +2,9 @@
 
 #include "base/log/Log.hpp"
 #include "economy/gameservices/GPlayService.hpp"
+#include "engine/core/Component.hpp"
+#include "ui/league/ConnectGPlayWait.hpp"
+#include "ui/league/SubmitScoreView.hpp"
 
 namespace brv {
 
@@ -11,8 +14,25 @@ GPlayService* CoinKickLeaderboard::services() {
     return s;
 }
 
-void CoinKickLeaderboard::show() {
-    if (GPlayService* s = services()) s->Authenticate();
+GPlayService* CoinKickLeaderboard::signedIn(Component& screen, ConnectGPlayWait& wait) {
+    GPlayService* s = services();
+    if (!s) return nullptr;
+    if (s->isReady()) return s;
+    wait.ask(*s, screen);
+    return nullptr;
+}
+
+void CoinKickLeaderboard::show(Component& screen, ConnectGPlayWait& wait) {
+    if (GPlayService* s = signedIn(screen, wait))
+        s->ShowLeaderBoard(GPlayService::LEADERBOARD_ID_FOR_COIN_KICK());
+}
+
+bool CoinKickLeaderboard::upload(Component& screen, ConnectGPlayWait& wait, int goals) {
+    GPlayService* s = signedIn(screen, wait);
+    if (!s) return false;
+    s->SubmitScore(GPlayService::LEADERBOARD_ID_FOR_COIN_KICK(), goals,
+                   [](bool success) { SubmitScoreView::scoreToast(success); });
+    return true;
 }
 
 }  // namespace brv

@@ -1,16 +1,24 @@
 #pragma once
 // The coin kick's leaderboard as the coin-kick and result screens reach it: the platform's game
-// services, or null after a logged warning when the platform has none. Signing in comes first.
+// services, or null after a logged warning when the platform has none. A signed-out player gets
+// the sign-in prompt instead, and a toast once a sign-in worked.
 
 namespace brv {
 
+class Component;
+class ConnectGPlayWait;
 class GPlayService;
 
 class CoinKickLeaderboard {
 public:
     static GPlayService* services();
-    // Shows the leaderboard; asks the user to sign in first when not signed in.
-    static void show();
+    // The signed-in player's services, or null: without services after the warning, signed out
+    // after opening the prompt, waited on for screen.
+    static GPlayService* signedIn(Component& screen, ConnectGPlayWait& wait);
+    // Shows the leaderboard.
+    static void show(Component& screen, ConnectGPlayWait& wait);
+    // Posts the run's goals; a toast tells the platform's answer. False when nothing was posted.
+    static bool upload(Component& screen, ConnectGPlayWait& wait, int goals);
 };
 
 }  // namespace brv

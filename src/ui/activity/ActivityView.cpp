@@ -154,7 +154,7 @@ void ActivityView::onClickRender(int dex) {
             leaveThen([] { orHub(CoinKickView::create() != nullptr); });
             return;
         case kEvents:
-            leaveThen([] { orHub(EventView::create() != nullptr); });
+            leaveThen([] { orHub(EventView::open()); });
             return;
         default:
             hide();

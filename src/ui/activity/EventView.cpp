@@ -47,10 +47,13 @@ void fadeOut(const Component& owner, GameObject* object, float duration) {
 
 EventView* EventView::create() {
     if (!clockReady()) {
+        // One gate at a time, however often the player asks.
+        if (ConnectInternetView::instance()) return nullptr;
         ConnectInternetView::create([] {
             if (clockReady() && create()) return;
             LeagueMainView::create();
         });
+        openGate();
         return nullptr;
     }
     if (instance()) return nullptr;
@@ -58,7 +61,19 @@ EventView* EventView::create() {
     return root ? root->addComponent<EventView>() : nullptr;
 }
 
-bool EventView::open() { return create() != nullptr || ConnectInternetView::instance(); }
+bool EventView::open() {
+    if (!clockReady()) return openGate();
+    return create() != nullptr;
+}
+
+bool EventView::openGate() {
+    // One gate at a time: a second call while it is up keeps the first.
+    if (!Engine::current().findObjectsOfType<ConnectInternetView>().empty()) return true;
+    return ConnectInternetView::create([] {
+               if (clockReady() && create()) return;
+               LeagueMainView::create();
+           }) != nullptr;
+}
 
 void EventView::awake() {
     if (instance()) {

@@ -50,6 +50,9 @@ protected:
     void onDestroy() override;
 
 private:
+    // The no-internet gate (unless one is up), which opens the screen once it has gone if the
+    // clock has been synchronised by then, else the career hub; false when it could not open.
+    static bool openGate();
     void leave(std::function<void()> next);
     void onShopShow();
     void onShopHide();

@@ -119,7 +119,7 @@ void CoinKickView::startRun(bool isPractice) {
     });
 }
 
-void CoinKickView::leaderboard() { CoinKickLeaderboard::show(); }
+void CoinKickView::leaderboard() { CoinKickLeaderboard::show(*this, _wait); }
 
 void CoinKickView::close() {
     if (_leaving) return;

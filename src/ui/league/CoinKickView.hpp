@@ -5,6 +5,7 @@
 // and goes on after kLeaveDelay: to the run, or back to the activity hub.
 
 #include "engine/core/Component.hpp"
+#include "ui/league/ConnectGPlayWait.hpp"
 
 namespace brv {
 
@@ -38,6 +39,7 @@ protected:
 private:
     void startRun(bool isPractice);
     bool _leaving = false;
+    ConnectGPlayWait _wait;  // for a sign-in the leaderboard asked for
 };
 
 }  // namespace brv

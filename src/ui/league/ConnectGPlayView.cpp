@@ -31,9 +31,11 @@ void ConnectGPlayView::awake() {
 }
 
 void ConnectGPlayView::start() {
+    // Signed in already, or no game services at all to sign in to: the career goes on.
     GPlayService* service = GPlayService::instance();
-    if (service && service->isReady()) {
+    if (!service || service->isReady()) {
         moveOn();
+        moveOn();  // nothing to offer
         return;
     }
     ConnectGPlayPrompt::showPlatform(gameObject());
@@ -50,10 +52,9 @@ void ConnectGPlayView::onOk() {
         moveOn();  // nothing to sign in to: the career goes on
         return;
     }
-    unsubscribe();
-    _service = service;
-    _onSuccess = service->OnConnectSuccessHandler.connect(this, [this] { onConnected(true); });
-    _onFail = service->OnConnectFailHandler.connect(this, [this] { onConnected(false); });
+    using Notice = GPlaySubscription::Notice;
+    _success.once(*service, Notice::success, *this, [this] { onConnected(true); });
+    _fail.once(*service, Notice::fail, *this, [this] { onConnected(false); });
     service->Authenticate();
 }
 
@@ -72,12 +73,8 @@ void ConnectGPlayView::onCancel() {
 }
 
 void ConnectGPlayView::unsubscribe() {
-    if (GPlayService* service = _service.get()) {
-        if (_onSuccess >= 0) service->OnConnectSuccessHandler.disconnect(_onSuccess);
-        if (_onFail >= 0) service->OnConnectFailHandler.disconnect(_onFail);
-    }
-    _service.reset();
-    _onSuccess = _onFail = -1;
+    _success.stop();
+    _fail.stop();
 }
 
 void ConnectGPlayView::moveOn() {

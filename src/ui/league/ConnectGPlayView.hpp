@@ -1,15 +1,13 @@
 #pragma once
 // The full-screen offer to sign in to the game services, shown once a new career has been saved
 // into its slot. OK signs in and, when that works, moves on; a failed sign-in says so and the
-// offer stays. Cancel, or a player already signed in, moves on at once. Moving on opens the
-// career hub, once.
+// offer stays. Cancel moves on, and so does the offer itself at once when the player is signed
+// in already or the game has no services. Moving on opens the career hub, once.
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Lifetime.hpp"
+#include "ui/league/GPlaySubscription.hpp"
 
 namespace brv {
-
-class GPlayService;
 
 class ConnectGPlayView : public Component {
 public:
@@ -32,9 +30,8 @@ private:
     void moveOn();
 
     bool _hide = false;
-    Handle<GPlayService> _service;
-    int _onSuccess = -1;
-    int _onFail = -1;
+    GPlaySubscription _success;
+    GPlaySubscription _fail;
 };
 
 }  // namespace brv

@@ -11,23 +11,14 @@ void HideWhenGPlayReady::start() {
         gameObject().setActive(false);
         return;
     }
-    _service = service;
-    _subscription = service->OnConnectSuccessHandler.connect(this, [this] {
-        unsubscribe();
+    _success.once(*service, GPlaySubscription::Notice::success, *this, [this] {
         if (!_destroyed) gameObject().setActive(false);
     });
 }
 
 void HideWhenGPlayReady::onDestroy() {
     _destroyed = true;
-    unsubscribe();
-}
-
-void HideWhenGPlayReady::unsubscribe() {
-    if (GPlayService* service = _service.get(); service && _subscription >= 0)
-        service->OnConnectSuccessHandler.disconnect(_subscription);
-    _service.reset();
-    _subscription = -1;
+    _success.stop();
 }
 
 }  // namespace brv

@@ -3,11 +3,9 @@
 // game services (at once when already signed in, or when there are no services at all).
 
 #include "engine/core/Component.hpp"
-#include "engine/core/Lifetime.hpp"
+#include "ui/league/GPlaySubscription.hpp"
 
 namespace brv {
-
-class GPlayService;
 
 class HideWhenGPlayReady : public Component {
 protected:
@@ -15,11 +13,8 @@ protected:
     void onDestroy() override;
 
 private:
-    void unsubscribe();
-
     bool _destroyed = false;
-    Handle<GPlayService> _service;
-    int _subscription = -1;
+    GPlaySubscription _success;
 };
 
 }  // namespace brv

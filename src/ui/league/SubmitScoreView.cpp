@@ -11,7 +11,6 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/league/ConnectGPlayAlert.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -24,11 +23,6 @@ namespace {
 constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-void scoreToast(bool success) {
-    GameHint::create(LM::getText(success ? "scoreUploadSucess" : "scoreUploadFail"),
-                     success ? kGreen : kRed);
-}
-
 }  // namespace
 
 SubmitScoreView* SubmitScoreView::create() {
@@ -36,6 +30,11 @@ SubmitScoreView* SubmitScoreView::create() {
     if (!root) return nullptr;
     TText::bindAll(*root);
     return root->addComponent<SubmitScoreView>();
+}
+
+void SubmitScoreView::scoreToast(bool success) {
+    GameHint::create(LM::getText(success ? "scoreUploadSucess" : "scoreUploadFail"),
+                     success ? kGreen : kRed);
 }
 
 std::string SubmitScoreView::marketValueText(int value) {
@@ -73,7 +72,7 @@ void SubmitScoreView::start() {
 }
 
 void SubmitScoreView::onDestroy() {
-    unsubscribe();
+    _wait.stop();
     _destroyed = true;
 }
 
@@ -84,23 +83,8 @@ bool SubmitScoreView::ready() {
         return false;
     }
     if (service->isReady()) return true;
-    ConnectGPlayAlert::create();
-    unsubscribe();  // held once, however often the player taps
-    _service = service;
-    _subscription = service->OnConnectSuccessHandler.connect(this, [this] { onConnected(); });
+    _wait.ask(*service, *this);
     return false;
-}
-
-void SubmitScoreView::onConnected() {
-    unsubscribe();
-    GameHint::create(LM::getText("connectGPSuccess"), kGreen);
-}
-
-void SubmitScoreView::unsubscribe() {
-    if (GPlayService* service = _service.get(); service && _subscription >= 0)
-        service->OnConnectSuccessHandler.disconnect(_subscription);
-    _service.reset();
-    _subscription = -1;
 }
 
 void SubmitScoreView::showGoals() {

@@ -9,10 +9,9 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/league/ConnectGPlayWait.hpp"
 
 namespace brv {
-
-class GPlayService;
 
 class SubmitScoreView : public Component {
 public:
@@ -23,6 +22,8 @@ public:
 
     // "€" and the value with thousands separated by commas ("€1,250,000").
     static std::string marketValueText(int value);
+    // The toast of a score's post: green when the platform took it, red when not.
+    static void scoreToast(bool success);
 
     void showGoals();
     void showAssists();
@@ -42,13 +43,10 @@ private:
     bool ready();
     void submit(const std::string& board, int score);
     void onSubmitted(const std::string& board, bool success);
-    void onConnected();
-    void unsubscribe();
     void showLoading(bool on);
 
     bool _destroyed = false;
-    Handle<GPlayService> _service;  // the service onConnected is subscribed to
-    int _subscription = -1;
+    ConnectGPlayWait _wait;
 };
 
 }  // namespace brv

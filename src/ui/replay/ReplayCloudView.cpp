@@ -162,7 +162,7 @@ void ReplayCloudView::onGetReplays(std::optional<std::vector<ReplayItem>> list) 
 void ReplayCloudView::setCurrentPage(int page) {
     _currentPage = page;
     if (auto* scroll = UiPath::get<UiScrollView>(gameObject(), kScroll))
-        scroll->setNormalizedPosition({0.0f, 1.0f});
+        scroll->setNormalizedPosition({0.0f, 0.0f});  // the top
     const auto& pages = cache();
     auto it = pages.find(page);
     if (_list)
@@ -290,7 +290,7 @@ void ReplayCloudView::hide() {
     for (RenderAppearEffect* row : gameObject().getComponentsInChildren<RenderAppearEffect>())
         row->disappear();
     if (auto* scroll = UiPath::get<UiScrollView>(gameObject(), kScroll))
-        scroll->setNormalizedPosition({0.0f, 1.0f});
+        scroll->setNormalizedPosition({0.0f, 0.0f});  // the top
 }
 
 }  // namespace brv

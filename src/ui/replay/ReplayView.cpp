@@ -178,7 +178,7 @@ void ReplayView::hide() {
     for (RenderAppearEffect* row : gameObject().getComponentsInChildren<RenderAppearEffect>())
         row->disappear();
     if (auto* scroll = UiPath::get<UiScrollView>(gameObject(), "Panel/list"))
-        scroll->setNormalizedPosition({0.0f, 1.0f});
+        scroll->setNormalizedPosition({0.0f, 0.0f});  // the top
     if (LeagueSession::hasInstance()) LeagueSession::instance().slidingUI();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UiButton.hpp"
 #include "framework/sound/PreferenceKeyNames.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "ui/league/HideWhenGPlayReady.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
@@ -30,6 +31,9 @@ void OtherBtns::awake() {
     connect("langBtn", &OtherBtns::goChooseLang);
     connect("replayBtn", &OtherBtns::onReplay);
     connect("gplayBtn", &OtherBtns::onGPlay);
+    // Signing in is all the button does: it goes once the player is signed in.
+    if (GameObject* gplay = UiPath::find(gameObject(), "gplayBtn"))
+        gplay->addComponent<HideWhenGPlayReady>();
     connect("likeBtn", &OtherBtns::like);
     connect("removeAdsBtn", &OtherBtns::onRemoveAds);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Engine.hpp"
@@ -91,6 +92,14 @@ TEST_F(StateMachineTest, ApplyingAStateFailsTheOldOneAndItsSideCommandsWithoutNe
     EXPECT_TRUE(host.nexts.empty());
     EXPECT_EQ(changes, 2);
     EXPECT_THROW(machine.ApplyState(ClassInfo::of<ZGCommand<>>()), FrameworkError);
+    EXPECT_EQ(machine.State(), busy) << "a refused class leaves the state running";
+    EXPECT_EQ(changes, 2);
+
+    busy->AsyncToken().AddResponder(Responder<StateCommand>(
+        [](StateCommand*) {}, [](StateCommand*) { throw std::runtime_error("handler broke"); }));
+    EXPECT_THROW(machine.ApplyState<Done>(), std::runtime_error);
+    EXPECT_NE(dynamic_cast<Done*>(machine.State()), nullptr) << "the change still happened";
+    EXPECT_EQ(changes, 3);
 }
 
 TEST_F(StateMachineTest, AStateThatEndsByItselfStopsTheSideCommandsThenAsksNext) {

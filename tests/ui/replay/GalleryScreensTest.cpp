@@ -173,9 +173,12 @@ TEST_F(GalleryScene, TheNewestTabPagesThroughTheTableAndKeepsWhatItFetched) {
     EXPECT_EQ(read.titles().back(), "Title 14");
     EXPECT_TRUE(read.allows("pager/nextBtn")) << "the table has more, though none is cached";
     EXPECT_EQ(ReplayCloudSession::dic.count(1), 0u);
+    auto* scroll = UiPath::get<UiScrollView>(view->gameObject(), "Panel/list");
+    scroll->setNormalizedPosition({0.0f, 0.7f});  // the player scrolled down
     view->next();
     engine.runFrames(3);
     EXPECT_EQ(read.titles().front(), "Title 13");
+    EXPECT_EQ(scroll->normalizedPosition().y, 0.0f) << "a new page shows from its top";
     view->next();
     engine.runFrames(3);
     EXPECT_EQ(read.rows().size(), 3u);
