@@ -34,6 +34,7 @@ void ConnectGPlayView::start() {
     GPlayService* service = GPlayService::instance();
     if (!service || service->isReady()) {
         moveOn();  // nothing to offer
+        moveOn();
         return;
     }
     ConnectGPlayPrompt::showPlatform(gameObject());
