@@ -55,11 +55,12 @@ TEST_F(ActivityWindowTest, TheDailyAwardIsTakenFromTheHubAndTheBadgeFollows) {
     startGame();
     createCareerToSlots(test::kPlayer, false);
     tap("ChooseDataSlotView/Panel/slots/slot0");
-    // The game services may first ask the new career to sign in: not now.
-    if (framesUntil([this] { return engine->find("ConnectGPlayView/Panel/btns/cancelBtn"); }, 60)) {
-        ASSERT_TRUE(driver->waitForFullScale("ConnectGPlayView/Panel"));
-        tap("ConnectGPlayView/Panel/btns/cancelBtn");
-    }
+    // The game services may first ask the new career to sign in (the prompt may also go by
+    // itself): not now.
+    constexpr const char* kNotNow = "ConnectGPlayView/Panel/btns/cancelBtn";
+    framesUntil(
+        [this] { return LeagueMainView::instance() || driver->tapBlocker(kNotNow).empty(); }, 300);
+    if (driver->tapBlocker(kNotNow).empty()) tap(kNotNow);
     atHub("hub_new");
     LeagueStatusVO& career = *CookieForLeague::currentLeagueData();
     letTheBadgeLook();
