@@ -53,15 +53,7 @@ protected:
 
 TEST_F(ActivityWindowTest, TheDailyAwardIsTakenFromTheHubAndTheBadgeFollows) {
     startGame();
-    createCareerToSlots(test::kPlayer, false);
-    tap("ChooseDataSlotView/Panel/slots/slot0");
-    // The game services may first ask the new career to sign in (the prompt may also go by
-    // itself): not now.
-    constexpr const char* kNotNow = "ConnectGPlayView/Panel/btns/cancelBtn";
-    framesUntil(
-        [this] { return LeagueMainView::instance() || driver->tapBlocker(kNotNow).empty(); }, 300);
-    if (driver->tapBlocker(kNotNow).empty()) tap(kNotNow);
-    atHub("hub_new");
+    createCareer(test::kPlayer, false);
     LeagueStatusVO& career = *CookieForLeague::currentLeagueData();
     letTheBadgeLook();
     EXPECT_FLOAT_EQ(badgeAlpha(), 0.0f) << "a new career meets its matches first";

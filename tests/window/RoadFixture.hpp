@@ -208,9 +208,13 @@ protected:
         createCareerToSlots(player, againFromTheSlots);
         if (HasFatalFailure()) return;
         tap("ChooseDataSlotView/Panel/slots/slot0");
-        // A new career first offers to sign in to the game services; not now.
-        arrive("game_services", "ConnectGPlayView/Panel/btns/cancelBtn");
-        tap("ConnectGPlayView/Panel/btns/cancelBtn");
+        // A new career first offers to sign in to the game services; not now. The offer may
+        // also go by itself, so it is answered only while it takes the tap.
+        constexpr const char* kNotNow = "ConnectGPlayView/Panel/btns/cancelBtn";
+        framesUntil(
+            [this] { return LeagueMainView::instance() || driver->tapBlocker(kNotNow).empty(); },
+            300);
+        if (driver->tapBlocker(kNotNow).empty()) tap(kNotNow);
         atHub("hub_new");
         ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
         EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, clubId_);
