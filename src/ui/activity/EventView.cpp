@@ -47,12 +47,6 @@ void fadeOut(const Component& owner, GameObject* object, float duration) {
 
 EventView* EventView::create() {
     if (!clockReady()) {
-        // One gate at a time, however often the player asks.
-        if (ConnectInternetView::instance()) return nullptr;
-        ConnectInternetView::create([] {
-            if (clockReady() && create()) return;
-            LeagueMainView::create();
-        });
         openGate();
         return nullptr;
     }
@@ -67,8 +61,8 @@ bool EventView::open() {
 }
 
 bool EventView::openGate() {
-    // One gate at a time: a second call while it is up keeps the first.
-    if (!Engine::current().findObjectsOfType<ConnectInternetView>().empty()) return true;
+    // One gate at a time, however often the player asks.
+    if (ConnectInternetView::instance()) return true;
     return ConnectInternetView::create([] {
                if (clockReady() && create()) return;
                LeagueMainView::create();
