@@ -216,7 +216,8 @@ bool UiDriver::waitForFullScale(std::string_view path) {
     constexpr int kStepMs = 5;
     constexpr int kSettledChecks = 4;  // an overshooting zoom passes 1 on its way up
     GameObject* object = host_.engine().find(path);
-    auto* element = object ? object->getComponent<UiElement>() : nullptr;
+    // A handle: the element may be destroyed while the frames run.
+    Handle<UiElement> element(object ? object->getComponent<UiElement>() : nullptr);
     int settled = 0;
     for (int i = 0; element && i < kSteps; ++i) {
         bool full = std::abs(element->scale().x - 1.0f) < 0.001f && element->alpha() >= 0.999f;
