@@ -140,7 +140,7 @@ TEST_F(GameServicesScreensTest, TheScoresHintWaitsForSomethingToPostAndGoesOnceT
 
 TEST_F(GameServicesScreensTest, TheOfferMovesOnAtOnceForASignedInPlayer) {
     ReportedAchievements::install();
-    ASSERT_NE(ConnectGPlayView::create(), nullptr);
+    EXPECT_EQ(ConnectGPlayView::create(), nullptr) << "not even a frame of the offer";
     driver->frames(3);
     EXPECT_TRUE(engine.findObjectsOfType<ConnectGPlayView>().empty());
     EXPECT_EQ(engine.findObjectsOfType<LeagueMainView>().size(), 1u);

@@ -16,6 +16,10 @@
 namespace brv {
 
 ConnectGPlayView* ConnectGPlayView::create() {
+    if (nothingToOffer()) {
+        LeagueMainView::create();  // the career goes on without a frame of the offer
+        return nullptr;
+    }
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);
@@ -31,14 +35,17 @@ void ConnectGPlayView::awake() {
 }
 
 void ConnectGPlayView::start() {
-    // Signed in already, or no game services at all to sign in to: the career goes on.
-    GPlayService* service = GPlayService::instance();
-    if (!service || service->isReady()) {
-        moveOn();
+    if (nothingToOffer()) {
+        moveOn();  // signed in meanwhile
         return;
     }
     ConnectGPlayPrompt::showPlatform(gameObject());
     UiPath::setText(gameObject(), "Panel/Text", LM::getText("connectGP"));
+}
+
+bool ConnectGPlayView::nothingToOffer() {
+    GPlayService* service = GPlayService::instance();
+    return !service || service->isReady();
 }
 
 void ConnectGPlayView::onDestroy() { unsubscribe(); }

@@ -13,6 +13,7 @@ class ConnectGPlayView : public Component {
 public:
     static constexpr const char* kTemplate = "ui/league/ConnectGPlayView";
 
+    // Null, with the hub opened instead, when there is nothing to offer.
     static ConnectGPlayView* create();
 
     void onOk();
@@ -25,6 +26,8 @@ protected:
     void onDestroy() override;
 
 private:
+    // Signed in already, or no game services at all to sign in to.
+    static bool nothingToOffer();
     void onConnected(bool success);
     void unsubscribe();
     void moveOn();
