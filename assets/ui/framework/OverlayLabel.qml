@@ -11,8 +11,11 @@ Item {
     enabled: false
 
     Rectangle {
-        anchors.fill: label
-        anchors.margins: -2
+        anchors.right: label.right
+        anchors.rightMargin: -2
+        anchors.verticalCenter: label.verticalCenter
+        width: label.contentWidth + 8
+        height: label.contentHeight + 2
         color: "#99050D1A"
         radius: 3
         visible: label.text.length > 0
