@@ -47,6 +47,7 @@ UiElement* OverlayLabels::label(size_t index) {
 
 void OverlayLabels::Clear() {
     Engine* engine = Engine::currentOrNull();
+    if (engine && engine->quitting()) engine = nullptr;  // the labels go with the engine
     for (auto& l : _labels)
         if (UiElement* element = l.get(); element && engine)
             engine->destroy(&element->gameObject());
