@@ -1,14 +1,27 @@
 #pragma once
-// TODO: the screen layer's controller of a whole scene. This stand-in only registers itself
-// with UIManager when it starts, so commands and tasks can follow the current screen.
+// The controller of a whole scene (one screen). The first one to wake up in a scene becomes
+// UIManager's current scene controller; it holds the scene's UI input dispatcher, through which
+// the blocker switches all UI input of the scene off and on.
 
-#include "framework/behaviour/ZGScheduledBehaviour.hpp"
+#include "framework/ui/manager/UIController.hpp"
 
 namespace brv {
 
-class UISceneController : public ZGScheduledBehaviour {
+class UIEventSystem;
+
+class UISceneController : public UIController {
+public:
+    // The held dispatcher, or the scene's current one, which is then held.
+    UIEventSystem& EventSystem();
+    void ShowBlocker();
+    void HideBlocker();
+
 protected:
-    void start() override;
+    void OnInitialize() override;
+    void OnAfterStart() override {}
+
+private:
+    Handle<UIEventSystem> _eventSystem;
 };
 
 }  // namespace brv
