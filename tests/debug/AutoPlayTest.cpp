@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <set>
 
 #include "base/log/Log.hpp"
+#include "career/league/QuickSimulateMatchUtil.hpp"
 #include "career/league/WorldSimulator.hpp"
+#include "career/round/HandleEndOfLeagueRoundThread.hpp"
 #include "data/career/RoundRecordsSums.hpp"
 #include "data/config/GameConfig.hpp"
 #include "data/save/CookieForHistory.hpp"
@@ -47,6 +50,14 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
 
+    // Steps frames until done() holds or a minute of wall time has passed: the round-end
+    // workers book a week on a thread, which takes more frames the faster frames run.
+    template <class Done>
+    void stepUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done() && std::chrono::steady_clock::now() < deadline) engine_.step();
+    }
+
     // Plays until that many seasons have ended; false when they did not within the frames.
     bool play(int seasons) {
         GameObject* object = engine_.createObject("AutoPlay");
@@ -57,7 +68,7 @@ protected:
         autoPlay->onSeasonEnd = [this](int) {
             clubs_.push_back(CookieForLeague::currentLeagueData()->myTeam);
         };
-        for (int i = 0; i < 2'000'000 && !finished_; ++i) engine_.step();
+        stepUntil([this] { return finished_; });
         player_ = autoPlay;
         return finished_;
     }
@@ -107,6 +118,28 @@ TEST_F(AutoPlayRun, PlaysSeasonsThroughTheRulesAndWritesOneSummaryEach) {
     EXPECT_EQ(history->front().teamOrder, 1);
     EXPECT_GT(sumGoals(history->front().roundRecords), 0);
     EXPECT_EQ(CookieForLeague::currentLeagueData()->season, 3);
+}
+
+TEST_F(AutoPlayRun, TheSkipperRefusesWhileAWeekIsBeingClosedAndCallsBackAtTheEnd) {
+    ASSERT_TRUE(WorldSimulator::initLeague(0, AutoPlay::kTeam, AutoPlay::kNation, "Skip Test"));
+    QuickSimulateMatchUtil::initRandom();
+    GameObject* object = engine_.createObject("Skipper");
+    auto* skipper = object->addComponent<SkipMatchComp>();
+    int calls = 0;
+    ASSERT_TRUE(HandleEndOfLeagueRoundThread::run(std::nullopt, 1, {}, false, false));
+    EXPECT_FALSE(skipper->simNextMatch([&] { ++calls; }));
+    stepUntil([] { return !HandleEndOfLeagueRoundThread::instance(); });
+    ASSERT_TRUE(skipper->simNextMatch([&] { ++calls; }));
+    stepUntil([&] { return calls == 1; });
+    EXPECT_EQ(calls, 1);
+
+    // A finished year: the step only reports it and calls back.
+    CookieForLeague::currentLeagueData()->round = 1000;
+    CookieForLeague::currentLeagueData()->cupStatus.clear();
+    ASSERT_TRUE(skipper->simNextMatch([&] { ++calls; }));
+    engine_.step();
+    engine_.step();
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(ForcedScores, AClearWinWithEveryScoreOfItsRange) {
