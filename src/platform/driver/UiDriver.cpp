@@ -215,10 +215,12 @@ bool UiDriver::waitForFullScale(std::string_view path) {
     constexpr int kSteps = 400;
     constexpr int kStepMs = 5;
     constexpr int kSettledChecks = 4;  // an overshooting zoom passes 1 on its way up
-    GameObject* object = host_.engine().find(path);
-    auto* element = object ? object->getComponent<UiElement>() : nullptr;
     int settled = 0;
-    for (int i = 0; element && i < kSteps; ++i) {
+    for (int i = 0; i < kSteps; ++i) {
+        // Found again at every step: the screen may go while it is waited for.
+        GameObject* object = host_.engine().find(path);
+        auto* element = object ? object->getComponent<UiElement>() : nullptr;
+        if (!element) break;
         bool full = std::abs(element->scale().x - 1.0f) < 0.001f && element->alpha() >= 0.999f;
         settled = full ? settled + 1 : 0;
         if (settled >= kSettledChecks) return true;

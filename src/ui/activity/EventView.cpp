@@ -61,8 +61,8 @@ bool EventView::open() {
 }
 
 bool EventView::openGate() {
-    // One gate at a time: a second call while it is up keeps the first.
-    if (!Engine::current().findObjectsOfType<ConnectInternetView>().empty()) return true;
+    // One gate at a time, however often the player asks.
+    if (ConnectInternetView::instance()) return true;
     return ConnectInternetView::create([] {
                if (clockReady() && create()) return;
                LeagueMainView::create();
@@ -158,9 +158,7 @@ void EventView::startEventMatch(const EncounterVO& evo, const EventVO& e) {
 void EventView::hide() { leave({}); }
 
 void EventView::onClose() {
-    leave([] {
-        if (!ActivityView::create()) LeagueMainView::create();
-    });
+    leave([] { ActivityView::create(); });  // or the no-internet gate, which leads on itself
 }
 
 void EventView::leave(std::function<void()> next) {

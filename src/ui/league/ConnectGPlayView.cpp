@@ -31,9 +31,10 @@ void ConnectGPlayView::awake() {
 }
 
 void ConnectGPlayView::start() {
+    // Signed in already, or no game services at all to sign in to: the career goes on.
     GPlayService* service = GPlayService::instance();
     if (!service || service->isReady()) {
-        moveOn();  // nothing to offer
+        moveOn();
         return;
     }
     ConnectGPlayPrompt::showPlatform(gameObject());
