@@ -43,7 +43,12 @@ int HeadlessRun::run(const HeadlessOptions& options) {
     std::optional<ScratchFolder> temporary;
     std::filesystem::path dir = options.dataDir;
     if (dir.empty()) dir = temporary.emplace().path();
-    std::filesystem::create_directories(dir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        log::error("cannot use {} as the data folder: {}", dir.string(), ec.message());
+        return 1;
+    }
     log::info("data folder {}", dir.string());
 
     Engine engine;

@@ -14,7 +14,8 @@ public:
     ScratchFolder() {
         path_ = std::filesystem::temp_directory_path() /
                 ("brevantis-scene-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(path_);
+        std::error_code ec;  // a folder that cannot be made is reported by whoever uses it
+        std::filesystem::create_directories(path_, ec);
     }
     ~ScratchFolder() {
         std::error_code ec;
