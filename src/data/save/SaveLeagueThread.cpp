@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/log/Log.hpp"
+#include "data/config/GameConfig.hpp"
 #include "data/save/CareerFile.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
@@ -18,7 +19,8 @@ void SaveLeagueThread::run(const std::shared_ptr<LeagueStatusVO>& data, const st
     }
     Job job{key, CookieForLeague::filePath(key), data->snapshot()};
     if (SaveLeagueThread* saver = instance()) {
-        log::warn("there have been a SaveLeagueThread running");
+        // Automatic play saves every week; the warning would drown its log.
+        if (!GameConfig::AUTO_PLAY()) log::warn("there have been a SaveLeagueThread running");
         saver->request(std::move(job));
         return;
     }
