@@ -215,9 +215,6 @@ bool UiDriver::waitForFullScale(std::string_view path) {
     constexpr int kSteps = 400;
     constexpr int kStepMs = 5;
     constexpr int kSettledChecks = 4;  // an overshooting zoom passes 1 on its way up
-    GameObject* object = host_.engine().find(path);
-    // A handle: the element may be destroyed while the frames run.
-    Handle<UiElement> element(object ? object->getComponent<UiElement>() : nullptr);
     int settled = 0;
     for (int i = 0; i < kSteps; ++i) {
         // Found again at every step: the screen may go while it is waited for.
