@@ -19,8 +19,9 @@ struct GateScene : UiFixture {
     GateScene() {
         ui->addTemplate(
             ConnectInternetView::kTemplate,
-            item("ConnectInternetView", {item("Panel", {item("Panel", {text("Text")}),
-                                                        item("btns", {button("Button")})})}));
+            item("ConnectInternetView",
+                 {item("Panel", {item("Panel", {text("Text")}), item("btns", {button("Button")}),
+                                 button("closeBtn")})}));
         auto canned = std::make_unique<CannedWeb>();
         web = canned.get();
         web->answer.status = 200;  // with no date yet
