@@ -246,6 +246,7 @@ TEST_F(ActivityScreensTest, WithoutAVideoTheAdButtonOnlyWarns) {
 TEST_F(ActivityScreensTest, AnUnsynchronisedClockOpensTheGateInstead) {
     server.ready = false;
     EXPECT_EQ(ActivityView::create(), nullptr);
+    EXPECT_EQ(ActivityView::create(), nullptr);  // a second tap: still one gate
     driver->frames(2);
     ASSERT_EQ(engine.findObjectsOfType<ConnectInternetView>().size(), 1u);
     EXPECT_TRUE(engine.findObjectsOfType<ActivityView>().empty());

@@ -212,7 +212,6 @@ TEST_F(EventScreensTest, RetryWaitsForTheDownloadAndAClosedScreenIgnoresTheAnswe
     held.answer("<Events>" + event("later", "2027.1.1") + "</Events>");
     driver->frames(3);
     EXPECT_NE(EventConfProxy::instance().getEventVO("later"), nullptr);
-    EXPECT_EQ(engine.findObjectsOfType<ActivityView>().size(), 1u) << "back to the activities";
     EXPECT_EQ(engine.findObjectsOfType<ActivityView>().size(), 1u) << "closing leads there";
 }
 

@@ -15,6 +15,7 @@
 #include "data/career/TeamStatusVO.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "economy/ads/AdMediationService.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/GlobalState.hpp"
 #include "engine/core/Random.hpp"
@@ -24,6 +25,7 @@
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ScriptedAdNetwork.hpp"
 #include "support/ScriptedKickScene.hpp"
 #include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
@@ -296,6 +298,24 @@ TEST_F(MatchScreenTest, BackKeyPressesContinueOnlyOnceThePanelIsUp) {
     EXPECT_FALSE(sim->isFirstHalf());
     EXPECT_FALSE(view->continueShown());
     EXPECT_FALSE(view->closing());
+}
+
+TEST_F(MatchScreenTest, AnInterstitialIsAskedForAtKickOffAndShownOnlyAfterTheSecondHalf) {
+    ScriptedAdNetwork& ads = ScriptedAdNetwork::install();
+    AdMediationService::Instance()->SetInterstitialEnabled(true);
+    engine.step();  // the network is up
+    const int loads = ads.interstitialLoads;
+    ASSERT_NE(open(leagueFixture()), nullptr);
+    EXPECT_EQ(ads.interstitialLoads, loads + 1);
+    ads.interstitialReady = true;
+    sim->timeScale = 0.1f;
+    ASSERT_TRUE(playPart());
+    EXPECT_EQ(ads.interstitialShows, 0) << "not at half time";
+    ASSERT_TRUE(tapContinue());
+    sim->DebugToEndOfMatch();
+    ASSERT_TRUE(playPart());
+    EXPECT_EQ(ads.interstitialShows, 1);
+    EXPECT_TRUE(view->continueShown()) << "the screen goes on beneath the advert";
 }
 
 TEST_F(MatchScreenTest, ClockOfTheSecondHalfReadsETFromMinute46) {

@@ -53,7 +53,14 @@ protected:
 
 TEST_F(ActivityWindowTest, TheDailyAwardIsTakenFromTheHubAndTheBadgeFollows) {
     startGame();
-    createCareer(test::kPlayer, false);
+    createCareerToSlots(test::kPlayer, false);
+    tap("ChooseDataSlotView/Panel/slots/slot0");
+    // The game services may first ask the new career to sign in: not now.
+    if (framesUntil([this] { return engine->find("ConnectGPlayView/Panel/btns/cancelBtn"); }, 60)) {
+        ASSERT_TRUE(driver->waitForFullScale("ConnectGPlayView/Panel"));
+        tap("ConnectGPlayView/Panel/btns/cancelBtn");
+    }
+    atHub("hub_new");
     LeagueStatusVO& career = *CookieForLeague::currentLeagueData();
     letTheBadgeLook();
     EXPECT_FLOAT_EQ(badgeAlpha(), 0.0f) << "a new career meets its matches first";

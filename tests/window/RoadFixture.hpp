@@ -26,7 +26,6 @@
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
 #include "support/ScriptedKickScene.hpp"
-#include "ui/ads/HouseAdView.hpp"
 #include "ui/kit/KitRender.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/AssignSkillView.hpp"
@@ -99,7 +98,6 @@ protected:
     void arrive(const std::string& screen, const std::string& readyPath,
                 int settle = kSettleFrames) {
         ASSERT_TRUE(driver->waitFor(readyPath, 10.0f)) << screen;
-        closeAdvert();
         driver->frames(settle);
         EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << screen;
         char name[64];
@@ -107,20 +105,8 @@ protected:
                       screen.c_str());
         EXPECT_TRUE(driver->screenshot(name));
     }
-    void tap(const std::string& path) {
-        closeAdvert();
-        ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << path;
-    }
-    void tap(const GameObject& element) {
-        closeAdvert();
-        ASSERT_TRUE(driver->tap(element, Pointer::Touch));
-    }
-    // An advert card over the road (the game's adverts are on) is closed as a player would.
-    void closeAdvert() {
-        if (!HouseAdView::instance()) return;
-        ASSERT_TRUE(driver->tap("HouseAdView/Panel/top/closeBtn", Pointer::Touch));
-        driver->frames(2);
-    }
+    void tap(const std::string& path) { ASSERT_TRUE(driver->tap(path, Pointer::Touch)) << path; }
+    void tap(const GameObject& element) { ASSERT_TRUE(driver->tap(element, Pointer::Touch)); }
 
     template <class Row, class Pick>
     Row* rowWhere(Pick pick) {
@@ -208,6 +194,13 @@ protected:
         createCareerToSlots(player, againFromTheSlots);
         if (HasFatalFailure()) return;
         tap("ChooseDataSlotView/Panel/slots/slot0");
+        // A new career first offers to sign in to the game services, when there are any and
+        // the player is signed out; not now.
+        driver->frames(kSettleFrames);
+        if (engine->find("ConnectGPlayView")) {
+            arrive("game_services", "ConnectGPlayView/Panel/btns/cancelBtn");
+            tap("ConnectGPlayView/Panel/btns/cancelBtn");
+        }
         atHub("hub_new");
         ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
         EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, clubId_);

@@ -61,11 +61,10 @@ public:
     }
 
     T* subject() const { return _command; }
+    // For an owner that is the subject but can name itself as one only once it is built.
+    void setSubject(T* subject) { _command = subject; }
     bool firing() const { return _lockResponders; }
     size_t responderCount() const { return _responders.size(); }
-
-protected:
-    void setSubject(T* subject) { _command = subject; }
 
 private:
     // Locks the list for the length of a firing, and unlocks it however the firing ends.

@@ -153,12 +153,18 @@ class ZGCommand : public ZGCommand<void> {
 public:
     using TokenSubject = T;
 
-    ZGCommand() : _asyncToken(static_cast<T*>(this)) {}
+    // The command is a T only once its construction has finished, so the token learns its
+    // subject when it is first reached.
+    ZGCommand() : _asyncToken(nullptr) {}
 
-    brv::AsyncToken<T>& AsyncToken() { return _asyncToken; }
+    brv::AsyncToken<T>& AsyncToken() {
+        _asyncToken.setSubject(static_cast<T*>(this));
+        return _asyncToken;
+    }
 
 protected:
     void OnFinishCommand(bool success) final {
+        _asyncToken.setSubject(static_cast<T*>(this));
         if (success)
             _asyncToken.FireResponse();
         else

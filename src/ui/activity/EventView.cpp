@@ -158,9 +158,7 @@ void EventView::startEventMatch(const EncounterVO& evo, const EventVO& e) {
 void EventView::hide() { leave({}); }
 
 void EventView::onClose() {
-    leave([] {
-        if (!ActivityView::create()) LeagueMainView::create();
-    });
+    leave([] { ActivityView::create(); });  // or the no-internet gate, which leads on itself
 }
 
 void EventView::leave(std::function<void()> next) {

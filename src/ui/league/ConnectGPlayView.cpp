@@ -35,7 +35,6 @@ void ConnectGPlayView::start() {
     GPlayService* service = GPlayService::instance();
     if (!service || service->isReady()) {
         moveOn();
-        moveOn();  // nothing to offer
         return;
     }
     ConnectGPlayPrompt::showPlatform(gameObject());

@@ -20,6 +20,7 @@ constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 }  // namespace
 
 ConnectInternetView* ConnectInternetView::create(std::function<void()> callBack) {
+    if (ConnectInternetView* open = instance(); open && !open->hiding()) return open;
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);

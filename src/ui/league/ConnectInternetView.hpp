@@ -19,7 +19,8 @@ public:
     static constexpr const char* kMessage = "Panel/Panel/Text";
     static constexpr float kRetryAgainDelay = 1.0f;  // game seconds after a failed round
 
-    // Opens the gate; callBack (may be empty) runs when it is destroyed.
+    // Opens the gate; callBack (may be empty) runs when it is destroyed. One gate at a time:
+    // while one is open, asking again gives the open one, which keeps its own continuation.
     static ConnectInternetView* create(std::function<void()> callBack);
     // The open gate, or null.
     static ConnectInternetView* instance() { return instance_.get(); }
