@@ -59,4 +59,11 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     return s.str();
 }
 
+void setAsideDamaged(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+}
+
 }  // namespace brv

@@ -13,6 +13,10 @@ namespace brv {
 // (the reason is logged and the old file stays).
 bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
+// Moves a damaged file aside to "<name>.damaged", so a fresh one can take its place while the
+// old bytes stay for a look; nothing happens when it cannot be moved.
+void setAsideDamaged(const std::filesystem::path& file);
+
 // The whole file, or empty when it does not exist or cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 

@@ -50,10 +50,7 @@ void LocalGameServices::load() {
                    file_.string(), e.what());
         percent_.clear();
         best_.clear();
-        std::filesystem::path aside = file_;
-        aside += ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
+        setAsideDamaged(file_);
     }
 }
 

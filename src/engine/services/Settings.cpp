@@ -33,10 +33,7 @@ void Settings::load() {
         log::error("settings file {} is damaged ({}); starting with empty settings", file_.string(),
                    e.what());
         values_.clear();
-        std::filesystem::path aside = file_;
-        aside += ".damaged";
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
+        setAsideDamaged(file_);
     }
 }
 
