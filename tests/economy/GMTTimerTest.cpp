@@ -11,6 +11,7 @@
 #include "engine/services/Web.hpp"
 #include "platform/LoopbackHttpServer.hpp"
 #include "platform/web/CurlWebClient.hpp"
+#include "support/RealTimePump.hpp"
 
 namespace brv {
 namespace {
@@ -167,13 +168,7 @@ protected:
     }
     // Steps the engine in real time until the condition holds.
     bool pump(const std::function<bool()>& condition, double seconds) {
-        auto deadline = ch::steady_clock::now() + ch::duration<double>(seconds);
-        while (!condition()) {
-            if (ch::steady_clock::now() > deadline) return false;
-            engine.step();
-            std::this_thread::sleep_for(ch::milliseconds(2));
-        }
-        return true;
+        return test::pumpUntil(engine, condition, seconds);
     }
     void useSources(const std::vector<std::string>& targets) {
         std::string list;

@@ -6,6 +6,7 @@
 #include "LoopbackHttpServer.hpp"
 #include "engine/core/Engine.hpp"
 #include "platform/web/CurlWebClient.hpp"
+#include "support/RealTimePump.hpp"
 
 namespace brv {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using test::HttpReply;
 using test::HttpRequestSeen;
 using test::LoopbackHttpServer;
+using test::pumpUntil;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kDate = "Fri, 18 Dec 2026 01:42:34 GMT";
@@ -25,16 +27,6 @@ HttpReply route(const HttpRequestSeen& r) {
 }
 
 // Steps the engine in real time until the condition holds or the limit passes.
-bool pump(Engine& engine, const std::function<bool()>& condition, double seconds) {
-    auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (Clock::now() > deadline) return false;
-        engine.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
 class CurlWebClientTest : public testing::Test {
 protected:
     Engine engine;
@@ -49,7 +41,7 @@ TEST_F(CurlWebClientTest, GetDeliversBodyHeadersAndStatusOnTheMainThread) {
         got = r;
         calledOn = std::this_thread::get_id();
     });
-    ASSERT_TRUE(pump(
+    ASSERT_TRUE(pumpUntil(
         engine, [&] { return got.has_value(); }, 5));
     EXPECT_EQ(calledOn, std::this_thread::get_id());
     EXPECT_TRUE(got->ok()) << got->error;
@@ -65,7 +57,7 @@ TEST_F(CurlWebClientTest, GetDeliversBodyHeadersAndStatusOnTheMainThread) {
 
 TEST_F(CurlWebClientTest, ErrorStatusStillCarriesItsBodyAndIsNotOk) {
     auto request = client->get(server.url("/missing"));
-    ASSERT_TRUE(pump(
+    ASSERT_TRUE(pumpUntil(
         engine, [&] { return request->done(); }, 5));
     EXPECT_EQ(request->response().status, 404);
     EXPECT_EQ(request->response().body, "nothing here");
@@ -79,7 +71,7 @@ TEST_F(CurlWebClientTest, SendsMethodHeadersAndBody) {
     options.headers["X-Key"] = "abc";
     options.body = "payload";
     auto request = client->send(server.url("/store"), options);
-    ASSERT_TRUE(pump(
+    ASSERT_TRUE(pumpUntil(
         engine, [&] { return request->done(); }, 5));
     HttpRequestSeen seen = server.seen().at(0);
     EXPECT_EQ(seen.method, "PUT");
@@ -107,7 +99,7 @@ TEST_F(CurlWebClientTest, FailuresGiveAnErrorAndNoStatus) {
         options.maxBodyBytes = c.maxBody;
         auto start = Clock::now();
         auto request = client->send(c.url, options);
-        ASSERT_TRUE(pump(
+        ASSERT_TRUE(pumpUntil(
             engine, [&] { return request->done(); }, 5))
             << c.name;
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << c.name;
@@ -131,7 +123,7 @@ TEST_F(CurlWebClientTest, CancelledRequestIsDoneAndNeverCallsBack) {
     auto quick = client->get(server.url("/"), [&](const WebResponse&) { called = true; });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     quick->cancel();
-    pump(
+    pumpUntil(
         engine, [] { return false; }, 0.3);
     EXPECT_FALSE(called);
 }
@@ -141,7 +133,7 @@ TEST_F(CurlWebClientTest, DestroyingTheClientEndsRequestsInFlightAtOnce) {
     bool quickCalled = false;
     auto request = client->get(server.url("/slow"), [&](const WebResponse&) { slowCalled = true; });
     auto answered = client->get(server.url("/"), [&](const WebResponse&) { quickCalled = true; });
-    pump(
+    pumpUntil(
         engine, [&] { return server.seen().size() == 2; }, 5);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // "/" answers, unposted yet
     // On a busy machine the quick answer may have been run by the pump above already.
@@ -152,7 +144,7 @@ TEST_F(CurlWebClientTest, DestroyingTheClientEndsRequestsInFlightAtOnce) {
     EXPECT_TRUE(request->done());
     EXPECT_TRUE(answered->done());
     EXPECT_FALSE(request->response().error.empty());
-    pump(
+    pumpUntil(
         engine, [] { return false; }, 0.2);  // answers posted before the end are dropped
     EXPECT_FALSE(slowCalled);
     EXPECT_EQ(quickCalled, quickBeforeEnd);
@@ -168,7 +160,7 @@ TEST_F(CurlWebClientTest, SignedRequestCarriesTheDigestAndASignatureOverIt) {
     options.signing = {"aws:amz:eu-west-1:s3", "AKIDEXAMPLE000000000",
                        "wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY"};
     auto request = client->send(server.url("/bucket/1%7Cdev"), options);
-    ASSERT_TRUE(pump(
+    ASSERT_TRUE(pumpUntil(
         engine, [&] { return request->done(); }, 5));
     const HttpRequestSeen seen = server.seen().at(0);
     EXPECT_EQ(seen.headers.at("x-amz-content-sha256"),

@@ -4,9 +4,6 @@
 // leaves them and is not fetched again.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "data/config/GlobalSetting.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -14,6 +11,7 @@
 #include "platform/LoopbackHttpServer.hpp"
 #include "platform/web/CurlWebClient.hpp"
 #include "support/ExpectLog.hpp"
+#include "support/RealTimePump.hpp"
 
 namespace brv::test {
 namespace {
@@ -40,13 +38,9 @@ struct TuningDownload : testing::Test {
         engine.settings().setString(GlobalSetting::kUrlSetting, address);
         GlobalSetting* setting =
             engine.createObject("GlobalSetting")->addComponent<GlobalSetting>();
-        // Real time passes for the exchange; its answer is read at the start of a frame. A
-        // failure changes nothing to wait for, so it is given a second.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (std::chrono::steady_clock::now() < deadline && !setting->configLoaded()) {
-            engine.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        // A failure changes nothing to wait for, so it is given a second of real time.
+        pumpUntil(
+            engine, [setting] { return setting->configLoaded(); }, 1.0);
         return setting;
     }
 

@@ -13,6 +13,7 @@
 #include "platform/LoopbackHttpServer.hpp"
 #include "platform/web/CurlWebClient.hpp"
 #include "support/ExpectLog.hpp"
+#include "support/RealTimePump.hpp"
 
 namespace brv::test {
 namespace {
@@ -46,15 +47,7 @@ protected:
     }
     // Steps the engine in real time until the condition holds; the longest frame is kept.
     bool pump(const std::function<bool()>& condition, double seconds) {
-        auto deadline = ch::steady_clock::now() + ch::duration<double>(seconds);
-        while (!condition()) {
-            if (ch::steady_clock::now() > deadline) return false;
-            auto start = ch::steady_clock::now();
-            engine.step();
-            longestFrame = std::max(longestFrame, ch::steady_clock::now() - start);
-            std::this_thread::sleep_for(ch::milliseconds(2));
-        }
-        return true;
+        return pumpUntil(engine, condition, seconds, &longestFrame);
     }
 
     LoopbackHttpServer server{route};

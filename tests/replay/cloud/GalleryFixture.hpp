@@ -13,6 +13,7 @@
 #include "economy/clock/ServerClock.hpp"
 #include "replay/cloud/AWSManager.hpp"
 #include "replay/file/CookieForReplay.hpp"
+#include "support/RealTimePump.hpp"
 
 namespace brv::test {
 
@@ -24,19 +25,6 @@ public:
     double nowServerSeconds() const override { return seconds; }
     double seconds;
 };
-
-// Steps frames, sleeping a little between them, until the condition holds or the limit of
-// real time passes.
-inline bool pumpUntil(Engine& engine, const std::function<bool()>& condition,
-                      double seconds = 10.0) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        engine.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 // The stored bytes of a replay file of this game, and its file name.
 inline std::string replayFileBytes(const std::string& name, int frames = 40) {
