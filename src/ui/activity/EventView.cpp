@@ -61,8 +61,7 @@ bool EventView::open() {
 }
 
 bool EventView::openGate() {
-    // One gate at a time, however often the player asks.
-    if (ConnectInternetView::instance()) return true;
+    // The gate itself keeps to one at a time, however often the player asks.
     return ConnectInternetView::create([] {
                if (clockReady() && create()) return;
                LeagueMainView::create();
