@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     uint64_t seed = 0;
     std::string window;
     bool headless = false;
+    bool editor = false;
     std::string scene;
     int seasons = 0;
     cli.add_option("--data-dir", dataDir, "Folder for careers, replays and settings");
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
         return brv::QtApp::parseSize(s) ? std::string() : "expected WxH, such as 540x960";
     });
     cli.add_flag("--headless", headless, "Run without a window");
+    cli.add_flag("--editor", editor,
+                 "Development run: the kick scene's keyboard shortcuts, camera outline and "
+                 "ball-touch marker and the match screen's skip buttons act");
     cli.add_option("--scene", scene,
                    "Start a debug scene instead of the game, in a temporary data folder unless "
                    "--data-dir is given. Scenes: " +
@@ -59,6 +63,7 @@ int main(int argc, char** argv) {
     if (!scene.empty() && dataDir.empty()) options.dataDir = scratch.emplace().path();
     options.window = brv::QtApp::parseSize(window);
     options.headless = headless;
+    options.editorRun = editor;
     brv::QtApp app(argc, argv, options);
 
     brv::Engine engine;

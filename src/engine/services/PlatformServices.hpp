@@ -17,6 +17,10 @@ public:
     virtual std::filesystem::path dataDir() const = 0;
     // Shows a web address in the device's browser; false when there is none to show it.
     virtual bool openUrl(const std::string& /*url*/) { return false; }
+    // A development run, started by a developer to work on the game: the in-game debug aids
+    // (kick-scene shortcuts, camera outline, ball-touch marker, match skip buttons) act only
+    // then. A player's run never is one.
+    virtual bool editorRun() const { return false; }
 };
 
 // Fixed answers, for tests and for a headless run with a given data folder.
@@ -35,12 +39,15 @@ public:
         return true;
     }
     const std::string& lastOpenedUrl() const { return lastUrl_; }
+    bool editorRun() const override { return editorRun_; }
+    void setEditorRun(bool on) { editorRun_ = on; }
 
 private:
     std::filesystem::path dataDir_;
     std::string language_;
     std::string id_;
     std::string lastUrl_;
+    bool editorRun_ = false;
 };
 
 }  // namespace brv

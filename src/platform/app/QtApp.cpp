@@ -82,7 +82,7 @@ void QtApp::setUpFonts() {
 
 void QtApp::install(Engine& engine) {
     engine.setSettings(std::make_unique<Settings>(dataDir_ / kSettingsFile));
-    engine.setPlatform(std::make_unique<QtPlatformServices>(dataDir_));
+    engine.setPlatform(std::make_unique<QtPlatformServices>(dataDir_, options_.editorRun));
     QSize size = options_.window.value_or(GameWindow::fittingSize());
     host_ = std::make_unique<GameHost>(engine, QtAssets::fromEnvironment(), size);
     if (options_.showWindow) host_->window().view().show();

@@ -24,6 +24,7 @@ struct AppOptions {
     std::optional<QSize> window;    // empty: fits the desktop
     bool headless = false;          // offscreen platform, nothing on screen
     bool showWindow = true;
+    bool editorRun = false;  // a development run: the in-game debug aids act
 };
 
 class QtApp {

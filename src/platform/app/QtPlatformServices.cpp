@@ -27,8 +27,8 @@ std::string readOrMakeId(const std::filesystem::path& dir) {
 }
 }  // namespace
 
-QtPlatformServices::QtPlatformServices(std::filesystem::path dataDir)
-    : dataDir_(std::move(dataDir)), deviceId_(readOrMakeId(dataDir_)) {}
+QtPlatformServices::QtPlatformServices(std::filesystem::path dataDir, bool editorRun)
+    : dataDir_(std::move(dataDir)), deviceId_(readOrMakeId(dataDir_)), editorRun_(editorRun) {}
 
 std::string QtPlatformServices::systemLanguage() const {
     QLocale locale = QLocale::system();
