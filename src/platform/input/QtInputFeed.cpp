@@ -35,6 +35,22 @@ std::optional<Key> keyOf(int qtKey) {
             return Key::P;
         case Qt::Key_F1:
             return Key::F1;
+        case Qt::Key_A:
+            return Key::A;
+        case Qt::Key_G:
+            return Key::G;
+        case Qt::Key_K:
+            return Key::K;
+        case Qt::Key_M:
+            return Key::M;
+        case Qt::Key_N:
+            return Key::N;
+        case Qt::Key_S:
+            return Key::S;
+        case Qt::Key_T:
+            return Key::T;
+        case Qt::Key_Backspace:
+            return Key::Backspace;
         default:
             return std::nullopt;
     }
