@@ -30,6 +30,7 @@
 #include "engine/ui/UiText.hpp"
 #include "replay/cloud/AWSManager.hpp"
 #include "ui/widgets/UiPath.hpp"
+#include "ui/widgets/common/UIBg.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
 #include "ui/widgets/list/ViewFlipper.hpp"
 
@@ -44,7 +45,7 @@ constexpr const char* kPagesView = "ui/debug/TestFlipPagesView";
 constexpr const char* kPluginView = "ui/debug/TestPluginView";
 
 constexpr glm::vec3 kCameraAt{0.0f, 0.0f, -4.0f};  // m, looking at the cube
-constexpr glm::vec3 kLightAt{-2.0f, 3.0f, -3.0f};  // m
+constexpr glm::vec3 kLightAt{1.0f, 2.5f, -4.0f};   // m, beside the camera
 constexpr glm::vec4 kCubeColour{0.18f, 0.84f, 0.45f, 1.0f};
 
 // The test panel with the scene's name and keys; the log lines follow on it.
@@ -71,7 +72,8 @@ void ensureGallery(Engine& engine) {
 void buildCup(Engine& engine) {
     onPanel<TestCup>(engine, "TestCup",
                      "G six rounds   Space one round   S schedule   K bracket   T scorers   "
-                     "A assisters");
+                     "A assisters")
+        ->bracketBackdrop = UIBg::kTemplate;
 }
 
 void buildLeagueAndCup(Engine& engine) {

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/ui/UiElement.hpp"
 #include "ui/cup/KnockoutView.hpp"
 
 namespace brv {
@@ -118,6 +119,9 @@ void TestCup::logResults(const CupStatusVO& cup) {
 
 void TestCup::showKnockout() {
     if (KnockoutView* old = _knockoutView.get()) engine().destroy(&old->gameObject());
+    if (GameObject* old = backdrop_.get()) engine().destroy(old);
+    // Opened first, so that it lies beneath the bracket.
+    if (!bracketBackdrop.empty()) backdrop_ = UiElement::instantiate(bracketBackdrop);
     _knockoutView = Handle<KnockoutView>(KnockoutView::create(kShownCup));
 }
 

@@ -9,11 +9,14 @@
 // A round books a random result (0 to 3 goals a side) of the club's own pairing, quick results
 // for the rest, and closes the round with saving. The results show the bracket afterwards.
 
+#include <string>
+
 #include "debug/scenes/TestComponent.hpp"
 #include "engine/core/Lifetime.hpp"
 
 namespace brv {
 
+class GameObject;
 class KnockoutView;
 struct CupStatusVO;
 
@@ -26,6 +29,9 @@ public:
 
     // The bracket opened last, or empty.
     Handle<KnockoutView> _knockoutView;
+    // A template drawn beneath each bracket, which has no background of its own, so that the
+    // scene's panel does not show through; empty for none.
+    std::string bracketBackdrop;
 
     void nextCupRound();
     void showResults();
@@ -42,6 +48,8 @@ private:
     static void listEntrants(const CupStatusVO& cup);
     static void playRound(CupStatusVO& cup, int myTeam);
     static void logResults(const CupStatusVO& cup);
+
+    Handle<GameObject> backdrop_;  // of the bracket opened last
 };
 
 }  // namespace brv
