@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestSupport.hpp"
+#include "career/cups/CupSimulator.hpp"
+#include "career/league/WorldSimulator.hpp"
 #include "career/round/HandleEndOfLeagueRoundThread.hpp"
 #include "career/round/SkipNoMeRound.hpp"
 #include "career/session/LeagueSession.hpp"
@@ -61,6 +63,31 @@ TEST_F(ManualWeek, NWinsThePlayersMatchAndSReportsTheRound) {
     const auto schedule = lines.startingWith("1 >>> ");
     ASSERT_EQ(schedule.size(), 1u);
     EXPECT_NE(schedule.front().find("     "), std::string::npos) << "a played match has its score";
+}
+
+TEST_F(ManualWeek, NInACupWeekWinsHisCupMatchThroughTheCupWorker) {
+    // A club that plays a club cup in its first year, in the week of the cup's first round.
+    constexpr int kCupClub = 4;
+    ASSERT_TRUE(WorldSimulator::initLeague(0, kCupClub, 10000, "Cup Week"));
+    CookieForLeague::setCurrentLeauge(0);
+    const auto cups = CupSimulator::getAllJoinedCups(kCupClub);
+    ASSERT_FALSE(cups.empty());
+    const std::shared_ptr<CupStatusVO> cup = cups.front();
+    career().round = CupSimulator::getLeagueRoundByCupRound(1, *cup->info());
+    ASSERT_GT(career().round, 0);
+
+    pressKey(engine, Key::N);
+    ASSERT_TRUE(pumpUntil(engine, [&] { return lines.has("cup round end 2"); }));
+    EXPECT_EQ(cup->round, 2);
+    bool found = false;
+    for (const MatchResult& r : CupSimulator::getMatchResults(1, *cup))
+        if (r.team1 == kCupClub || r.team2 == kCupClub) {
+            found = true;
+            const int mine = r.team1 == kCupClub ? r.team1Goals : r.team2Goals;
+            const int theirs = r.team1 == kCupClub ? r.team2Goals : r.team1Goals;
+            EXPECT_TRUE(mine >= 2 && mine <= 4 && theirs <= 1) << mine << ":" << theirs;
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(ManualWeek, NInAWeekWithoutHisMatchSkipsOnAndStopsAtTheEndOfTheSeason) {
