@@ -28,6 +28,12 @@ namespace {
 
 LeagueStatusVO& career() { return *CookieForLeague::currentLeagueData(); }
 
+// The career's week, or 0 once no career is loaded.
+int week() {
+    const auto& vo = CookieForLeague::currentLeagueData();
+    return vo ? vo->round : 0;
+}
+
 // A whole number from a to b, both ends possible.
 int between(int a, int b) { return Random::range(a, b + 1); }
 
@@ -62,6 +68,10 @@ bool TestLeagueAndCup::allOver() {
 }
 
 void TestLeagueAndCup::manualSkip() {
+    if (!CookieForLeague::currentLeagueData()) {
+        log::warn("the league and cup test has no career to play");
+        return;
+    }
     // A second press while a week is still being closed would start a second worker.
     if (SkipMatchComp::busy()) {
         log::warn("the last week is still being closed");
@@ -108,7 +118,7 @@ MatchResult TestLeagueAndCup::forcedWin(const EncounterVO& match) {
 
 void TestLeagueAndCup::playLeague(const MatchResult& result, int round) {
     HandleEndOfLeagueRoundThread::run(
-        result, round, [] { log::info("league round end {}", career().round); }, false, false);
+        result, round, [] { log::info("league round end {}", week()); }, false, false);
 }
 
 void TestLeagueAndCup::playCup(const MatchResult& result, int cupID) {
