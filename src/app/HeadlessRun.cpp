@@ -102,15 +102,15 @@ int HeadlessRun::runTestScene(int& argc, char** argv, const std::filesystem::pat
     TestScenes::define(engine);
     engine.loadScene(options.scene);
 
-    const int frameLimit = int(kTestSceneSeconds * Clock::kLogicFrameRate);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(kTestSceneSeconds);
     bool finished = false;
-    for (int frame = 0; frame < frameLimit && !finished && !engine.quitting(); ++frame) {
+    while (!finished && !engine.quitting() && std::chrono::steady_clock::now() < deadline) {
         loop.stepOnce();
         finished = TestScenes::finished(engine);
     }
     if (!finished && !engine.quitting())
-        log::error("{} did not finish its work in {} s of game time", options.scene,
-                   kTestSceneSeconds);
+        log::error("{} did not finish its work in {} s", options.scene, kTestSceneSeconds);
     SaveLeagueThread::finishAll();
     engine.quit();
     return exitCode(options.scene, finished);

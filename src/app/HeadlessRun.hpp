@@ -11,7 +11,8 @@
 // component of the scene has done the work it does by itself: its start-up, and the timed step
 // where it has one (TestQuickSim's first round two seconds of game time after start, TestAWS's
 // answer from the gallery a second after start). Keys are for a window. A test scene that has
-// not finished after kTestSceneSeconds of game time is a logged error.
+// not finished within kTestSceneSeconds of real time is a logged error: its frames run faster
+// than real time, but an answer from the network does not.
 //
 // Either way the run takes a new temporary folder as its data folder unless one is given, and
 // its exit code is 0 when the scene finished and no error was logged, 1 otherwise.
@@ -33,7 +34,7 @@ struct HeadlessOptions {
 
 class HeadlessRun {
 public:
-    static constexpr int kTestSceneSeconds = 60;  // game time
+    static constexpr int kTestSceneSeconds = 60;  // real time
 
     // The scenes a run can start: automatic play, then the test scenes.
     static std::vector<std::string> sceneNames();
