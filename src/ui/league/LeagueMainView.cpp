@@ -349,9 +349,14 @@ void LeagueMainView::onNextMatch() {
         RetireView::create();
         return;
     }
-    if (_fixture && anyUnread(*vo) &&
-        MailHintView::create([this] { onSchedule(); }, [this] { goToMatch(); }))
-        return;
+    Handle<LeagueMainView> self(this);  // the reminder may outlive the hub
+    auto toInbox = [self] {
+        if (self) self->onSchedule();
+    };
+    auto playOn = [self] {
+        if (self) self->goToMatch();
+    };
+    if (_fixture && anyUnread(*vo) && MailHintView::create(toInbox, playOn)) return;
     goToMatch();
 }
 
