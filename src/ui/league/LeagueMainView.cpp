@@ -49,12 +49,15 @@
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
+#include "ui/widgets/overlay/BlockCanvas.hpp"
 #include "ui/widgets/overlay/QuitAlert.hpp"
 
 namespace brv {
 namespace {
 
 constexpr const char* kStartScene = "StartScene";
+// Real seconds the screens take no taps after the career is quit: past the scene load.
+constexpr float kQuitBlockSeconds = 1.3f;
 constexpr const char* kInfo = "Panel/nextMatch/info";
 
 LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
@@ -386,10 +389,10 @@ void LeagueMainView::onNextSeason() {
     }
     Alert::create(
         LM::getText("confirmNextSeason_", {std::to_string(vo->year() + 1)}),
-        [this] {
-            if (_isHide) return;
+        [self = Handle<LeagueMainView>(this)] {
+            if (!self || self->_isHide) return;
             WorldSimulator::handleEndOfSeason();
-            leave();
+            self->leave();
             delayedCall(nullptr, kNewSeasonDelay, [] { LeagueMainView::create(); });
         },
         [] {}, true);
@@ -398,13 +401,17 @@ void LeagueMainView::onNextSeason() {
 void LeagueMainView::onQuit() {
     if (_isHide) return;
     if (!engine().findObjectsOfType<QuitAlert>().empty()) return;  // one dialog for a double tap
+    Handle<LeagueMainView> self(this);                             // the dialog may outlive the hub
     QuitAlert::create(
         LM::getText("quitConfirmAlert"),
-        [this] {
-            if (_isHide) return;
-            leave();
+        [self] {
+            if (!self || self->_isHide) return;
+            self->leave();
             QuitLeagueCommand().excute();
-            Engine* e = &engine();
+            // With the career gone, nothing still standing (the bar, a screen beside the hub)
+            // may take a tap until the title's scene replaces them.
+            if (BlockCanvas* block = BlockCanvas::create()) block->show(kQuitBlockSeconds);
+            Engine* e = &self->engine();
             delayedCall(nullptr, kHideDuration, [e] { e->loadScene(kStartScene); });
         },
         [] {}, true);
