@@ -9,7 +9,6 @@
 #include "career/round/SimulateNoMeCupsBeforeRoundCommand.hpp"
 #include "career/round/SkipNoMeRound.hpp"
 #include "career/session/LeagueSession.hpp"
-#include "career/session/QuitLeagueCommand.hpp"
 #include "career/standings/StatisticsUtil.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
@@ -27,6 +26,7 @@
 #include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/CanSeeTeamInfoHint.hpp"
+#include "ui/league/CareerExit.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
@@ -49,15 +49,12 @@
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
-#include "ui/widgets/overlay/BlockCanvas.hpp"
 #include "ui/widgets/overlay/QuitAlert.hpp"
 
 namespace brv {
 namespace {
 
 constexpr const char* kStartScene = "StartScene";
-// Real seconds the screens take no taps after the career is quit: past the scene load.
-constexpr float kQuitBlockSeconds = 1.3f;
 constexpr const char* kInfo = "Panel/nextMatch/info";
 
 LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
@@ -407,10 +404,7 @@ void LeagueMainView::onQuit() {
         [self] {
             if (!self || self->_isHide) return;
             self->leave();
-            QuitLeagueCommand().excute();
-            // With the career gone, nothing still standing (the bar, a screen beside the hub)
-            // may take a tap until the title's scene replaces them.
-            if (BlockCanvas* block = BlockCanvas::create()) block->show(kQuitBlockSeconds);
+            CareerExit::quit();
             Engine* e = &self->engine();
             delayedCall(nullptr, kHideDuration, [e] { e->loadScene(kStartScene); });
         },
