@@ -41,7 +41,8 @@ constexpr int kMovingScreenFactor = 20;
 constexpr int kDrawCheckEvery = 50;
 constexpr int kDrawWaitMs = 20000;
 constexpr int kMaxNameLength = 14;
-constexpr int kForwardWeight = 4;  // of a button that does not look like a way back
+constexpr double kForwardWeight = 4.0;  // of a button that does not look like a way back
+constexpr double kNovelty = 20.0;       // taps of one button that halve its weight
 
 // Button names that usually lead off a screen, tried first when the run looks for a way out.
 bool looksLikeAWayOut(const std::string& name) {
@@ -158,11 +159,16 @@ void Monkey::tapButton() {
     if (buttons.empty()) return tapAnywhere();
     // A way back is one button among many, but taken as often as all the rest it would keep
     // the run near the title: the others weigh more.
-    std::vector<int> weights;
-    for (GameObject* b : buttons)
-        weights.push_back(looksLikeAWayOut(b->name()) ? 1 : kForwardWeight);
+    // A button tapped often weighs less, so that rarely seen ones (the match's start, a
+    // season's end) are reached instead of the same few screens again.
+    std::vector<double> weights;
+    for (GameObject* b : buttons) {
+        double base = looksLikeAWayOut(b->name()) ? 1.0 : kForwardWeight;
+        weights.push_back(base * kNovelty / (kNovelty + double(tapsOf_[b->name()])));
+    }
     std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
     GameObject* target = buttons[choose(rng_)];
+    ++tapsOf_[target->name()];
     glm::vec2 at = pointIn(*target);
     log("tap " + point(at) + " " + target->name());
     game_.driver().tapAt(at, uniformInt(0, 1) ? Pointer::Touch : Pointer::Mouse);
