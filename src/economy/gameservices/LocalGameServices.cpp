@@ -36,8 +36,14 @@ LocalGameServices::LocalGameServices(std::filesystem::path file, std::vector<std
 void LocalGameServices::load() {
     std::optional<std::string> text = readFile(file_);
     if (!text) return;  // nothing kept yet
+    if (!readText(*text)) setAsideDamaged(file_);
+}
+
+bool LocalGameServices::readText(std::string_view text) {
+    percent_.clear();
+    best_.clear();
     try {
-        json doc = json::parse(*text);
+        json doc = json::parse(text);
         if (!doc.at("achievements").is_object() || !doc.at("scores").is_object())
             throw std::runtime_error("not a table of achievements and scores");
         for (auto& [id, v] : doc.at("achievements").items()) {
@@ -45,12 +51,13 @@ void LocalGameServices::load() {
             if (std::isfinite(p)) percent_[id] = std::clamp(p, 0.0, 100.0);
         }
         for (auto& [board, v] : doc.at("scores").items()) best_[board] = v.get<int64_t>();
+        return true;
     } catch (const std::exception& e) {
         log::error("achievements and scores file {} is damaged ({}); starting afresh",
                    file_.string(), e.what());
         percent_.clear();
         best_.clear();
-        setAsideDamaged(file_);
+        return false;
     }
 }
 

@@ -94,14 +94,19 @@ void StoredNotifications::write() const {
 }
 
 std::vector<LocalNotification> StoredNotifications::readPending(const std::filesystem::path& file) {
-    std::vector<LocalNotification> out;
     std::optional<std::string> text = readFile(file);
-    if (!text) return out;
+    if (!text) return {};
+    return parsePending(*text, file.string());
+}
+
+std::vector<LocalNotification> StoredNotifications::parsePending(std::string_view text,
+                                                                 std::string_view source) {
+    std::vector<LocalNotification> out;
     try {
-        const json doc = json::parse(*text);
+        const json doc = json::parse(text);
         for (const json& j : doc.at("pending")) out.push_back(fromJson(j));
     } catch (const json::exception& e) {
-        log::error("the reminder schedule {} is damaged: {}", file.string(), e.what());
+        log::error("the reminder schedule {} is damaged: {}", source, e.what());
         out.clear();
     }
     return out;
