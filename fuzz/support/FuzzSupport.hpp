@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -26,13 +27,18 @@ inline std::string_view textOf(const uint8_t* data, size_t size) {
 // Logs stay off the console: a refusal is the expected answer to most inputs.
 inline void quietLog() { log::setConsoleMuted(true); }
 
-// A folder of this process in the temporary folder, made empty once.
+// A folder of this process in the temporary folder (TMPDIR: a memory-backed one is much
+// faster), made empty once and removed when the run ends.
 inline std::filesystem::path scratchFolder() {
     static const std::filesystem::path folder = [] {
         auto path = std::filesystem::temp_directory_path() /
                     ("brv-fuzz-" + std::to_string(static_cast<long>(getpid())));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(scratchFolder(), ec);
+        });
         return path;
     }();
     return folder;
