@@ -8,6 +8,7 @@
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
+#include "engine/services/JsonWholeNumber.hpp"
 
 namespace brv {
 namespace {
@@ -50,7 +51,7 @@ bool LocalGameServices::readText(std::string_view text) {
             double p = v.get<double>();
             if (std::isfinite(p)) percent_[id] = std::clamp(p, 0.0, 100.0);
         }
-        for (auto& [board, v] : doc.at("scores").items()) best_[board] = v.get<int64_t>();
+        for (auto& [board, v] : doc.at("scores").items()) best_[board] = jsonWholeNumber(v);
         return true;
     } catch (const std::exception& e) {
         log::error("achievements and scores file {} is damaged ({}); starting afresh",

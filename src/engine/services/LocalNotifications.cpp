@@ -6,6 +6,7 @@
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
+#include "engine/services/JsonWholeNumber.hpp"
 #include "engine/services/PlatformServices.hpp"
 
 namespace brv {
@@ -39,7 +40,7 @@ LocalNotification fromJson(const json& j) {
     n.smallIcon = j.value("smallIcon", "");
     n.largeIcon = j.value("largeIcon", "");
     n.channelId = j.value("channel", "");
-    n.fireTicks = j.at("fireTicks").get<int64_t>();
+    n.fireTicks = jsonWholeNumber(j.at("fireTicks"));
     return n;
 }
 
