@@ -1,5 +1,6 @@
 // A strip of development buttons, set apart from the screen's own controls by its
-// pink frame and its "DEV" tab. The buttons share the strip's width evenly.
+// pink frame and its "DEV" tab. The buttons share the strip's width evenly. It fades out
+// with its screen once the screen stops taking input, as the screen's own panels slide away.
 import QtQuick
 import "../theme"
 
@@ -12,6 +13,16 @@ Rectangle {
     color: Qt.rgba(1, 0.37, 0.82, 0.10)
     border.width: 2
     border.color: Qt.rgba(mark.r, mark.g, mark.b, 0.7)
+    // Gone with a fade once the screen stops taking input; back at once when it takes it again.
+    states: State {
+        name: "gone"
+        when: !root.enabled
+        PropertyChanges { target: root; opacity: 0 }
+    }
+    transitions: Transition {
+        to: "gone"
+        NumberAnimation { property: "opacity"; duration: 250 }
+    }
 
     Rectangle {
         id: tab
