@@ -10,7 +10,7 @@
 
 namespace brv {
 
-enum class Key { Escape, Back, Space, Enter, Left, Right, Up, Down, R, P, F1 };
+enum class Key { Escape, Back, Space, Enter, Left, Right, Up, Down, R, P, F1, N, S, G };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -35,6 +35,12 @@ std::optional<Key> keyOf(int qtKey) {
             return Key::P;
         case Qt::Key_F1:
             return Key::F1;
+        case Qt::Key_N:
+            return Key::N;
+        case Qt::Key_S:
+            return Key::S;
+        case Qt::Key_G:
+            return Key::G;
         default:
             return std::nullopt;
     }
