@@ -8,6 +8,7 @@ Item {
     MouseArea {
         objectName: "viewBG"
         property string uiKind: "Button"
+        property bool interactable: true
         anchors.fill: parent
         visible: false
     }

@@ -143,5 +143,20 @@ TEST_F(UiDriverTest, EscapeIsTheBackKey) {
     EXPECT_TRUE(back);
 }
 
+// The 3D scene leaves to the UI the presses that land on something that takes them: a button
+// counts, a label on a card does not, with the mouse as with a finger.
+TEST_F(UiDriverTest, PressesOnButtonsAreOverTheUiAndOnLabelsAreNot) {
+    ASSERT_NE(open("ui/test/Sample"), nullptr);
+    for (Pointer pointer : {Pointer::Mouse, Pointer::Touch}) {
+        SCOPED_TRACE(pointer == Pointer::Touch ? "touch" : "mouse");
+        EXPECT_TRUE(driver->tap("Sample/Panel/btns/okBtn", pointer));
+        EXPECT_TRUE(engine.input().pointerOverUi());
+        // The middle of the home team's name on the match card, 255 points from the top.
+        const float top = static_cast<float>(engine.input().screenHeight());
+        EXPECT_TRUE(driver->tapAt({180.0f, top - 255.0f}, pointer));
+        EXPECT_FALSE(engine.input().pointerOverUi());
+    }
+}
+
 }  // namespace
 }  // namespace brv::test

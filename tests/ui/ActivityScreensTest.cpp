@@ -161,6 +161,22 @@ TEST_F(ActivityScreensTest, TheCloseButtonAndAnUnknownRowLeave) {
     EXPECT_TRUE(engine.findObjectsOfType<ActivityView>().empty());
 }
 
+// The academy is also entered from the title, with no career: closing its screen goes back to
+// the title, never to hubs that need a career.
+TEST_F(ActivityScreensTest, TheCoinKickClosedWithoutACareerGoesBackToTheTitle) {
+    engine.defineScene("StartScene", [](Engine&) {});
+    CookieForLeague::clearCurrentLeagueData();
+    ASSERT_NE(CoinKickView::create(), nullptr);
+    ASSERT_TRUE(driver->waitFor("CoinKickView/Panel"));
+    pass(1.0f);  // slid in
+    ASSERT_TRUE(driver->tap("CoinKickView/bottom/closeBtn"));
+    pass(CoinKickView::kLeaveDelay + 0.2f);
+    EXPECT_EQ(engine.activeScene(), "StartScene");
+    EXPECT_TRUE(engine.findObjectsOfType<ActivityView>().empty());
+    EXPECT_EQ(ConnectInternetView::instance(), nullptr);
+    EXPECT_EQ(LeagueMainView::instance(), nullptr);
+}
+
 TEST_F(ActivityScreensTest, TheAwardIsRevealedPaidAndClosedBackToTheHub) {
     career().getDailyAwardNum = 7;  // the eighth award
     const int coins = career().coin;

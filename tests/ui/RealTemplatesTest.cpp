@@ -102,6 +102,8 @@ TEST_F(RealTemplatesTest, OverlaysShowTheirTexts) {
     blocker->show(0.5f);
     driver->frames(1);
     EXPECT_TRUE(shown("BlockCanvas/viewBG"));
+    // A button like the others: asked whether it takes taps, it answers, logging nothing.
+    EXPECT_TRUE(engine.find("BlockCanvas/viewBG")->getComponent<UiButton>()->interactable());
 }
 
 TEST_F(RealTemplatesTest, LanguageScreenShowsFlagsAndLeadsToTheTitlePage) {

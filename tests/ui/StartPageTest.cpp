@@ -17,6 +17,7 @@
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/OtherBtns.hpp"
 #include "ui/start/StartPageView.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
 
 namespace brv::test {
 namespace {
@@ -96,6 +97,27 @@ TEST_F(StartPageTest, ReplaysAndChallengesLeaveOnceAndTheTitleComesBackWithoutTh
     ASSERT_TRUE(driver->tap("StartPageView/Panel/btns/StartView/academyBtn", Pointer::Touch));
     EXPECT_TRUE(StartPageView::instance()->hiding());
     EXPECT_EQ(GameSession::mode, GameMode::ACADEMY);
+}
+
+// The back key asks to quit only on a title that stays; a quit asked before the title went
+// still quits when confirmed.
+TEST_F(StartPageTest, TheBackKeyAsksToQuitOnlyOnATitleThatStays) {
+    ASSERT_TRUE(driver->tap("StartPageView/Panel/btns/StartView/challengeBtn", Pointer::Touch));
+    driver->back();
+    driver->frames(kLeaveFrames);
+    EXPECT_EQ(Alert::instance(), nullptr) << "a leaving title asks nothing";
+    ASSERT_TRUE(driver->tap("ChooseMissionView/Panel/btnBg/backBtn", Pointer::Touch));
+    driver->frames(kLeaveFrames + kEntranceFrames);
+
+    driver->back();
+    driver->frames(30);
+    ASSERT_NE(Alert::instance(), nullptr);
+    engine.destroy(&StartPageView::instance()->gameObject());
+    driver->frames(2);
+    ASSERT_TRUE(driver->waitForFullScale("QuitAlert/Panel"));
+    ASSERT_TRUE(driver->tap("QuitAlert/Panel/btns/okBtn", Pointer::Touch));
+    driver->frames(30);
+    EXPECT_TRUE(engine.quitting());
 }
 
 TEST_F(StartPageTest, RemovingAdvertsHidesTheRowWhoseButtonsThenDoNothing) {

@@ -10,7 +10,28 @@
 
 namespace brv {
 
-enum class Key { Escape, Back, Space, Enter, Left, Right, Up, Down, R, P, F1, N, S, G };
+// Letters beyond R and P, and Backspace, are read only by the debug shortcuts and test scenes.
+enum class Key {
+    Escape,
+    Back,
+    Space,
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    R,
+    P,
+    F1,
+    A,
+    G,
+    K,
+    M,
+    N,
+    S,
+    T,
+    Backspace
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

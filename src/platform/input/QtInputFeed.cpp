@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QTouchEvent>
+#include <algorithm>
 #include <optional>
 
 #include "engine/input/Input.hpp"
@@ -35,15 +37,39 @@ std::optional<Key> keyOf(int qtKey) {
             return Key::P;
         case Qt::Key_F1:
             return Key::F1;
+        case Qt::Key_A:
+            return Key::A;
+        case Qt::Key_G:
+            return Key::G;
+        case Qt::Key_K:
+            return Key::K;
+        case Qt::Key_M:
+            return Key::M;
         case Qt::Key_N:
             return Key::N;
         case Qt::Key_S:
             return Key::S;
-        case Qt::Key_G:
-            return Key::G;
+        case Qt::Key_T:
+            return Key::T;
+        case Qt::Key_Backspace:
+            return Key::Backspace;
         default:
             return std::nullopt;
     }
+}
+// Whether a visible, enabled item under the point takes presses: the topmost first, as the
+// toolkit delivers them. Children may lie outside their parent, so every branch is searched.
+bool takesPressAt(QQuickItem* item, QPointF scenePos) {
+    if (!item || !item->isVisible() || !item->isEnabled() || item->opacity() <= 0.0) return false;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (takesPressAt(*it, scenePos)) return true;
+    // A label takes presses only for links, which the game's texts never have.
+    if (item->inherits("QQuickText")) return false;
+    const bool takes = (item->acceptedMouseButtons() & Qt::LeftButton) || item->acceptTouchEvents();
+    return takes && item->contains(item->mapFromScene(scenePos));
 }
 }  // namespace
 
@@ -56,6 +82,10 @@ QtInputFeed::QtInputFeed(GameWindow& window, Input& input)
 glm::vec2 QtInputFeed::toInput(QPointF p) const {
     glm::vec2 layout = game_.toLayout(p);
     return {layout.x, game_.layoutSize().y - layout.y};
+}
+
+void QtInputFeed::notePointerOverUi(QPointF p) {
+    input_.setPointerOverUi(takesPressAt(game_.uiLayer(), p));
 }
 
 void QtInputFeed::updateScreenSize() {
@@ -103,6 +133,7 @@ void QtInputFeed::feedMouse(QEvent* event) {
     // Presses the toolkit made up from a touch already came in as the touch.
     if (e->device() && e->device()->type() == QInputDevice::DeviceType::TouchScreen) return;
     glm::vec2 pos = toInput(e->position());
+    if (event->type() != QEvent::MouseButtonRelease) notePointerOverUi(e->scenePosition());
     if (event->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
         input_.pointerDown(0, pos);
     } else if (event->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton) {
@@ -122,6 +153,7 @@ void QtInputFeed::feedTouch(QEvent* event) {
         glm::vec2 pos = toInput(point.scenePosition());
         switch (point.state()) {
             case QEventPoint::Pressed:
+                notePointerOverUi(point.scenePosition());
                 input_.pointerDown(point.id(), pos);
                 break;
             case QEventPoint::Updated:

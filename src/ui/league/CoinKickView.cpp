@@ -25,6 +25,8 @@
 namespace brv {
 
 namespace {
+constexpr const char* kStartScene = "StartScene";
+
 Routine ticking(CoinKickView* view) {
     for (;;) {
         view->refresh();
@@ -127,7 +129,13 @@ void CoinKickView::close() {
     hide(true);
     Handle<GameObject> root(&gameObject());
     delayedCall(nullptr, kLeaveDelay, [root] {
-        ActivityView::create();  // or the gate, which leads on by itself
+        // The academy entered from the title has no career, so no activity or career hub to go
+        // back to: the title again.
+        if (CookieForLeague::currentLeagueData()) {
+            ActivityView::create();  // or the gate, which leads on by itself
+        } else {
+            Engine::current().loadScene(kStartScene);
+        }
         if (GameObject* r = root.get()) Engine::current().destroy(r);
     });
 }

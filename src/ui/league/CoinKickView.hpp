@@ -2,7 +2,8 @@
 // "ui/league/CoinKickView", the daily coin kick: an academy run played for coins at most once
 // every 24 hours of server time, counted down on the screen each second, and the free practice
 // run, which pays nothing and leaves the daily chance as it is. Leaving slides the panels out
-// and goes on after kLeaveDelay: to the run, or back to the activity hub.
+// and goes on after kLeaveDelay: to the run, or back to the activity hub (to the title when no
+// career is loaded, as when the academy was entered from there).
 
 #include "engine/core/Component.hpp"
 #include "ui/league/ConnectGPlayWait.hpp"

@@ -177,14 +177,19 @@ void StartPageView::clearCache() {
 }
 
 void StartPageView::update() {
-    if (!engine().input().backPressed() || _haveAlert || Alert::instance()) return;
+    // A page on its way out leaves the key to the screen coming next.
+    if (!engine().input().backPressed() || _hiding || _haveAlert || Alert::instance()) return;
     askQuit();
 }
 
 void StartPageView::askQuit() {
     _haveAlert = true;
+    Handle<StartPageView> self(this);  // the alert may outlive the page
     QuitAlert::create(
-        LM::getText("quitGameAlert"), [this] { engine().quit(); }, [this] { _haveAlert = false; },
+        LM::getText("quitGameAlert"), [] { Engine::current().quit(); },
+        [self] {
+            if (self) self->_haveAlert = false;
+        },
         true);
 }
 
