@@ -35,12 +35,14 @@ inline std::filesystem::path scratchFolder() {
                     ("brv-fuzz-" + std::to_string(static_cast<long>(getpid())));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(scratchFolder(), ec);
-        });
         return path;
     }();
+    // Registered once the folder is made, so it runs before the folder's name is destroyed.
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ec;
+                                          std::filesystem::remove_all(folder, ec);
+                                      }) == 0;
+    (void)removedAtExit;
     return folder;
 }
 
