@@ -41,6 +41,8 @@ constexpr int kMovingScreenFactor = 20;
 constexpr int kDrawCheckEvery = 50;
 constexpr int kDrawWaitMs = 20000;
 constexpr int kMaxNameLength = 14;
+constexpr double kForwardWeight = 4.0;  // of a button that does not look like a way back
+constexpr double kNovelty = 20.0;       // taps of one button that halve its weight
 
 // Button names that usually lead off a screen, tried first when the run looks for a way out.
 bool looksLikeAWayOut(const std::string& name) {
@@ -119,8 +121,8 @@ Monkey::Kind Monkey::pick(bool inKick, bool canType) {
         int weight;
     };
     static constexpr Weighted kScreens[] = {{Kind::TapButton, 52}, {Kind::TapAnywhere, 15},
-                                            {Kind::Drag, 10},      {Kind::Back, 6},
-                                            {Kind::Type, 7},       {Kind::Wait, 10}};
+                                            {Kind::Drag, 10},      {Kind::Back, 4},
+                                            {Kind::Type, 7},       {Kind::Wait, 12}};
     static constexpr Weighted kKick[] = {{Kind::KickDrag, 30},    {Kind::TapButton, 28},
                                          {Kind::TapAnywhere, 15}, {Kind::Drag, 5},
                                          {Kind::Back, 5},         {Kind::Wait, 17}};
@@ -155,7 +157,18 @@ void Monkey::perform(Kind kind) {
 void Monkey::tapButton() {
     std::vector<GameObject*> buttons = tappable();
     if (buttons.empty()) return tapAnywhere();
-    GameObject* target = buttons[size_t(uniformInt(0, int(buttons.size()) - 1))];
+    // A way back is one button among many, but taken as often as all the rest it would keep
+    // the run near the title: the others weigh more.
+    // A button tapped often weighs less, so that rarely seen ones (the match's start, a
+    // season's end) are reached instead of the same few screens again.
+    std::vector<double> weights;
+    for (GameObject* b : buttons) {
+        double base = looksLikeAWayOut(b->name()) ? 1.0 : kForwardWeight;
+        weights.push_back(base * kNovelty / (kNovelty + double(tapsOf_[b->name()])));
+    }
+    std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
+    GameObject* target = buttons[choose(rng_)];
+    ++tapsOf_[target->name()];
     glm::vec2 at = pointIn(*target);
     log("tap " + point(at) + " " + target->name());
     game_.driver().tapAt(at, uniformInt(0, 1) ? Pointer::Touch : Pointer::Mouse);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <glm/vec2.hpp>
 #include <iosfwd>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -92,6 +93,7 @@ private:
     int sent_ = 0;
     int faults_ = 0;
     int restarts_ = 0;
+    std::map<std::string, int> tapsOf_;  // taps on each button name so far
     int listener_ = -1;
     std::function<void()> beat_;
     std::atomic<int64_t> swaps_ = 0;  // frames the window has drawn, counted on its thread

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << "time " << seconds << " s, " << (sent > 0 ? 1000.0 * seconds / sent : 0.0)
               << " ms an event; event log " << eventLogPath << ", data folder " << dataDir.string()
-              << '\n';
+              << std::endl;  // before the leak checker's report, which ends the process itself
     if (!keep && faults == 0) std::filesystem::remove_all(dataDir);
     return faults == 0 ? 0 : 1;
 }

@@ -25,6 +25,7 @@
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MailView.hpp"
 #include "ui/league/TopMainView.hpp"
+#include "ui/widgets/overlay/BlockCanvas.hpp"
 #include "ui/widgets/overlay/QuitAlert.hpp"
 
 namespace brv::test {
@@ -254,6 +255,10 @@ TEST_F(HubTest, BackKeyAsksToQuitAndOkLeavesTheCareer) {
     driver->frames(2);
     EXPECT_EQ(CookieForLeague::currentLeagueData(), nullptr);
     EXPECT_EQ(EnergyControler::instance(), nullptr);
+    // Until the title replaces them, the screens still standing take no taps: their shops
+    // and tables would ask for the career that has gone.
+    ASSERT_NE(BlockCanvas::instance(), nullptr);
+    EXPECT_TRUE(BlockCanvas::instance()->blocking());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
 #include "support/ReportedAchievements.hpp"
+#include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MailAward.hpp"
@@ -435,6 +436,25 @@ TEST_F(InboxScreensTest, TheReminderBeforeAMatchLeadsToTheInboxOrPlaysOn) {
     engine.runFor(LeagueMainView::kHideDuration + 0.2f);
     driver->frames(2);
     EXPECT_NE(MailView::instance(), nullptr);
+}
+
+TEST_F(InboxScreensTest, TheReminderOutlivingItsHubLeadsNowhere) {
+    addMail({MailVO::CLUB_WIN_3, 1});
+    LeagueMainView::create();
+    ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    for (const char* answer : {"okBtn", "cancelBtn"}) {
+        ASSERT_TRUE(driver->tap("LeagueMainView/Panel/startBtnBig"));
+        ASSERT_TRUE(driver->waitForFullScale("MailHintView/Panel"));
+        engine.destroy(&LeagueMainView::instance()->gameObject());
+        driver->frames(2);
+        ASSERT_TRUE(driver->tap(std::string("MailHintView/Panel/btns/") + answer)) << answer;
+        engine.runFor(LeagueMainView::kHideDuration + 0.2f);
+        driver->frames(2);
+        EXPECT_EQ(MailView::instance(), nullptr) << answer;
+        EXPECT_EQ(ConfirmNextMatchView::instance(), nullptr) << answer;
+        ASSERT_NE(LeagueMainView::create(), nullptr);
+        ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "ui/league/RetireView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/league/TopMainView.hpp"
+#include "ui/widgets/overlay/BlockCanvas.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 
 namespace brv::test {
@@ -179,6 +180,8 @@ TEST_F(MoreMenuTest, TheTitlePageEntryLeavesTheCareer) {
     driver->frames(2);
     EXPECT_EQ(CookieForLeague::currentLeagueData(), nullptr);
     EXPECT_EQ(EnergyControler::instance(), nullptr);
+    ASSERT_NE(BlockCanvas::instance(), nullptr);
+    EXPECT_TRUE(BlockCanvas::instance()->blocking()) << "the bar's shops take no taps now";
 }
 
 TEST_F(MoreMenuTest, ThePartnerPageOpensInTheBrowser) {

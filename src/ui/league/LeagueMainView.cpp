@@ -9,7 +9,6 @@
 #include "career/round/SimulateNoMeCupsBeforeRoundCommand.hpp"
 #include "career/round/SkipNoMeRound.hpp"
 #include "career/session/LeagueSession.hpp"
-#include "career/session/QuitLeagueCommand.hpp"
 #include "career/standings/StatisticsUtil.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
@@ -27,6 +26,7 @@
 #include "ui/kit/LeagueKitsView.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/CanSeeTeamInfoHint.hpp"
+#include "ui/league/CareerExit.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
@@ -351,9 +351,14 @@ void LeagueMainView::onNextMatch() {
         RetireView::create();
         return;
     }
-    if (_fixture && anyUnread(*vo) &&
-        MailHintView::create([this] { onSchedule(); }, [this] { goToMatch(); }))
-        return;
+    Handle<LeagueMainView> self(this);  // the reminder may outlive the hub
+    auto toInbox = [self] {
+        if (self) self->onSchedule();
+    };
+    auto playOn = [self] {
+        if (self) self->goToMatch();
+    };
+    if (_fixture && anyUnread(*vo) && MailHintView::create(toInbox, playOn)) return;
     goToMatch();
 }
 
@@ -383,10 +388,10 @@ void LeagueMainView::onNextSeason() {
     }
     Alert::create(
         LM::getText("confirmNextSeason_", {std::to_string(vo->year() + 1)}),
-        [this] {
-            if (_isHide) return;
+        [self = Handle<LeagueMainView>(this)] {
+            if (!self || self->_isHide) return;
             WorldSimulator::handleEndOfSeason();
-            leave();
+            self->leave();
             delayedCall(nullptr, kNewSeasonDelay, [] { LeagueMainView::create(); });
         },
         [] {}, true);
@@ -395,13 +400,14 @@ void LeagueMainView::onNextSeason() {
 void LeagueMainView::onQuit() {
     if (_isHide) return;
     if (!engine().findObjectsOfType<QuitAlert>().empty()) return;  // one dialog for a double tap
+    Handle<LeagueMainView> self(this);                             // the dialog may outlive the hub
     QuitAlert::create(
         LM::getText("quitConfirmAlert"),
-        [this] {
-            if (_isHide) return;
-            leave();
-            QuitLeagueCommand().excute();
-            Engine* e = &engine();
+        [self] {
+            if (!self || self->_isHide) return;
+            self->leave();
+            CareerExit::quit();
+            Engine* e = &self->engine();
             delayedCall(nullptr, kHideDuration, [e] { e->loadScene(kStartScene); });
         },
         [] {}, true);

@@ -3,7 +3,6 @@
 #include "base/log/Log.hpp"
 #include "career/player/ExpUtil.hpp"
 #include "career/session/LeagueSession.hpp"
-#include "career/session/QuitLeagueCommand.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
 #include "economy/gameservices/AchievementUtil.hpp"
@@ -14,6 +13,7 @@
 #include "ui/activity/EventView.hpp"
 #include "ui/activity/ShowWhenHaveEvent.hpp"
 #include "ui/kit/CustomTeamView.hpp"
+#include "ui/league/CareerExit.hpp"
 #include "ui/league/ContractShortcut.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -120,7 +120,7 @@ void MoreView::leaveThen(void (*next)()) {
 void MoreView::onMainMenu() {
     if (_leaving) return;
     leaveThen([] { Engine::current().loadScene(kStartScene); });
-    QuitLeagueCommand().excute();
+    CareerExit::quit();
 }
 
 void MoreView::onGPlay() {
