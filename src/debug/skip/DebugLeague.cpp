@@ -53,6 +53,10 @@ void DebugLeague::awake() {
     bindButtons();
 }
 
+void DebugLeague::onDestroy() {
+    if (_skipping) AsynLoadingView::close();
+}
+
 void DebugLeague::bindButtons() {
     static constexpr StripAction<DebugLeague> kActions[] = {
         {"debugSkipMarch", &DebugLeague::debugSkipMarch},

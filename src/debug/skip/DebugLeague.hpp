@@ -41,6 +41,9 @@ public:
 
 protected:
     void awake() override;
+    // A hub that goes while its week is on the way takes the overlay with it: the skipper on
+    // the same object goes too and would never call back to close it.
+    void onDestroy() override;
 
 private:
     void bindButtons();

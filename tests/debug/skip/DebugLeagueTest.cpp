@@ -6,6 +6,7 @@
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
 #include "career/round/HandleEndOfCupRoundThread.hpp"
+#include "career/round/HandleEndOfLeagueRoundThread.hpp"
 #include "data/config/GameConfig.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/save/SaveLeagueThread.hpp"
@@ -100,6 +101,15 @@ TEST_F(DebugLeagueTest, AWeekIsWonBehindTheOverlayAndASecondPressOnTheWayIsIgnor
     engine.runFor(1.0f);
     EXPECT_EQ(career().round, 3);
     EXPECT_EQ(career().records.size(), 2u);
+}
+
+TEST_F(DebugLeagueTest, AHubLeftWhileItsWeekIsOnTheWayTakesTheOverlayWithIt) {
+    openHub()->debugSkipMarch();
+    ASSERT_NE(AsynLoadingView::instance(), nullptr);
+    engine.destroy(&LeagueMainView::instance()->gameObject());
+    driver->frames(2);
+    EXPECT_EQ(AsynLoadingView::instance(), nullptr);
+    ASSERT_TRUE(waitReal([] { return !HandleEndOfLeagueRoundThread::instance(); }));
 }
 
 TEST_F(DebugLeagueTest, ARefusedWeekWarnsAndTakesTheOverlayAway) {
