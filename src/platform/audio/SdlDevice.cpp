@@ -17,6 +17,9 @@ std::set<const void*> g_clips;  // live SdlClipData
 // ---------------------------------------------------------------- device
 
 std::shared_ptr<SdlDevice> SdlDevice::open(std::string& error) {
+    // SDL would otherwise take SIGINT and SIGTERM for itself, and the game would no longer stop
+    // when asked to from a terminal or by the desktop's session.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
