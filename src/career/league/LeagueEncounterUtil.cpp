@@ -58,17 +58,21 @@ bool LeagueEncounterUtil::checkIsAnyError(const SeasonTable& table,
                                           const std::string& leagueIndex) {
     const LeagueVO* league = LeagueConfProxy::instance().getLeagueVOByIndex(leagueIndex);
     const size_t pairings = league ? size_t(league->teamNum / 2) : 0;
+    // Every fault gets its own line, so the count in the log tells how broken a table is.
     bool any = false;
+    auto fault = [&any] {
+        any = true;
+        log::error("error");
+    };
     for (const auto& round : table) {
-        if (round.size() != pairings) any = true;
+        if (round.size() != pairings) fault();
         std::set<int> seen;
         for (const auto& p : round) {
-            if (p.team1Index == p.team2Index) any = true;
-            if (!seen.insert(p.team1Index).second) any = true;
-            if (!seen.insert(p.team2Index).second) any = true;
+            if (p.team1Index == p.team2Index) fault();
+            if (!seen.insert(p.team1Index).second) fault();
+            if (!seen.insert(p.team2Index).second) fault();
         }
     }
-    if (any) log::error("error");
     return any;
 }
 

@@ -167,7 +167,12 @@ bool StatisticsUtil::isPerfectForward() {
     bool everyMatch = std::none_of(records.begin(), records.end(), [](const RoundRecords& r) {
         return r.playerGoals == 0 && r.assist == 0;
     });
-    return p.playerGoals() >= myLeaguetotalRounds() && everyMatch;
+    // The season length of the league the club's record is in, which is the one it played.
+    auto mine = career().myTeamStatus();
+    const LeagueVO* league =
+        mine ? LeagueConfProxy::instance().getLeagueVOByIndex(mine->leagueIndex) : nullptr;
+    const int rounds = league ? league->totalRounds : myLeaguetotalRounds();
+    return p.playerGoals() >= rounds && everyMatch;
 }
 
 bool StatisticsUtil::haveHatTrick() { return HistoryParser(runningSeason()).hatTrickNum() > 0; }

@@ -53,6 +53,21 @@ TEST(SeasonCyclesOdd, AnOddLeagueRepeatsOnlyItsFirstTeamNumMinusOneRounds) {
 
 class LeagueFixturesTest : public CareerFixture {};
 
+TEST_F(LeagueFixturesTest, TheTableCheckLogsEveryFaultItFinds) {
+    auto career = newCareer();
+    const std::string index = career->myLeagueIndex;
+    const int n = LeagueConfProxy::instance().getLeagueVOByIndex(index)->teamNum;
+    Round whole;
+    for (int i = 1; i <= n / 2; ++i) whole.push_back({2 * i - 1, 2 * i});
+    Round shortRound(whole.begin(), whole.end() - 1);  // one pairing missing
+    Round selfMatch = whole;
+    selfMatch[0] = {1, 1};  // a team against itself, so also a position seen twice
+    LogCapture log;
+    EXPECT_FALSE(LeagueEncounterUtil::checkIsAnyError({whole}, index));
+    EXPECT_TRUE(LeagueEncounterUtil::checkIsAnyError({whole, shortRound, selfMatch}, index));
+    EXPECT_EQ(log.errors, std::vector<std::string>(3, "error"));
+}
+
 TEST_F(LeagueFixturesTest, ADamagedTableLeavesTheLeagueWithoutFixtures) {
     auto career = newCareer();
     const std::string index = career->myLeagueIndex;
