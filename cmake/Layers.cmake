@@ -2,7 +2,12 @@
 
 # Strict floating point: no fast-math and no fused contractions, so a seed gives the same
 # season or kick on every build.
-set(BRV_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+set(BRV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# The fuzz preset builds with clang, whose extra warnings say nothing about the readers it tests.
+option(BRV_WARNINGS_AS_ERRORS "Fail the build on a warning" ON)
+if(BRV_WARNINGS_AS_ERRORS)
+  list(APPEND BRV_WARNINGS -Werror)
+endif()
 set(BRV_FP_FLAGS -ffp-contract=off -fno-fast-math)
 
 function(brv_compile_options target)

@@ -1,10 +1,11 @@
 #include "app/HeadlessRun.hpp"
 
-#include <algorithm>
 #include <chrono>
 
+#include "app/GameSetup.hpp"
 #include "app/ScratchFolder.hpp"
 #include "app/scenes/AutoPlayScene.hpp"
+#include "app/scenes/TestScenes.hpp"
 #include "base/log/Log.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/save/SaveLeagueThread.hpp"
@@ -12,6 +13,9 @@
 #include "engine/core/Random.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "engine/services/Settings.hpp"
+#include "platform/app/FrameLoop.hpp"
+#include "platform/app/GameHost.hpp"
+#include "platform/app/QtApp.hpp"
 #include "platform/app/QtAssets.hpp"
 #include "replay/file/CookieForReplay.hpp"
 
@@ -20,23 +24,22 @@ namespace brv {
 namespace {
 
 constexpr const char* kSettingsFile = "settings.json";
-constexpr const char* const kScenes[] = {AutoPlayScene::kName, nullptr};
 // Frames a season may take before a run of a fixed number of seasons counts as stuck. A season
 // takes a few thousand; the margin covers frames spent waiting for the round-end thread.
 constexpr long long kStuckFrames = 20'000'000;
 
-bool known(const std::string& scene) {
-    for (const char* const* s = kScenes; *s; ++s)
-        if (scene == *s) return true;
-    return false;
-}
-
 }  // namespace
 
-const char* const* HeadlessRun::sceneNames() { return kScenes; }
+std::vector<std::string> HeadlessRun::sceneNames() {
+    std::vector<std::string> names{AutoPlayScene::kName};
+    const auto& tests = TestScenes::names();
+    names.insert(names.end(), tests.begin(), tests.end());
+    return names;
+}
 
-int HeadlessRun::run(const HeadlessOptions& options) {
-    if (!known(options.scene)) {
+int HeadlessRun::run(int& argc, char** argv, const HeadlessOptions& options) {
+    const bool autoPlay = options.scene == AutoPlayScene::kName;
+    if (!autoPlay && !TestScenes::has(options.scene)) {
         log::error("no scene named {}", options.scene);
         return 1;
     }
@@ -50,7 +53,10 @@ int HeadlessRun::run(const HeadlessOptions& options) {
         return 1;
     }
     log::info("data folder {}", dir.string());
+    return autoPlay ? runAutoPlay(dir, options) : runTestScene(argc, argv, dir, options);
+}
 
+int HeadlessRun::runAutoPlay(const std::filesystem::path& dir, const HeadlessOptions& options) {
     Engine engine;
     engine.setSettings(std::make_unique<Settings>(dir / kSettingsFile));
     engine.setPlatform(std::make_unique<FixedPlatformServices>(dir));
@@ -75,8 +81,44 @@ int HeadlessRun::run(const HeadlessOptions& options) {
     }
     SaveLeagueThread::finishAll();
     engine.quit();
+    return exitCode(options.scene, finished);
+}
+
+int HeadlessRun::runTestScene(int& argc, char** argv, const std::filesystem::path& dir,
+                              const HeadlessOptions& options) {
+    QtApp::preparePlatform(true);
+    qputenv("SDL_AUDIODRIVER", "dummy");  // sound is played into nothing, with no device asked
+    AppOptions appOptions;
+    appOptions.dataDir = dir;
+    appOptions.headless = true;
+    appOptions.showWindow = false;
+    QtApp app(argc, argv, appOptions);
+    Engine engine;
+    app.install(engine);
+    FrameLoop& loop = app.host().loop();
+    loop.setManual(true);
+    GameSetup::installBackends(engine, app.host(), options.seed);
+    GameSetup::defineScenes(engine);
+    TestScenes::define(engine);
+    engine.loadScene(options.scene);
+
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(kTestSceneSeconds);
+    bool finished = false;
+    while (!finished && !engine.quitting() && std::chrono::steady_clock::now() < deadline) {
+        loop.stepOnce();
+        finished = TestScenes::finished(engine);
+    }
+    if (!finished && !engine.quitting())
+        log::error("{} did not finish its work in {} s", options.scene, kTestSceneSeconds);
+    SaveLeagueThread::finishAll();
+    engine.quit();
+    return exitCode(options.scene, finished);
+}
+
+int HeadlessRun::exitCode(const std::string& scene, bool finished) {
     const int errors = log::errorCount();
-    log::info("{} finished with {} logged errors", options.scene, errors);
+    log::info("{} finished with {} logged errors", scene, errors);
     return finished && errors == 0 ? 0 : 1;
 }
 

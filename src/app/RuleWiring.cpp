@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/DebugWiring.hpp"
 #include "app/KickScreens.hpp"
 #include "app/RoundOverlays.hpp"
 #include "career/league/DifficultyUtil.hpp"
@@ -50,6 +51,7 @@ void RuleWiring::connect() {
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {
         Alert::create(LM::getText("buySuccess", {name}), {}, {}, false);
     };
+    DebugWiring::connect();
 }
 
 }  // namespace brv

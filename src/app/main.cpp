@@ -7,6 +7,7 @@
 #include "app/HeadlessRun.hpp"
 #include "app/ScratchFolder.hpp"
 #include "app/scenes/AutoPlayScene.hpp"
+#include "app/scenes/TestScenes.hpp"
 #include "base/log/Log.hpp"
 #include "data/save/SaveLeagueThread.hpp"
 #include "engine/core/Engine.hpp"
@@ -16,8 +17,8 @@ namespace {
 
 std::string sceneList() {
     std::string names;
-    for (const char* const* s = brv::HeadlessRun::sceneNames(); *s; ++s)
-        names += std::string(names.empty() ? "" : ", ") + *s;
+    for (const std::string& s : brv::HeadlessRun::sceneNames())
+        names += (names.empty() ? "" : ", ") + s;
     return names;
 }
 
@@ -43,10 +44,10 @@ int main(int argc, char** argv) {
                  "Development run: the kick scene's keyboard shortcuts, camera outline and "
                  "ball-touch marker and the match screen's skip buttons act");
     cli.add_option("--scene", scene,
-                   "Start a debug scene instead of the game, in a temporary data folder unless "
-                   "--data-dir is given. Scenes: " +
+                   "Start automatic play or a test scene instead of the game, in a temporary data "
+                   "folder unless --data-dir is given. Scenes: " +
                        sceneList())
-        ->check(CLI::IsMember(std::vector<std::string>{brv::AutoPlayScene::kName}));
+        ->check(CLI::IsMember(brv::HeadlessRun::sceneNames()));
     cli.add_option("--seasons", seasons, "Seasons automatic play ends after (0: never)")
         ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     if (*seedOption) fixedSeed = seed;
 
     if (!scene.empty() && headless)
-        return brv::HeadlessRun::run({scene, dataDir, fixedSeed, seasons});
+        return brv::HeadlessRun::run(argc, argv, {scene, dataDir, fixedSeed, seasons});
 
     if (!brv::QtApp::preparePlatform(headless)) return 1;
     std::optional<brv::ScratchFolder> scratch;
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
             brv::AutoPlayScene::build(
                 e, seasons, [] { QCoreApplication::exit(brv::log::errorCount() == 0 ? 0 : 1); });
         });
+        brv::TestScenes::define(engine);
         engine.loadScene(scene);
         const int code = app.exec();
         brv::SaveLeagueThread::finishAll();

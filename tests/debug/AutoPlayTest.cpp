@@ -142,19 +142,30 @@ TEST_F(AutoPlayRun, TheSkipperRefusesWhileAWeekIsBeingClosedAndCallsBackAtTheEnd
     EXPECT_EQ(calls, 2);
 }
 
-TEST(ForcedScores, AClearWinWithEveryScoreOfItsRange) {
+TEST(ForcedScores, AClearWinWithEveryScoreOfItsRangeAtHomeAndAway) {
     Random::seed(3);
-    std::set<std::pair<int, int>> league, cup;
-    for (int i = 0; i < 500; ++i) {
-        int mine = -1, other = -1;
-        SkipMatchComp::forceLeagueScore(mine, other);
-        league.insert({mine, other});
-        SkipMatchComp::forceCupScore(mine, other);
-        cup.insert({mine, other});
-    }
     using Scores = std::set<std::pair<int, int>>;
-    EXPECT_EQ(league, (Scores{{3, 0}, {3, 1}, {4, 0}, {4, 1}}));
-    EXPECT_EQ(cup, (Scores{{2, 0}, {2, 1}, {3, 0}, {3, 1}}));
+    for (bool home : {true, false}) {
+        Scores league, cup;
+        for (int i = 0; i < 500; ++i) {
+            int team1 = -1, team2 = -1;
+            SkipMatchComp::forceLeagueScore(home, team1, team2);
+            league.insert(home ? std::pair{team1, team2} : std::pair{team2, team1});
+            SkipMatchComp::forceCupScore(home, team1, team2);
+            cup.insert(home ? std::pair{team1, team2} : std::pair{team2, team1});
+        }
+        EXPECT_EQ(league, (Scores{{3, 0}, {3, 1}, {4, 0}, {4, 1}})) << home;
+        EXPECT_EQ(cup, (Scores{{2, 0}, {2, 1}, {3, 0}, {3, 1}})) << home;
+    }
+    // The home side draws first wherever the club plays, so a seed gives the same week.
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Random::seed(seed);
+        const int first = Random::range(0, 2), second = Random::range(0, 2);
+        Random::seed(seed);
+        int team1 = -1, team2 = -1;
+        SkipMatchComp::forceLeagueScore(false, team1, team2);
+        EXPECT_EQ(std::pair(team1, team2), std::pair(first, second + 3)) << seed;
+    }
 }
 
 TEST(NextContract, OwnClubAtOrBelowTheChanceElseTheLastOffer) {

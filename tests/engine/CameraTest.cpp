@@ -113,7 +113,7 @@ TEST(Camera, AspectFollowsTheViewportRectangle) {
 }
 
 // A backend that remembers what was asked of its one model.
-struct RecordingRender final : RenderBackend {
+struct RecordingRender final : NullRenderBackend {
     struct Model final : RenderModel {
         bool* visible;
         glm::mat4* world;
@@ -129,14 +129,6 @@ struct RecordingRender final : RenderBackend {
     std::unique_ptr<RenderModel> createModel() override {
         return std::make_unique<Model>(&visible, &world);
     }
-    std::unique_ptr<RenderCamera> createCamera() override {
-        return std::make_unique<NullRenderBackend::Camera>();
-    }
-    std::unique_ptr<RenderLight> createLight() override {
-        return std::make_unique<NullRenderBackend::Light>();
-    }
-    void registerMesh(const std::string&, const MeshData&) override {}
-    glm::vec2 viewSize() const override { return {720, 1280}; }
 };
 
 TEST(MeshRenderer, FollowsActiveStateAndTransformEachFrame) {

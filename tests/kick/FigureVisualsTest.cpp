@@ -188,21 +188,11 @@ TEST(ClothManager, EachSideWearsItsChosenKitKeepersKitZeroAndReplaysTheirRecorde
 }
 
 // Keeps the meshes registered with it.
-struct MeshRecorder : RenderBackend {
+struct MeshRecorder : NullRenderBackend {
     std::map<std::string, MeshData> meshes;
-    std::unique_ptr<RenderModel> createModel() override {
-        return std::make_unique<NullRenderBackend::Model>();
-    }
-    std::unique_ptr<RenderCamera> createCamera() override {
-        return std::make_unique<NullRenderBackend::Camera>();
-    }
-    std::unique_ptr<RenderLight> createLight() override {
-        return std::make_unique<NullRenderBackend::Light>();
-    }
     void registerMesh(const std::string& name, const MeshData& mesh) override {
         meshes[name] = mesh;
     }
-    glm::vec2 viewSize() const override { return {720, 1280}; }
 };
 
 TEST(FigureMeshes, OneShirtPictureRunsFromHemToCollarOverTheWholeTorso) {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "OffscreenToolkit.hpp"
+#include "MatchScreenFixture.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
@@ -37,50 +37,8 @@ namespace {
 constexpr const char* kView = "MatchSimulateView/";
 constexpr float kPartLimit = 900.0f;  // s of stepped time for one part of a match
 
-class MatchScreenTest : private OffscreenToolkit, public QtWindowTest {
+class MatchScreenTest : public MatchScreenFixture {
 protected:
-    MatchScreenTest() : careerFile(engine) {
-        LM::CURRENT_LANG(1);
-        engine.defineScene("LeagueScene", [](Engine&) {});
-        engine.defineScene("KickScene", [](Engine&) {});
-        engine.loadScene("LeagueScene");
-        driver->frames(1);
-        ScriptedKickScene::install(kicks);
-        QuickSimulateMatchUtil::initRandom();  // as the title screen does
-    }
-    ~MatchScreenTest() override { EnergyControler::destroy(); }
-
-    static LeagueStatusVO& career() { return HubCareer::career(); }
-    static EncounterVO leagueFixture() {
-        LeagueStatusVO& vo = career();
-        return *AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
-    }
-    static int otherClub() {
-        for (const auto& team : TeamsConfigProxy::instance().getTeamList())
-            if (team->id != career().myTeam && !team->isNationalTeam()) return team->id;
-        return 0;
-    }
-    // A knockout round of a club cup the career takes part in.
-    static EncounterVO cupTie(int cupID, int round) {
-        auto& cups = career().cupStatus;
-        std::erase_if(cups, [cupID](const auto& c) { return c && c->cupID == cupID; });
-        auto cup = std::make_shared<CupStatusVO>();
-        cup->cupID = cupID;
-        cup->round = round;
-        EncounterVO evo;
-        evo.team1 = career().myTeam;
-        evo.team2 = otherClub();
-        evo.cupID = cupID;
-        for (int team : {evo.team1, evo.team2}) {
-            auto record = std::make_shared<TeamStatusVO>();
-            record->id = team;
-            record->cupID = cupID;
-            cup->teamsStatus.push_back(record);
-        }
-        cups.push_back(cup);
-        return evo;
-    }
-
     MatchSimulateView* open(const EncounterVO& evo, uint64_t seed = 3) {
         Random::seed(seed);
         view = MatchSimulateView::create(evo);
@@ -159,8 +117,6 @@ protected:
         return waitReal([] { return MyMatchResultView::instance() != nullptr; }, 20.0f);
     }
 
-    HubCareer careerFile;
-    KickScript kicks;
     MatchSimulateView* view = nullptr;
     MatchSimulator* sim = nullptr;
 };

@@ -8,7 +8,9 @@ files under assets/. Same bytes on every run.
     python3 tools/artgen/artgen.py --check    compare with the files on disk and check that
                                               every picture the tables name exists (a test)
     python3 tools/artgen/artgen.py --sheet SHEETER OUT.png
-                                              render all pictures into one contact sheet"""
+                                              render all pictures into one contact sheet
+    python3 tools/artgen/artgen.py --png RENDERER
+                                              also draw the desktop icon's PNG from its SVG"""
 
 import argparse
 import os
@@ -19,6 +21,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import appicon  # noqa: E402
 import crestart  # noqa: E402
 import honourart  # noqa: E402
 import iconart  # noqa: E402
@@ -36,6 +39,9 @@ CURRENCY = {"icons/coin": iconart.coin_icon, "icons/gem": iconart.gem_icon,
             "icons/energy": iconart.energy_icon, "icons/goal": iconart.goal_icon,
             "icons/assist": iconart.assist_icon, "icons/pass": iconart.pass_icon,
             "icons/dribble": iconart.dribble_icon, "icons/gift": iconart.gift_icon}
+# The icon of the desktop entry, and the size of the PNG drawn from it.
+APP_ICON = "desktop/brevantis"
+APP_ICON_PX = 256
 # The floating effect icons are named by the shoes item whose effect they announce.
 EFFECTS = {7: ("keeperLoseBall", "#35C8FF"), 13: ("defenderRescueMiss", "#FF5A5F")}
 BULLSEYES = 6
@@ -107,6 +113,7 @@ def build(t, assets):
     out["rewards/video"] = iconart.video_icon()
     out.update(kickart.all_pictures())
     out.update(honourart.all_pictures())
+    out[APP_ICON] = appicon.app_icon()
     return out
 
 
@@ -178,10 +185,19 @@ def sheet(sheeter, out_png, made):
     subprocess.run([sheeter, out_png, "72", "30", ASSETS] + order, check=True, env=env)
 
 
+def icon_png(renderer):
+    """The desktop icon's PNG, drawn by the same SVG reader the game uses."""
+    svg = os.path.join(ASSETS, APP_ICON + ".svg")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run([renderer, svg, os.path.join(ASSETS, APP_ICON + ".png"), str(APP_ICON_PX)],
+                   check=True, env=env)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--sheet", nargs=2, metavar=("SHEETER", "PNG"))
+    parser.add_argument("--png", metavar="RENDERER")
     args = parser.parse_args()
     if args.check:
         made, problems = check(ASSETS)
@@ -196,6 +212,8 @@ def main():
     made = write(ASSETS)
     size = sum(len(v.encode("utf-8")) for v in made.values())
     print("artgen: wrote %d pictures, %d bytes" % (len(made), size))
+    if args.png:
+        icon_png(args.png)
     if args.sheet:
         sheet(args.sheet[0], args.sheet[1], made)
     return 0

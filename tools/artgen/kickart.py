@@ -14,27 +14,36 @@ def _pentagon(cx, cy, r, turn=0.0):
              cy - r * math.cos(turn + 2 * math.pi * i / 5)) for i in range(5)]
 
 
-def big_ball():
-    """A panelled match ball, lit from the top left, big enough to be tapped on any spot."""
-    svg = Svg(256, 256)
-    c, r = 128, 120
-    svg.circle(c, c, r, svg.radial([(0, WHITE), (0.7, "#EEF3F8"), (1, "#B9C7D6")], 0.38, 0.32,
-                                   0.75), INK, 5)
-    # One pentagon in the middle and five around it, cut by the rim, joined by seams.
-    centre = _pentagon(c, c, 30)
-    svg.poly(centre, NIGHT, INK, 3)
+def draw_ball(svg, cx, cy, r):
+    """A panelled match ball of radius `r` centred on (cx, cy), lit from the top left: one
+    pentagon in the middle and five around it, cut by the rim and joined by seams. The sizes
+    are those of a ball of radius 120, scaled."""
+    k = r / 120.0
+    svg.circle(cx, cy, r, svg.radial([(0, WHITE), (0.7, "#EEF3F8"), (1, "#B9C7D6")], 0.38, 0.32,
+                                     0.75), INK, 5 * k)
+    centre = _pentagon(cx, cy, 30 * k)
+    svg.poly(centre, NIGHT, INK, 3 * k)
     for i in range(5):
         a = 2 * math.pi * i / 5
-        px, py = c + 88 * math.sin(a), c - 88 * math.cos(a)
-        outer = [(x, y) for x, y in _pentagon(px, py, 30, a + math.pi)]
-        outer = [(c + (x - c) * min(1, (r - 4) / max(1e-6, math.hypot(x - c, y - c))),
-                  c + (y - c) * min(1, (r - 4) / max(1e-6, math.hypot(x - c, y - c))))
-                 for x, y in outer]
-        svg.poly(outer, NIGHT, INK, 3)
+        px, py = cx + 88 * k * math.sin(a), cy - 88 * k * math.cos(a)
+        outer = []
+        for x, y in _pentagon(px, py, 30 * k, a + math.pi):
+            pull = min(1, (r - 4 * k) / max(1e-6, math.hypot(x - cx, y - cy)))
+            outer.append((cx + (x - cx) * pull, cy + (y - cy) * pull))
+        svg.poly(outer, NIGHT, INK, 3 * k)
         vx, vy = centre[i]
-        svg.path("M%s %s L%s %s" % (num(vx), num(vy), num(c + 60 * math.sin(a)),
-                                    num(c - 60 * math.cos(a))), None, "#7C8FA6", 3)
-    svg.path("M58 74 A84 84 0 0 1 112 34", None, WHITE, 12, 0.8)
+        svg.path("M%s %s L%s %s" % (num(vx), num(vy), num(cx + 60 * k * math.sin(a)),
+                                    num(cy - 60 * k * math.cos(a))), None, "#7C8FA6", 3 * k)
+    # The highlight: an arc of radius 84 about the centre, from its left round to its top.
+    svg.path("M%s %s A%s %s 0 0 1 %s %s" % (
+        num(cx - 70 * k), num(cy - 54 * k), num(84 * k), num(84 * k), num(cx - 16 * k),
+        num(cy - 94 * k)), None, WHITE, 12 * k, 0.8)
+
+
+def big_ball():
+    """The match ball, big enough to be tapped on any spot."""
+    svg = Svg(256, 256)
+    draw_ball(svg, 128, 128, 120)
     return svg.text()
 
 

@@ -313,10 +313,24 @@ Item {
             }
         }
 
+        // ---- development buttons: the game shows them only in development runs
+        DebugStrip {
+            id: debugSkip
+            objectName: "debugSkip"
+            visible: false
+            anchors { top: scoreboard.bottom; topMargin: 38; horizontalCenter: parent.horizontalCenter }
+            width: panel.contentWidth
+            DebugButton { objectName: "skipWin"; text: "Win"; tint: Theme.won }
+            DebugButton { objectName: "skipLose"; text: "Lose"; tint: Theme.lost }
+            DebugButton { objectName: "skipDraw"; text: "Draw" }
+            DebugButton { objectName: "skipToLastMinutes"; text: "To 90'"; icon: "clock_wait" }
+        }
+
         // ---- the commentary feed: rows come in at the bottom
         Item {
             objectName: "mask"
-            anchors { top: scoreboard.bottom; topMargin: 40; horizontalCenter: parent.horizontalCenter
+            anchors { top: debugSkip.visible ? debugSkip.bottom : scoreboard.bottom
+                      topMargin: debugSkip.visible ? 12 : 40; horizontalCenter: parent.horizontalCenter
                       bottom: cont.visible ? bottomArea.top : parent.bottom
                       bottomMargin: cont.visible ? 12 : Theme.margin }
             width: panel.contentWidth

@@ -1,5 +1,6 @@
 #include "app/scenes/KickScene.hpp"
 
+#include "debug/aids/KickDebugAids.hpp"
 #include "engine/core/GameObject.hpp"
 #include "replay/ReplayManager.hpp"
 #include "ui/kick/PauseBtn.hpp"
@@ -8,8 +9,10 @@
 namespace brv {
 
 void KickScene::build(Engine& engine) {
-    ReplayManager::buildScene(engine)->addComponent<ReplayUI>();
+    GameObject* root = ReplayManager::buildScene(engine);
+    root->addComponent<ReplayUI>();
     PauseBtn::create();
+    KickDebugAids::build(root);
 }
 
 }  // namespace brv

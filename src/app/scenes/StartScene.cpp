@@ -1,6 +1,7 @@
 #include "app/scenes/StartScene.hpp"
 
 #include "data/text/LM.hpp"
+#include "debug/flags/ShowInDebugMode.hpp"
 #include "economy/analytics/AM.hpp"
 #include "economy/notify/LocalNotificationService.hpp"
 #include "engine/core/Engine.hpp"
@@ -8,8 +9,21 @@
 #include "framework/sound/SoundManager.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
+#include "ui/widgets/UiPath.hpp"
 
 namespace brv {
+
+namespace {
+
+// The title page; its button that empties the settings store is for developers only.
+void openStartPage() {
+    StartPageView* page = StartPageView::create();
+    if (!page) return;
+    if (GameObject* button = UiPath::find(page->gameObject(), StartScene::kClearCacheButton))
+        button->addComponent<clearCacheBtn>();
+}
+
+}  // namespace
 
 bool StartScene::languageChosenBefore(Engine& engine) {
     Settings& settings = engine.settings();
@@ -25,9 +39,9 @@ void StartScene::build(Engine& engine) {
     bool chosen = languageChosenBefore(engine);
     LM::initLanguage();
     if (chosen) {
-        StartPageView::create();
+        openStartPage();
     } else {
-        ChooseLangView::create([] { StartPageView::create(); });
+        ChooseLangView::create(openStartPage);
     }
 }
 

@@ -4,8 +4,9 @@
 // round-trip. Bytes are held in std::string, as files are read and written.
 //
 // Reading never throws: bytes or text that do not hold a record of the asked type are logged
-// as an error and give nothing. The binary form ends in a checksum, so a damaged slot file is
-// refused before a broken length in it can ask for gigabytes.
+// as an error and give nothing. A record read from XML names its fields (CEREAL_NVP), so that a
+// missing element is an error rather than a step into nothing. The binary form ends in a checksum,
+// so a damaged slot file is refused before a broken length in it can ask for gigabytes.
 
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/archives/xml.hpp>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/log/Log.hpp"
 
@@ -77,6 +79,10 @@ private:
         try {
             std::istringstream in(std::string(bytes), std::ios::binary);
             Archive archive(in);
+            // The XML archive steps into the next element without looking: a root that holds
+            // none would be read through a null node.
+            if constexpr (std::is_same_v<Archive, cereal::XMLInputArchive>)
+                if (!archive.getNodeName()) throw cereal::Exception("the XML text holds no record");
             T object{};
             archive(object);
             return object;

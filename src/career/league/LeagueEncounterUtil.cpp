@@ -5,11 +5,11 @@
 #include <set>
 
 #include "base/log/Log.hpp"
-#include "data/config/GameConfig.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/EncounterConfProxy.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/core/GlobalState.hpp"
+#include "engine/services/PlatformServices.hpp"
 
 namespace brv {
 
@@ -36,7 +36,7 @@ void LeagueEncounterUtil::initEncounterConf(const std::string& leagueIndex) {
     const auto& rounds = EncounterConfProxy::instance().getRounds(league->teamNum);
     if (rounds.empty()) return;  // the table's reader logged why
     table = buildSeason(rounds, league->teamNum, league->counterNum);
-    if (GameConfig::IS_DEBUG) checkIsAnyError(table, leagueIndex);
+    if (isEditorRun()) checkIsAnyError(table, leagueIndex);
 }
 
 LeagueEncounterUtil::SeasonTable LeagueEncounterUtil::buildSeason(

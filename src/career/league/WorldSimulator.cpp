@@ -12,13 +12,13 @@
 #include "career/league/UpdateLeagueStatusCommand.hpp"
 #include "career/player/WCNeedLevel.hpp"
 #include "career/session/LeagueClothesSession.hpp"
-#include "data/config/GameConfig.hpp"
 #include "data/save/CookieForHistory.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
+#include "engine/services/PlatformServices.hpp"
 
 namespace brv {
 
@@ -141,7 +141,7 @@ void WorldSimulator::resetTeamStatusVO(TeamStatusVO& s) {
 }
 
 void WorldSimulator::checkIsErrorForTeamNum(const LeagueStatusVO& statusVO) {
-    if (!GameConfig::IS_DEBUG) return;
+    if (!isEditorRun()) return;
     for (const auto& [index, list] : statusVO.teamsStatus) {
         const LeagueVO* league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
         const int teamNum = league ? league->teamNum : 0;

@@ -9,8 +9,8 @@ namespace brv {
 class ItemVO;
 
 struct BoughtItemVO {
-    // Local-clock seconds now; the clock service installs its own, the default reads the
-    // engine's wall clock.
+    // Local-clock seconds now, the same count as the clock service's local time (seconds since
+    // 1970 on the device's wall clock); tests put in a clock of their own.
     static std::function<double()> nowLocalSeconds;
 
     int itemID = 0;

@@ -3,10 +3,16 @@
 // and a reader over a byte range that checks every read against the end. A length read from
 // the bytes that is larger than what is left is refused before anything is allocated for it,
 // so a damaged file gives an error and never a huge allocation or a read past the end.
+//
+// A shared record is written once with a new id and then named by that id. The reader takes a
+// name only for a record of the same type that is already read to its end, so a made-up file
+// can neither pass one record off as another type nor make a record hold itself (a loop of
+// shared records that would never be freed).
 
 #include <algorithm>
 #include <bit>
 #include <cereal/cereal.hpp>
+#include <cereal/types/memory.hpp>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -14,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 
 namespace brv {
 
@@ -77,9 +85,31 @@ public:
 
     size_t left() const { return bytes_.size() - pos_; }
 
+    // A shared record of that type begins or ends under its id (the id's top bit cleared).
+    void beginShared(uint32_t id, std::type_index type) {
+        shared_.insert_or_assign(id, SharedRecord{type, false});
+    }
+    void endShared(uint32_t id) { shared_.at(id).complete = true; }
+    // Throws unless the id names a record of that type that is read to its end.
+    void checkSharedName(uint32_t id, std::type_index type) const {
+        auto it = shared_.find(id);
+        if (it == shared_.end()) return;  // the archive itself refuses an unknown id
+        if (it->second.type != type)
+            throw cereal::Exception("shared record " + std::to_string(id) +
+                                    " is named as another type");
+        if (!it->second.complete)
+            throw cereal::Exception("shared record " + std::to_string(id) + " holds itself");
+    }
+
 private:
+    struct SharedRecord {
+        std::type_index type;
+        bool complete;
+    };
+
     std::string_view bytes_;
     size_t pos_ = 0;
+    std::unordered_map<uint32_t, SharedRecord> shared_;
 };
 
 template <class T>
@@ -126,6 +156,28 @@ template <class T>
 void CEREAL_LOAD_FUNCTION_NAME(CareerInputArchive& ar, cereal::BinaryData<T>& bd) {
     using Element = std::remove_pointer_t<T>;
     ar.loadBinary(bd.data, static_cast<size_t>(bd.size), sizeof(Element));
+}
+
+// Reads the form cereal writes for a shared pointer (an id, then the record the first time
+// the id comes), checking each name against the record it names.
+template <class T>
+void CEREAL_LOAD_FUNCTION_NAME(CareerInputArchive& ar,
+                               cereal::memory_detail::PtrWrapper<std::shared_ptr<T>&>& wrapper) {
+    using Record = std::remove_const_t<T>;
+    uint32_t id = 0;
+    ar(id);
+    const uint32_t stripped = id & ~cereal::detail::msb_32bit;
+    if (id & cereal::detail::msb_32bit) {
+        auto record = std::make_shared<Record>();
+        ar.registerSharedPointer(id, record);
+        ar.beginShared(stripped, typeid(Record));
+        ar(*record);
+        ar.endShared(stripped);
+        wrapper.ptr = std::move(record);
+        return;
+    }
+    ar.checkSharedName(stripped, typeid(Record));
+    wrapper.ptr = std::static_pointer_cast<T>(ar.getSharedPointer(id));
 }
 
 }  // namespace brv

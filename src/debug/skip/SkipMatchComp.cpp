@@ -19,9 +19,6 @@ namespace {
 
 LeagueStatusVO& career() { return *CookieForLeague::currentLeagueData(); }
 
-// A whole number from a to b, both ends possible.
-int between(int a, int b) { return Random::range(a, b + 1); }
-
 bool allOver() { return career().isAllSeasonEnd() && CupSimulator::isAllCupEnd(); }
 
 // The player's side in a cup: his national team in a national cup, else his club.
@@ -44,18 +41,19 @@ bool SkipMatchComp::simNextMatch(Action callBack) {
     return true;
 }
 
-void SkipMatchComp::forceLeagueScore(int& clubGoals, int& otherGoals) {
-    clubGoals = between(0, 1) + 3;
-    otherGoals = between(0, 1);
+void SkipMatchComp::forceLeagueScore(bool clubAtHome, int& team1Goals, int& team2Goals) {
+    team1Goals = Random::between(0, 1);
+    team2Goals = Random::between(0, 1);
+    (clubAtHome ? team1Goals : team2Goals) += kLeagueMargin;
 }
 
-void SkipMatchComp::forceCupScore(int& myGoals, int& otherGoals) {
+void SkipMatchComp::forceCupScore(bool mineAtHome, int& team1Goals, int& team2Goals) {
     // The first draw is overwritten at once; it is drawn all the same so that a seed gives the
-    // same sequence of numbers as the hub's debug button.
-    myGoals = between(0, 3);
-    otherGoals = between(0, 3);
-    myGoals = between(2, 3);
-    otherGoals = between(0, 1);
+    // same sequence of numbers as any other run of the skipper.
+    team1Goals = Random::between(0, 3);
+    team2Goals = Random::between(0, 3);
+    (mineAtHome ? team1Goals : team2Goals) = Random::between(2, 3);
+    (mineAtHome ? team2Goals : team1Goals) = Random::between(0, 1);
 }
 
 Routine SkipMatchComp::skipStep() {
@@ -83,11 +81,14 @@ void SkipMatchComp::runStep() {
     if (!match) {
         log::info("Skiping no me round {}", round);
         Handle<SkipMatchComp> self(this);
-        SkipNoMeRound::create([self] {
-            if (!self) return;
-            log::info("skiped to round {}", career().round);
-            self->done();
-        });
+        const bool started = SkipNoMeRound::create([self] {
+                                 if (!self) return;
+                                 log::info("skiped to round {}", career().round);
+                                 self->done();
+                             }) != nullptr;
+        // Refused (logged) when a skip was started in the frame this step waited: the caller
+        // still hears that this step is over, so it can ask again.
+        if (!started) done();
         return;
     }
     std::shared_ptr<CupStatusVO> dueCup = CupEncounterUtil::getNextCup(round);
@@ -114,10 +115,9 @@ void SkipMatchComp::runStep() {
 void SkipMatchComp::playLeague(const EncounterVO& match, int round) {
     MatchResult result = QuickSimulateMatchUtil::getResult(match.team1, match.team2, true, false);
     const bool clubAtHome = match.team1 == career().myTeam;
-    forceLeagueScore(clubAtHome ? result.team1Goals : result.team2Goals,
-                     clubAtHome ? result.team2Goals : result.team1Goals);
-    result.playerAssist = between(0, 1);
-    result.playerGoals = between(0, 1);
+    forceLeagueScore(clubAtHome, result.team1Goals, result.team2Goals);
+    result.playerAssist = Random::between(0, 1);
+    result.playerGoals = Random::between(0, 1);
     Handle<SkipMatchComp> self(this);
     HandleEndOfLeagueRoundThread::run(
         result, round,
@@ -135,11 +135,9 @@ void SkipMatchComp::playCup(const EncounterVO& match, CupStatusVO& cup) {
     MatchResult result;
     result.team1 = match.team1;
     result.team2 = match.team2;
-    const bool mineAtHome = match.team1 == mySide;
-    forceCupScore(mineAtHome ? result.team1Goals : result.team2Goals,
-                  mineAtHome ? result.team2Goals : result.team1Goals);
-    result.playerAssist = between(0, 1);
-    result.playerGoals = between(0, 1);
+    forceCupScore(match.team1 == mySide, result.team1Goals, result.team2Goals);
+    result.playerAssist = Random::between(0, 1);
+    result.playerGoals = Random::between(0, 1);
     const int cupRound = cup.round;
     CupSimulator::handleMyResult(&result, cup);
     CupSimulator::handleRestTeamsResults(cupRound, cup.cupID);

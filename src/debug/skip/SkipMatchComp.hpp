@@ -27,10 +27,15 @@ public:
     // Whether a skip step could start now.
     static bool busy();
 
-    // The forced result of the player's league fixture: his club wins 3 or 4 to 0 or 1.
-    static void forceLeagueScore(int& clubGoals, int& otherGoals);
-    // The forced result of his cup match: his side wins 2 or 3 to 0 or 1.
-    static void forceCupScore(int& myGoals, int& otherGoals);
+    // Goals the player's club gets on top of its draw of 0 or 1 in a forced league result.
+    static constexpr int kLeagueMargin = 3;
+
+    // The forced result of the player's league fixture: both sides draw 0 or 1, home side
+    // first, and his club adds kLeagueMargin, so it wins 3 or 4 to 0 or 1.
+    static void forceLeagueScore(bool clubAtHome, int& team1Goals, int& team2Goals);
+    // The forced result of his cup match: both sides first draw 0 to 3, home side first, then
+    // his side gets 2 or 3 and the other 0 or 1.
+    static void forceCupScore(bool mineAtHome, int& team1Goals, int& team2Goals);
 
 private:
     Routine skipStep();

@@ -8,6 +8,7 @@
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
+#include "engine/services/JsonWholeNumber.hpp"
 
 namespace brv {
 namespace {
@@ -36,21 +37,28 @@ LocalGameServices::LocalGameServices(std::filesystem::path file, std::vector<std
 void LocalGameServices::load() {
     std::optional<std::string> text = readFile(file_);
     if (!text) return;  // nothing kept yet
+    if (!readText(*text)) setAsideDamaged(file_);
+}
+
+bool LocalGameServices::readText(std::string_view text) {
+    percent_.clear();
+    best_.clear();
     try {
-        json doc = json::parse(*text);
+        json doc = json::parse(text);
         if (!doc.at("achievements").is_object() || !doc.at("scores").is_object())
             throw std::runtime_error("not a table of achievements and scores");
         for (auto& [id, v] : doc.at("achievements").items()) {
             double p = v.get<double>();
             if (std::isfinite(p)) percent_[id] = std::clamp(p, 0.0, 100.0);
         }
-        for (auto& [board, v] : doc.at("scores").items()) best_[board] = v.get<int64_t>();
+        for (auto& [board, v] : doc.at("scores").items()) best_[board] = jsonWholeNumber(v);
+        return true;
     } catch (const std::exception& e) {
         log::error("achievements and scores file {} is damaged ({}); starting afresh",
                    file_.string(), e.what());
         percent_.clear();
         best_.clear();
-        setAsideDamaged(file_);
+        return false;
     }
 }
 

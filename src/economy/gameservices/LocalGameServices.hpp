@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/GameServices.hpp"
@@ -41,6 +42,9 @@ public:
     // What is kept: an achievement's percentage (0 when never reported), a board's best.
     double percent(const std::string& id) const;
     std::optional<int64_t> best(const std::string& board) const;
+    // Takes what a kept file's text holds, as the file is read at creation; false (logged)
+    // and nothing kept when the text is damaged.
+    bool readText(std::string_view text);
 
 private:
     void load();

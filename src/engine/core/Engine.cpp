@@ -135,6 +135,7 @@ void Engine::step(float realDelta) {
     destroyMarked();
     dropDestroyed();
     settings_->save();  // writes only when something changed
+    render_->endFrame();
 
     if (pendingAsync_ && asyncDelayFrames_-- <= 0) {
         auto load = std::move(pendingAsync_);

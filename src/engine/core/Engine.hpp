@@ -8,7 +8,8 @@
 //   5. routines waiting for time, frames or conditions
 //   6. tweens
 //   7. routines waiting for the end of the frame
-//   8. deferred destruction, then a requested scene load
+//   8. deferred destruction, the frame's debug lines handed to the renderer, then a requested
+//      scene load
 // Logic runs 60 frames a real second however fast the display draws.
 
 #include <any>

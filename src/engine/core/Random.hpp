@@ -14,6 +14,8 @@ public:
     static float value();
     static float range(float a, float b);
     static int range(int a, int b);
+    // A whole number from a to b, both ends possible: range(a, b + 1).
+    static int between(int a, int b) { return range(a, b + 1); }
     static bool chance(float probability) { return value() < probability; }
     static std::mt19937_64& generator();
 };

@@ -1,11 +1,12 @@
 #pragma once
-// The renderer of an engine with no window: nodes accept everything and draw nothing.
+// The renderer of an engine with no window: nodes accept everything and draw nothing. A test
+// derives from it to keep what it wants to look at.
 
 #include "engine/render/RenderBackend.hpp"
 
 namespace brv {
 
-class NullRenderBackend final : public RenderBackend {
+class NullRenderBackend : public RenderBackend {
 public:
     struct Model final : RenderModel {
         void setWorldTransform(const glm::mat4&) override {}

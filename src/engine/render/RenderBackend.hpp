@@ -82,6 +82,13 @@ public:
     virtual void setSettings(const LightSettings& settings) = 0;
 };
 
+// A straight line in world units, drawn over the scene for one logic frame.
+struct DebugLine {
+    glm::vec3 from{0.0f};
+    glm::vec3 to{0.0f};
+    glm::vec4 color{1.0f};  // red, green, blue, opacity
+};
+
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
@@ -96,8 +103,22 @@ public:
     // meshes does so once per renderer, and a renderer made where a dead one stood is new.
     bool firstUse(const std::string& key) { return used_.insert(key).second; }
 
+    // ---- one-frame debug lines, for development aids
+    // The lines given during a logic frame are shown once it ends, in place of the previous
+    // frame's; a frame that gives none clears them. A renderer that cannot draw lines ignores
+    // them.
+    void drawLine(const DebugLine& line) { frameLines_.push_back(line); }
+    // The engine calls this at the end of every logic frame.
+    void endFrame();
+
+protected:
+    // The lines of the frame that just ended (often none); they stay until the next call.
+    virtual void showLines(const std::vector<DebugLine>& /*lines*/) {}
+
 private:
     std::set<std::string> used_;
+    std::vector<DebugLine> frameLines_;
+    bool linesShown_ = false;  // the last frame showed lines, so an empty one must clear them
 };
 
 }  // namespace brv

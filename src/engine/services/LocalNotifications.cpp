@@ -6,6 +6,7 @@
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
+#include "engine/services/JsonWholeNumber.hpp"
 #include "engine/services/PlatformServices.hpp"
 
 namespace brv {
@@ -39,7 +40,7 @@ LocalNotification fromJson(const json& j) {
     n.smallIcon = j.value("smallIcon", "");
     n.largeIcon = j.value("largeIcon", "");
     n.channelId = j.value("channel", "");
-    n.fireTicks = j.at("fireTicks").get<int64_t>();
+    n.fireTicks = jsonWholeNumber(j.at("fireTicks"));
     return n;
 }
 
@@ -94,14 +95,19 @@ void StoredNotifications::write() const {
 }
 
 std::vector<LocalNotification> StoredNotifications::readPending(const std::filesystem::path& file) {
-    std::vector<LocalNotification> out;
     std::optional<std::string> text = readFile(file);
-    if (!text) return out;
+    if (!text) return {};
+    return parsePending(*text, file.string());
+}
+
+std::vector<LocalNotification> StoredNotifications::parsePending(std::string_view text,
+                                                                 std::string_view source) {
+    std::vector<LocalNotification> out;
     try {
-        const json doc = json::parse(*text);
+        const json doc = json::parse(text);
         for (const json& j : doc.at("pending")) out.push_back(fromJson(j));
     } catch (const json::exception& e) {
-        log::error("the reminder schedule {} is damaged: {}", file.string(), e.what());
+        log::error("the reminder schedule {} is damaged: {}", source, e.what());
         out.clear();
     }
     return out;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brv {
@@ -70,6 +71,9 @@ public:
     // The pending reminders a schedule file holds; empty for a missing or damaged file (the
     // damage is logged).
     static std::vector<LocalNotification> readPending(const std::filesystem::path& file);
+    // The same from a schedule file's text; source names it in the log.
+    static std::vector<LocalNotification> parsePending(std::string_view text,
+                                                       std::string_view source);
 
 private:
     void write() const;

@@ -23,6 +23,9 @@ public:
     virtual bool editorRun() const { return false; }
 };
 
+// Whether this process's engine runs a development run; false while no engine exists.
+bool isEditorRun();
+
 // Fixed answers, for tests and for a headless run with a given data folder.
 class FixedPlatformServices final : public PlatformServices {
 public:

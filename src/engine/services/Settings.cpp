@@ -16,8 +16,13 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
 void Settings::load() {
     std::optional<std::string> text = readFile(file_);
     if (!text) return;  // first start
+    if (!readText(*text, file_.string())) setAsideDamaged(file_);
+}
+
+bool Settings::readText(std::string_view text, std::string_view source) {
+    values_.clear();
     try {
-        json doc = json::parse(*text);
+        json doc = json::parse(text);
         if (!doc.is_object()) throw std::runtime_error("not an object");
         for (auto& [key, v] : doc.items()) {
             // Each value is stored as {"i": n}, {"f": x} or {"s": "..."}.
@@ -29,11 +34,12 @@ void Settings::load() {
             else if (v.contains("s") && v["s"].is_string())
                 values_[key] = v["s"].get<std::string>();
         }
+        return true;
     } catch (const std::exception& e) {
-        log::error("settings file {} is damaged ({}); starting with empty settings", file_.string(),
+        log::error("settings file {} is damaged ({}); starting with empty settings", source,
                    e.what());
         values_.clear();
-        setAsideDamaged(file_);
+        return false;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace brv {
@@ -27,6 +28,9 @@ public:
 
     // Writes the file if anything changed; false (and a logged error) when it could not.
     bool save();
+    // Takes the values of a settings file's text, as the store reads its file; false (logged,
+    // naming source) and an empty store when the text is damaged.
+    bool readText(std::string_view text, std::string_view source);
     const std::filesystem::path& file() const { return file_; }
 
 private:

@@ -23,6 +23,12 @@ public:
     // The cell on the way from p1 to p2 at the fraction v (clamped to 0..1), rounded to even.
     const PosGrid& lerp(const PosGrid& p1, const PosGrid& p2, float v) const;
 
+    // Every cell of the grid in grid order, and the cells picked for ball and figures.
+    const std::vector<PosGrid>& cells() const { return grids; }
+    const PosGrid& ballCell() const { return bGrid; }
+    const std::vector<PosGrid>& friendCells() const { return friendGrids; }
+    const std::vector<PosGrid>& enemeyCells() const { return enemeyGrids; }
+
 protected:
     virtual void setFriends(LevelData& data, int friendNum);
 

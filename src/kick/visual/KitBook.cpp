@@ -1,7 +1,9 @@
 #include "kick/visual/KitBook.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "base/log/Log.hpp"
 #include "engine/services/Resources.hpp"
@@ -25,6 +27,35 @@ Material solid(glm::vec4 color) {
 
 glm::vec4 sleeveColor(const KitColors& k) {
     return k.pattern == "sleeves" || k.pattern == "quarters" ? k.second : k.shirt;
+}
+
+// A text field of a kit, the fallback when it is absent, nothing when it is not a text.
+std::optional<std::string> textField(const nlohmann::json& kit, const char* name,
+                                     const char* fallback) {
+    auto it = kit.find(name);
+    if (it == kit.end()) return fallback;
+    if (!it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+// One kit of the table, or nothing when its id is not a whole number or a field is not a text.
+std::optional<KitColors> readKit(const nlohmann::json& kit) {
+    const nlohmann::json& id = kit.at("id");
+    if (!id.is_number_integer() || id.get<int64_t>() < std::numeric_limits<int>::min() ||
+        id.get<int64_t>() > std::numeric_limits<int>::max())
+        return std::nullopt;
+    std::optional<std::string> fields[] = {
+        textField(kit, "pattern", "plain"), textField(kit, "shirt", "#FFFFFF"),
+        textField(kit, "second", "#FFFFFF"), textField(kit, "shorts", "#FFFFFF"),
+        textField(kit, "socks", "#FFFFFF")};
+    for (const auto& field : fields)
+        if (!field) return std::nullopt;
+    return KitColors{static_cast<int>(id.get<int64_t>()),
+                     *fields[0],
+                     parseColor(*fields[1]),
+                     parseColor(*fields[2]),
+                     parseColor(*fields[3]),
+                     parseColor(*fields[4])};
 }
 
 }  // namespace
@@ -61,10 +92,11 @@ KitBook::KitBook(const std::string& table) {
     for (const char* group : {"club", "national"}) {
         for (const auto& k : json.value(group, nlohmann::json::array())) {
             if (!k.is_object() || !k.contains("id")) continue;
-            add({k.value("id", -1), k.value("pattern", "plain"),
-                 parseColor(k.value("shirt", "#FFFFFF")), parseColor(k.value("second", "#FFFFFF")),
-                 parseColor(k.value("shorts", "#FFFFFF")),
-                 parseColor(k.value("socks", "#FFFFFF"))});
+            if (std::optional<KitColors> kit = readKit(k))
+                add(*kit);
+            else
+                log::error("kits: a {} kit has an id or a colour of the wrong kind; left out",
+                           group);
         }
     }
 }

@@ -22,6 +22,9 @@ constexpr const char* kSettingsFile = "settings.json";
 constexpr const char* kLogFile = "brevantis.log";
 constexpr const char* kLatinFont = "Inter";
 constexpr const char* kChineseFont = "WenQuanYi Micro Hei";
+// The installed desktop entry's name without ".desktop": desktops match the window to it, and
+// so to its icon.
+constexpr const char* kDesktopEntry = "org.brevantis.Brevantis";
 }  // namespace
 
 bool QtApp::preparePlatform(bool headless) {
@@ -60,6 +63,7 @@ QtApp::QtApp(int& argc, char** argv, AppOptions options) : options_(std::move(op
     QCoreApplication::setApplicationName(QStringLiteral("Brevantis"));
     QtMessages::routeToLog();
     app_ = std::make_unique<QGuiApplication>(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntry));
     dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);

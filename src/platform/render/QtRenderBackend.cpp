@@ -1,5 +1,6 @@
 #include "platform/render/QtRenderBackend.hpp"
 
+#include "platform/render/QtDebugLines.hpp"
 #include "platform/render/QtRenderCamera.hpp"
 #include "platform/render/QtRenderLight.hpp"
 #include "platform/render/QtRenderModel.hpp"
@@ -26,6 +27,11 @@ std::unique_ptr<RenderLight> QtRenderBackend::createLight() {
 
 void QtRenderBackend::registerMesh(const std::string& name, const MeshData& mesh) {
     scene_->registerMesh(name, mesh);
+}
+
+void QtRenderBackend::showLines(const std::vector<DebugLine>& lines) {
+    if (!lines_) lines_ = std::make_unique<QtDebugLines>(scene_);
+    lines_->show(lines);
 }
 
 glm::vec2 QtRenderBackend::viewSize() const {

@@ -12,6 +12,7 @@ class QQuickItem;
 namespace brv {
 
 class QtScene;
+class QtDebugLines;
 
 class QtRenderBackend final : public RenderBackend {
 public:
@@ -25,8 +26,12 @@ public:
     // The item's size in logical pixels (those of pointer events).
     glm::vec2 viewSize() const override;
 
+protected:
+    void showLines(const std::vector<DebugLine>& lines) override;
+
 private:
     std::shared_ptr<QtScene> scene_;
+    std::unique_ptr<QtDebugLines> lines_;
 };
 
 }  // namespace brv

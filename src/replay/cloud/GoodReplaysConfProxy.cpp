@@ -16,8 +16,12 @@ GoodReplaysConfProxy& GoodReplaysConfProxy::instance() {
 }
 
 long long GoodReplaysConfProxy::score(const ReplayItem& item) {
+    // Worked out in doubles, which hold every score of a real list exactly, and held within
+    // the range of the result: a list may carry any time, even one ages from now.
+    constexpr double kMostScore = 9.0e18;
     const double days = std::trunc(item.time / kSecondsPerDay);
-    return item.like + kLikesPerDay * static_cast<long long>(days);
+    const double score = item.like + static_cast<double>(kLikesPerDay) * days;
+    return static_cast<long long>(std::clamp(score, -kMostScore, kMostScore));
 }
 
 std::optional<std::vector<ReplayItem>> GoodReplaysConfProxy::getReplayByXML(

@@ -15,8 +15,9 @@ public:
     static GoodReplaysConfProxy& instance();
 
     // The records sorted by score, highest first: likes plus 100 for every whole day of
-    // upload time, so a day of recency is worth 100 likes. Nullopt when the text is not
-    // readable or a replay lacks a readable like or time.
+    // upload time, so a day of recency is worth 100 likes (a score is held within +-9e18, so
+    // any time sorts). Nullopt when the text is not readable or a replay lacks a readable like
+    // or time.
     std::optional<std::vector<ReplayItem>> getReplayByXML(std::string_view xmlText) const;
 
     static constexpr double kSecondsPerDay = 86400.0;

@@ -90,7 +90,9 @@ LeagueMainView* LeagueMainView::create() {
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);
-    return root->addComponent<LeagueMainView>();
+    auto* hub = root->addComponent<LeagueMainView>();
+    if (addDebugTools) addDebugTools(*root);
+    return hub;
 }
 
 void LeagueMainView::awake() {

@@ -28,6 +28,8 @@ public:
     static LeagueMainView* instance() { return instance_.get(); }
     // Opens the hub; null when one is open already.
     static LeagueMainView* create();
+    // Hangs the development buttons on each new hub's object; set by the app's wiring.
+    static inline std::function<void(GameObject& hub)> addDebugTools;
 
     void refreshView();
 

@@ -86,6 +86,7 @@ MatchSimulateView* MatchSimulateView::create(const EncounterVO& evo) {
     addMatchParts(*root);
     auto* view = root->addComponent<MatchSimulateView>();
     view->evo = evo;
+    if (addDebugTools) addDebugTools(*root);
     return view;
 }
 

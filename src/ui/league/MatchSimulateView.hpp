@@ -7,6 +7,7 @@
 // screen. The screen shows only in the career scene and hides (and pauses the match) while an
 // item screen is open over it.
 
+#include <functional>
 #include <string>
 
 #include "career/league/EncounterVO.hpp"
@@ -47,6 +48,8 @@ public:
     // Builds the match object from the template with the fixture; null while a match runs.
     static MatchSimulateView* create(const EncounterVO& evo);
     static MatchSimulateView* instance() { return instance_.get(); }
+    // Hangs the development buttons on each new match object; set by the app's wiring.
+    static inline std::function<void(GameObject& match)> addDebugTools;
     // The speed chosen last in this run of the program; 0.5 at start-up.
     static float lastTimeScale() { return _lastTimeScale; }
     // Back to the start-up speed, as in a new run of the program.

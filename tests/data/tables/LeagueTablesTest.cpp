@@ -200,5 +200,16 @@ TEST(LeagueTablesBroken, ALaterRowReplacesTheEarlierInItsPlace) {
     EXPECT_EQ(NationConfProxy::instance().getNationByID(2)->zone, 2);
 }
 
+TEST(LeagueTablesBroken, TheLongestSeasonCountsReplacedRowsToo) {
+    test::FixtureResources res;
+    res.set(LeagueConfProxy::kResource,
+            "<Leagues>" + league("12_1", 20, 3, "12_1", "12_1", 0, 3, 38) +
+                league("12_1", 16, 2, "12_1", "12_1", 0, 3, 30) + "</Leagues>");
+    const LeagueConfProxy& leagues = LeagueConfProxy::instance();
+    EXPECT_EQ(leagues.getLeagueVOByIndex("12_1")->totalRounds, 30);
+    EXPECT_EQ(leagues.maxRounds(), 38);
+    EXPECT_EQ(leagues.maxDifficulty(), 3);
+}
+
 }  // namespace
 }  // namespace brv

@@ -42,14 +42,13 @@ LeagueConfProxy::LeagueConfProxy() {
     for (LeagueVO& vo : readTable(kResource, "Leagues>0>league", readRow)) {
         // Kept as it is: the season rules cope, but such a league plays very few rounds.
         if (vo.teamNum < kMinTeams) log::error("league too little teams: {}", vo.index);
+        // Every row counts, also one that a later row of the same index replaces.
+        maxDifficulty_ = std::max(maxDifficulty_, vo.difficulty);
+        maxRounds_ = std::max(maxRounds_, vo.totalRounds);
         std::string index = vo.index;
         dic_.put(index, std::move(vo));
     }
-    for (const LeagueVO& vo : dic_.values()) {
-        indexList_.push_back(vo.index);
-        maxDifficulty_ = std::max(maxDifficulty_, vo.difficulty);
-        maxRounds_ = std::max(maxRounds_, vo.totalRounds);
-    }
+    for (const LeagueVO& vo : dic_.values()) indexList_.push_back(vo.index);
 }
 
 const LeagueVO* LeagueConfProxy::getLeagueVOByIndex(std::string_view leagueIndex) const {

@@ -19,6 +19,7 @@ void OverlayLabels::Draw(const std::vector<OverlayLabel>& labels) {
         element->set("width", static_cast<double>(l.rect.z));
         element->set("height", static_cast<double>(l.rect.w));
         element->set("color", l.style.normalTextColor);
+        element->set("upperLeft", l.style.alignment == OverlayAlign::UpperLeft);
         element->set("text", l.text);
     }
     for (size_t i = labels.size(); i < _labels.size(); ++i)
