@@ -3,8 +3,11 @@
 #include "career/session/LeagueSession.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "kick/figure/APlayer.hpp"
 #include "kick/level/AcademyLevelManager.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
+#include "kick/session/CollideBallDetector.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneObjects.hpp"
 #include "kick/session/KickSceneScreens.hpp"
@@ -234,6 +237,33 @@ TEST_F(KickSessionTest, TheControlsHideInAReplay) {
     replay->addComponent<KickSceneUI>();
     EXPECT_TRUE(live->activeSelf());
     EXPECT_FALSE(replay->activeSelf());
+}
+
+TEST_F(KickSessionTest, AFigureTriggerNotesItsFigureOnlyForTheBallInPlay) {
+    GameSession* s = engine.createObject("s")->addComponent<GameSession>();
+    GameObject* figure = engine.createObject("figure");
+    figure->addComponent<APlayer>();
+    GameObject* trigger = engine.createObject("trigger");
+    trigger->setParent(figure);
+    auto* detector = trigger->addComponent<CollideBallDetector>();
+    GameObject* ball = engine.createObject("ball");
+    ball->setTag("ball");
+    auto* ballCollider = ball->addComponent<SphereCollider>();
+    GameObject* other = engine.createObject("other");
+    auto* otherCollider = other->addComponent<SphereCollider>();
+
+    detector->onTriggerEnter(*ballCollider);  // not kicked yet
+    EXPECT_EQ(s->lastHitBallPlayer.get(), nullptr);
+    s->shooted = true;
+    detector->onTriggerEnter(*otherCollider);
+    EXPECT_EQ(s->lastHitBallPlayer.get(), nullptr);
+    detector->onTriggerEnter(*ballCollider);
+    EXPECT_EQ(s->lastHitBallPlayer.get(), figure);
+
+    s->lastHitBallPlayer = nullptr;
+    engine.createObject("loose")->addComponent<CollideBallDetector>()->onTriggerEnter(
+        *ballCollider);
+    EXPECT_EQ(s->lastHitBallPlayer.get(), nullptr);  // outside any figure
 }
 
 }  // namespace
