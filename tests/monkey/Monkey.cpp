@@ -83,7 +83,7 @@ std::string Monkey::currentLine() const {
 bool Monkey::run() {
     watchWindow();
     watch_.note(ScreenWatch::screenOf(game_.engine()));
-    for (sent_ = 0; sent_ < options_.events; ++sent_) {
+    for (sent_ = 0; sent_ < options_.events && !stopRequested_; ++sent_) {
         step();
         if (faults_ > 0 && options_.stopOnFault) return false;
     }

@@ -37,6 +37,8 @@ public:
     Monkey(MonkeyGame& game, MonkeyOptions options, std::ostream& eventLog);
     ~Monkey();
 
+    // Ends the run after the event under way; safe in a signal handler.
+    static void requestStop() { stopRequested_ = true; }
     // Sends the events; false when a fault stopped the run early.
     bool run();
     // The game started again on its data folder, as a player comes back to it, and every saved
@@ -93,6 +95,7 @@ private:
     int sent_ = 0;
     int faults_ = 0;
     int restarts_ = 0;
+    static inline std::atomic<bool> stopRequested_ = false;
     std::map<std::string, int> tapsOf_;  // taps on each button name so far
     int listener_ = -1;
     std::function<void()> beat_;

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
     int hangSeconds = 300;
     bool keep = false;
     cli.add_option("--seed", options.seed, "Seed of the input and of the game's random numbers");
-    cli.add_option("--events", options.events, "Events to send")->check(CLI::PositiveNumber);
+    cli.add_option("--events", options.events,
+                   "Events to send (0: only read back the careers of --data-dir)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot-every", options.screenshotEvery,
                    "Save a screenshot every N events (0: only at faults)")
         ->check(CLI::NonNegativeNumber);
@@ -91,6 +94,9 @@ int main(int argc, char** argv) {
     cli.add_option("--window", window, "Window size as WxH");
     cli.add_option("--hang-seconds", hangSeconds, "Real seconds without an answer that abort");
     cli.add_flag("--keep-data", keep, "Keep the data folder after the run");
+    std::string givenDir;
+    cli.add_option("--data-dir", givenDir,
+                   "Play on this data folder, kept afterwards, instead of a fresh one");
     CLI11_PARSE(cli, argc, argv);
     if (eventLogPath.empty()) eventLogPath = "monkey-" + std::to_string(options.seed) + ".log";
     std::optional<QSize> size = brv::QtApp::parseSize(window);
@@ -105,7 +111,13 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // a silent device: the machine may have none
     qputenv("QT_QPA_PLATFORM", "xcb");
 
-    const std::filesystem::path dataDir = freshFolder(options.seed);
+    const std::filesystem::path dataDir =
+        givenDir.empty() ? freshFolder(options.seed) : std::filesystem::path(givenDir);
+    keep = keep || !givenDir.empty();
+    // Ctrl-C or a terminating signal ends the run after the event under way, and the careers
+    // are still read back.
+    std::signal(SIGINT, [](int) { brv::Monkey::requestStop(); });
+    std::signal(SIGTERM, [](int) { brv::Monkey::requestStop(); });
     brv::QtMessages::routeToLog();
     QGuiApplication app(argc, argv);
     brv::QtApp::setUpFonts();

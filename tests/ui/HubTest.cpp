@@ -186,6 +186,16 @@ TEST_F(HubTest, TopBarSitsOutTheKickSceneAndComesBackWithFreshGems) {
     EXPECT_EQ(bar->shownGems(), GemsUtil::gems());
 }
 
+TEST_F(HubTest, TopBarGoesWithTheCareerAtTheNextSceneLoad) {
+    openHub();
+    ASSERT_NE(TopMainView::instance(), nullptr);
+    engine.defineScene("StartScene", [](Engine&) {});
+    CookieForLeague::clearCurrentLeagueData();
+    engine.loadScene("StartScene");
+    driver->frames(2);
+    EXPECT_EQ(TopMainView::instance(), nullptr);
+}
+
 TEST_F(HubTest, ExperienceFillsOneLevelAtATime) {
     openHub();
     ExpBar* bar = TopMainView::instance()->expBar();

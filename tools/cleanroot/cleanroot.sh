@@ -13,9 +13,20 @@ cd "$(dirname "$0")/../.."
 root="$PWD/build/cleanroot"
 mounted=()
 
+# A process of the tests may still be closing its files for a moment; after ten seconds the
+# folder is detached all the same and freed once the last one has gone.
+unmount() {
+  local try
+  for try in $(seq 10); do
+    umount "$1" 2>/dev/null && return 0
+    sleep 1
+  done
+  umount -l "$1"
+}
+
 unmount_all() {
   local i
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || umount -l "${mounted[i]}"; done
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do unmount "${mounted[i]}"; done
   mounted=()
 }
 trap unmount_all EXIT
@@ -31,7 +42,8 @@ mount_in_root() {
 
 remove_root() {
   [ -d "$root" ] || return 0
-  if findmnt -R -n -o TARGET "$root" | grep -q .; then
+  if awk -v root="$root/" 'index($2 "/", root) == 1 { found = 1 } END { exit !found }' \
+      /proc/self/mounts; then
     echo "something is still mounted under $root; not removing it" >&2
     exit 1
   fi
@@ -40,7 +52,7 @@ remove_root() {
 
 make_root() {
   [ -x "$root/usr/bin/apt-get" ] && return 0
-  rm -rf --one-file-system "$root"
+  remove_root
   mkdir -p "$(dirname "$root")"
   debootstrap --variant=minbase bookworm "$root"
   # A standard installation also follows the point releases and the security updates.
@@ -76,7 +88,7 @@ run_tests() {
   mount_in_root sysfs sys
   mount_in_root devpts dev/pts -o newinstance,ptmxmode=0666
   mount_in_root tmpfs dev/shm
-  mount_in_root tmpfs tmp
+  # /tmp stays on the root's own disk, as a Debian 12 installation has it.
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   trust_local_authorities
   # A bare environment, as a new user's shell has it; three compile jobs at most.

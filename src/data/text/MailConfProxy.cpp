@@ -99,10 +99,13 @@ void MailConfProxy::fillShared(std::string& text, int team, int coin, int item) 
         replaceAll(text, "#t#", vo ? vo->name : std::string());
     }
     replaceAll(text, "#c#", std::to_string(coin));
-    if (item > 0) {
-        const ItemVO* vo = ItemConfProxy::instance().getItemVOByID(item);
-        replaceAll(text, "#i#", vo ? vo->name() : std::string());
-    }
+    fillItem(text, item);
+}
+
+void MailConfProxy::fillItem(std::string& text, int item) {
+    if (item <= 0) return;
+    const ItemVO* vo = ItemConfProxy::instance().getItemVOByID(item);
+    replaceAll(text, "#i#", vo ? vo->name() : std::string());
 }
 
 std::string MailConfProxy::getMailTitleByType(std::string_view type, int team, int coin, int item) {
@@ -116,9 +119,10 @@ std::string MailConfProxy::getMailStrByType(std::string_view type, int team, int
                                             const MailDetails& details) {
     std::optional<std::string> text = textOf(type, false);
     if (!text) return kMissingPrefix + std::string(type);
-    // Titles and bodies share the first three; the rest come from the career.
-    fillShared(*text, team, coin, item);
+    // The player's name is filled between the coins and the item.
+    fillShared(*text, team, coin, 0);
     replaceAll(*text, "#p#", details.playerName);
+    fillItem(*text, item);
     if (details.cupName) replaceAll(*text, "#cup#", *details.cupName);
     if (details.orderName) replaceAll(*text, "#order#", *details.orderName);
     if (details.nationName) replaceAll(*text, "#nation#", *details.nationName);

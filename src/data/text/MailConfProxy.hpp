@@ -53,7 +53,9 @@ private:
 
     void setSource();
     std::optional<std::string> textOf(std::string_view type, bool title);
+    // "#t#" and "#c#", then the item's "#i#".
     static void fillShared(std::string& text, int team, int coin, int item);
+    static void fillItem(std::string& text, int item);
 
     std::optional<std::map<std::string, MailStrVO, std::less<>>> dic_;
 };

@@ -127,6 +127,12 @@ void TopMainView::subscribe() {
     session.onItemAdd.connect(this, [this] { drawEnergy(); });
     QuitLeagueCommand::hideTopBar.connect(this, [this] { hide(); });
     engine().sceneLoaded.connect(this, [this](const std::string& scene) {
+        // The bar lives only while a career is loaded: one that outlived a quit career (its
+        // slide out cut short) would open the shop over the title.
+        if (!career()) {
+            engine().destroy(&gameObject());
+            return;
+        }
         bool kick = scene == kKickScene;
         gameObject().setActive(!kick);
         if (!kick) drawGems();

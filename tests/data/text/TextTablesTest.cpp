@@ -195,6 +195,10 @@ TEST_F(TextTables, MailsFillWhatTheyAreGiven) {
     details.nationName = "Italy";
     details.level = 40;
     EXPECT_EQ(mails.getMailStrByType("JOIN_WC_CONDITION", 0, 0, 0, details), "Italy at 40");
+    // The name goes in before the item (unknown here, so its name is empty) and after the coins.
+    details.playerName = "#i##c#";
+    EXPECT_EQ(mails.getMailStrByType("FREE_GEMS", 0, 7, 999, details),
+              "Dear #c#, 7 coins from #t#");
 }
 
 TEST_F(TextTables, ABrokenMailTextFallsBackSafely) {
