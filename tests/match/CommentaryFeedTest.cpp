@@ -4,6 +4,7 @@
 #include "data/text/MatchLangConfProxy.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
 #include "match/MatchFixture.hpp"
+#include "match/events/MatchEventManager.hpp"
 
 namespace brv::test {
 namespace {
@@ -68,6 +69,22 @@ TEST_F(CommentaryFeed, CategoryFollowsTheEventAndItsOutcome) {
     size_t rows = feed->rows().size();
     match->sendMessage("handleGoalEvent", arg);
     EXPECT_EQ(feed->rows().size(), rows) << "a lost chance has no goal row";
+}
+
+TEST_F(CommentaryFeed, AttackBootsAddTwoOwnMomentsToTheDraw) {
+    auto ownMoments = [this](uint64_t seed) {
+        start(league(1, 5), 1, seed);
+        auto* events = match->getComponent<MatchEventManager>();
+        int extra = events->getPlayerChanceNum() - events->orgPlayerTriggerNum;
+        EXPECT_EQ(events->totalPlayerTriggerNum,
+                  events->orgPlayerTriggerNum + (ShoesBuff::attackBoost() ? 1 : 0));
+        engine.destroy(match);
+        engine.step();
+        return extra;
+    };
+    EXPECT_EQ(ownMoments(3), 0);
+    wear({kAttackShoes});
+    EXPECT_EQ(ownMoments(3), 2);
 }
 
 TEST_F(CommentaryFeed, EachShoeEffectIsShownOnOneRowAtMost) {

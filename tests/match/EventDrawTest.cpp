@@ -9,6 +9,7 @@
 #include "engine/core/Random.hpp"
 #include "match/events/AssignEvents.hpp"
 #include "match/events/MatchEventManager.hpp"
+#include "support/ExpectLog.hpp"
 
 namespace brv::test {
 namespace {
@@ -82,6 +83,24 @@ TEST(EventDraw, ChancesComeInTheirHalvesOnDistinctMinutes) {
         EXPECT_EQ(end.time, std::max(45, chances.back().isFirstHalf ? 0 : chances.back().time) + 2);
         engine.destroy(o);
         engine.step();
+    }
+}
+
+TEST(EventDraw, DevelopmentRunLogsTheTimelineInMinuteOrder) {
+    SmallWorld world;
+    world.career->season = 3;
+    for (bool editor : {false, true}) {
+        static_cast<FixedPlatformServices&>(world.engine.platform()).setEditorRun(editor);
+        Random::seed(7);
+        LogCapture logs;
+        auto* manager = world.engine.createObject("match")->addComponent<MatchEventManager>();
+        manager->initEvents(1, 5, 5, 1);
+        const auto& list = manager->eventList();
+        size_t chances = list.size() - 4;
+        EXPECT_EQ(logs.warnings.size(), editor ? chances : 0u);
+        bool sorted = std::is_sorted(list.begin(), list.end(),
+                                     [](auto& a, auto& b) { return a.fullTime() < b.fullTime(); });
+        EXPECT_EQ(sorted, editor) << "a player's run keeps the halves' events at the end";
     }
 }
 

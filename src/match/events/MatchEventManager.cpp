@@ -1,10 +1,13 @@
 #include "match/events/MatchEventManager.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "base/log/Log.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/services/PlatformServices.hpp"
 #include "match/events/AssignEvents.hpp"
 
 namespace brv {
@@ -31,6 +34,13 @@ KickType noShotKind() {
     bool dribble = Random::value() <= kDribbleShare;
     return !firstWeek && dribble ? KickType::DRIBBLE : KickType::PASS;
 }
+
+const char* kindName(KickType kind) {
+    static constexpr const char* kNames[] = {"NORMAL",  "CORNOR", "SLIDELINE", "FREEKICK",
+                                             "PENALTY", "PASS",   "DRIBBLE"};
+    auto dex = static_cast<size_t>(kind);
+    return dex < std::size(kNames) ? kNames[dex] : "?";
+}
 }  // namespace
 
 MatchEventVO MatchEventManager::newEvent() const {
@@ -51,8 +61,9 @@ void MatchEventManager::initEvents(int myTeam, int enemeyTeam, int homeTeam, int
     AssignEvents::setTeamChances(myTeam, enemeyTeam, homeTeam, awayTeam, myChance, oppChance);
     orgPlayerTriggerNum = myChance;
     totalPlayerTriggerNum = myChance + AssignEvents::getExtraChance();
-    // getEvents adds the extra chance itself.
-    for (const DrawnChance& chance : AssignEvents::getEvents(myChance, oppChance)) {
+    // The draw adds the attack-boost chance on top of the total once more, so the boots bring
+    // two further own moments into the timeline.
+    for (const DrawnChance& chance : AssignEvents::getEvents(totalPlayerTriggerNum, oppChance)) {
         MatchEventVO vo = newEvent();
         vo.isFirstHalf = chance.time <= kHalfMinutes;
         vo.time = vo.isFirstHalf ? chance.time : chance.time - kHalfMinutes;
@@ -64,6 +75,18 @@ void MatchEventManager::initEvents(int myTeam, int enemeyTeam, int homeTeam, int
         _eventList.push_back(vo);
     }
     addSpecialEvents();
+    if (isEditorRun()) logTimeline();
+}
+
+void MatchEventManager::logTimeline() {
+    // A development run shows the drawn timeline in minute order.
+    std::stable_sort(
+        _eventList.begin(), _eventList.end(),
+        [](const MatchEventVO& a, const MatchEventVO& b) { return a.fullTime() < b.fullTime(); });
+    for (const MatchEventVO& vo : _eventList)
+        if (!vo.isStartEvent && !vo.isEndEvent)
+            log::warn("match event at {}: {} {}", vo.fullTime(), kindName(vo.action),
+                      vo.attackTeam == _myTeam ? "own team" : "opponent");
 }
 
 void MatchEventManager::addSpecialEvents() {

@@ -54,6 +54,8 @@ public:
 
 private:
     void addSpecialEvents();
+    // Development runs only: sorts the timeline by overall minute and logs its chances.
+    void logTimeline();
     // A new event with the fixture's teams set.
     MatchEventVO newEvent() const;
 

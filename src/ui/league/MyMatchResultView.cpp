@@ -9,6 +9,7 @@
 #include "data/save/SaveLeagueThread.hpp"
 #include "data/text/LM.hpp"
 #include "economy/ads/ShowAwardADCommand.hpp"
+#include "economy/analytics/AM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
 #include "engine/routine/Routine.hpp"
@@ -297,6 +298,7 @@ void MyMatchResultView::showAdButton() {
     UiTweens::fade(*this, *button, 1.0f, kFadeIn);
     button->setScale(kAdSmall);
     UiTweens::scale(*this, *button, 1.0f, kFadeIn).ease(Ease::OutBack);
+    AM::log("matchAdsShow", "no_set_action", "", 0);
 }
 
 void MyMatchResultView::watchAD() {
@@ -305,6 +307,7 @@ void MyMatchResultView::watchAD() {
         Alert::create(LM::getText("noAdsForNow"), nullptr, nullptr, false);
         return;
     }
+    AM::log("matchAdsClick", "no_set_action", "", 0);
     UiSound::click();
     setActive(kAdBtn, false);
     Handle<MyMatchResultView> self(this);
@@ -321,6 +324,7 @@ void MyMatchResultView::onAdComplete() {
     countCoins(0.0f, false);
     UiSound::play("woong", 0.0f, kWoongVolume);
     _adShown = true;
+    AM::log("matchAdsFinish", "no_set_action", "", 0);
     LeagueSession::instance().showAwardAD = true;
     if (const auto& career = CookieForLeague::currentLeagueData())
         g_watchAdRound = career->totalWeeks;

@@ -5,6 +5,7 @@
 #include "career/session/LeagueSession.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "economy/analytics/AM.hpp"
 #include "economy/money/PurchaseUtil.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -79,7 +80,7 @@ void UseGTCDView::start() {
     session.onItemViewHide.connect(this, [this] { onItemViewHide(); });
     refreshTotalScore();
     UiSound::play("goalAttemptActive");
-    log::info("GTViewShow no_set_action");
+    AM::log("GTViewShow", "no_set_action", "", 0);
 }
 
 void UseGTCDView::onDestroy() {
@@ -178,7 +179,7 @@ void UseGTCDView::onUse() {
     close();
     UiSound::play("goalAttemptUse");
     if (MatchSimulator* sim = MatchSimulator::instance()) sim->addGoalAttemptForLast();
-    log::info("GTViewUse {}", price);
+    AM::log("GTViewUse", std::to_string(price), "", 0);
 }
 
 void UseGTCDView::openShop() {
@@ -192,7 +193,7 @@ void UseGTCDView::onCancel() {
     if (!settle()) return;
     if (MatchSimulator* sim = MatchSimulator::instance()) sim->needWaitGT = false;
     close();
-    log::info("GTViewCancel {}", gemsForGT());
+    AM::log("GTViewCancel", std::to_string(gemsForGT()), "", 0);
 }
 
 void UseGTCDView::close() {
