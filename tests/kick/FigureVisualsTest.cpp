@@ -21,6 +21,7 @@
 #include "kick/visual/KitBook.hpp"
 #include "kick/visual/PoseLibrary.hpp"
 #include "kick/visual/SimpleAni.hpp"
+#include "support/AssetsDir.hpp"
 #include "support/ExpectLog.hpp"
 
 namespace brv {
@@ -150,7 +151,7 @@ TEST(PoseLibrary, DrivesSwingTheFootBackThenThroughToTheBall) {
 }
 
 TEST(KitBook, EveryKitDressesAllTenParts) {
-    Resources::install(std::make_unique<FolderResources>(std::getenv("BRV_ASSETS")));
+    Resources::install(std::make_unique<FolderResources>(test::assetsDir()));
     const KitBook& book = KitBook::shared();
     auto ids = book.kitIds();
     EXPECT_EQ(ids.size(), 53u);  // the keeper's, 32 clubs, 20 nations
@@ -210,7 +211,7 @@ TEST(FigureMeshes, OneShirtPictureRunsFromHemToCollarOverTheWholeTorso) {
 
 struct SceneFixture : testing::Test {
     void SetUp() override {
-        Resources::install(std::make_unique<FolderResources>(std::getenv("BRV_ASSETS")));
+        Resources::install(std::make_unique<FolderResources>(test::assetsDir()));
         engine.setRender(std::make_unique<NullRenderBackend>());
     }
     Engine engine;

@@ -23,6 +23,7 @@
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/render/QtRenderBackend.hpp"
+#include "support/AssetsDir.hpp"
 #include "window/WindowApp.hpp"
 
 namespace brv {
@@ -41,7 +42,7 @@ bool lostRed(QColor c) {
 TEST(KickEndPanel, TheReplayOfferAndTheOffsideNoticeShowOverTheScene) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
     windowApp();
-    std::string assets = std::getenv("BRV_ASSETS");
+    std::string assets = test::assetsDir();
     Resources::install(std::make_unique<FolderResources>(assets));
     test::leagueCareer();
     GameSession::mode = GameMode::LEAGUE;

@@ -29,13 +29,14 @@
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/render/QtRenderBackend.hpp"
+#include "support/AssetsDir.hpp"
 
 namespace brv {
 
 struct KickWindow {
     struct Assets {
         std::string folder;
-        Assets() : folder(std::getenv("BRV_ASSETS")) {
+        Assets() : folder(test::assetsDir()) {
             windowApp();
             Resources::install(std::make_unique<FolderResources>(folder));
         }

@@ -12,6 +12,7 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneObjects.hpp"
 #include "kick/stadium/PitchColliders.hpp"
+#include "support/AssetsDir.hpp"
 
 namespace brv::test {
 
@@ -20,7 +21,7 @@ struct FigureScene : testing::Test {
     GameSession* session = nullptr;
 
     FigureScene() {
-        Resources::install(std::make_unique<FolderResources>(std::getenv("BRV_ASSETS")));
+        Resources::install(std::make_unique<FolderResources>(test::assetsDir()));
         engine.setRender(std::make_unique<NullRenderBackend>());
         engine.createObject("kickScene")->addComponent<KickSceneObjects>();
         session = engine.createObject("session")->addComponent<GameSession>();

@@ -19,6 +19,7 @@
 #include "kick/figure/BasePlayer.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/visual/SimpleAni.hpp"
+#include "support/AssetsDir.hpp"
 
 namespace brv::test {
 
@@ -26,9 +27,7 @@ struct DefenderField : StateTrail {
     static constexpr float kSunk = -0.1f;  // metres: his feet never go lower
 
     struct Assets {
-        Assets() {
-            Resources::install(std::make_unique<FolderResources>(std::getenv("BRV_ASSETS")));
-        }
+        Assets() { Resources::install(std::make_unique<FolderResources>(test::assetsDir())); }
     } assets;
     KickField f;
     GameObject* defender = nullptr;

@@ -19,6 +19,7 @@
 #include "kick/figure/BaseKeeper.hpp"
 #include "kick/figure/KickFigure.hpp"
 #include "kick/setup/FirstState.hpp"
+#include "support/AssetsDir.hpp"
 
 namespace brv::test {
 
@@ -27,9 +28,7 @@ struct KeeperField : StateTrail {
 
     // Before the ball, so that the scene's objects are found in the usual order.
     struct Assets {
-        Assets() {
-            Resources::install(std::make_unique<FolderResources>(std::getenv("BRV_ASSETS")));
-        }
+        Assets() { Resources::install(std::make_unique<FolderResources>(test::assetsDir())); }
     } assets;
     KickField f;
     GameObject* keeper = nullptr;
