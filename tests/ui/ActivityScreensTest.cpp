@@ -22,6 +22,7 @@
 #include "support/ScriptedAdNetwork.hpp"
 #include "ui/activity/ActivityView.hpp"
 #include "ui/activity/DailyAwardView.hpp"
+#include "ui/activity/EventView.hpp"
 #include "ui/activity/ShowWhenHaveActivity.hpp"
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConnectInternetView.hpp"
@@ -280,6 +281,27 @@ TEST_F(ActivityScreensTest, AnUnsynchronisedClockOpensTheGateInstead) {
     EXPECT_TRUE(engine.findObjectsOfType<ConnectInternetView>().empty());
     EXPECT_NE(LeagueMainView::instance(), nullptr) << "given up: the career hub";
     EXPECT_TRUE(engine.findObjectsOfType<ActivityView>().empty());
+}
+
+// From the title there is no career: giving up at the gate leaves the player on the title, for
+// the hub and the events list alike.
+TEST_F(ActivityScreensTest, GivingUpAtTheGateWithoutACareerStaysOnTheTitle) {
+    server.ready = false;
+    CookieForLeague::clearCurrentLeagueData();
+    for (bool events : {false, true}) {
+        SCOPED_TRACE(events ? "events" : "activity hub");
+        if (events) {
+            EXPECT_TRUE(EventView::open()) << "the gate stands in for the list";
+        } else {
+            EXPECT_EQ(ActivityView::create(), nullptr);
+        }
+        ASSERT_TRUE(driver->waitForFullScale("ConnectInternetView/Panel"));
+        ASSERT_TRUE(driver->tap("ConnectInternetView/Panel/closeBtn"));
+        pass(1.5f);
+        EXPECT_TRUE(engine.findObjectsOfType<ConnectInternetView>().empty());
+        EXPECT_EQ(LeagueMainView::instance(), nullptr);
+        EXPECT_TRUE(engine.findObjectsOfType<EventView>().empty());
+    }
 }
 
 TEST_F(ActivityScreensTest, ARetryOnASynchronisedClockClosesTheGateOnTheHub) {

@@ -45,9 +45,9 @@ ActivityView* ActivityView::create() {
         ConnectInternetView::create([] {
             if (DailyCooldown::serverReady()) {
                 ActivityView::create();
-            } else {
+            } else if (CookieForLeague::currentLeagueData()) {
                 LeagueMainView::create();
-            }
+            }  // from the title, with no career, the title stays
         });
         return nullptr;
     }

@@ -4,6 +4,7 @@
 
 #include "career/session/LeagueClothesSession.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
 #include "economy/clock/ServerClock.hpp"
 #include "economy/events/EventConfProxy.hpp"
@@ -64,7 +65,8 @@ bool EventView::openGate() {
     // The gate itself keeps to one at a time, however often the player asks.
     return ConnectInternetView::create([] {
                if (clockReady() && create()) return;
-               LeagueMainView::create();
+               // From the title, with no career, the title stays.
+               if (CookieForLeague::currentLeagueData()) LeagueMainView::create();
            }) != nullptr;
 }
 
