@@ -21,6 +21,7 @@
 #include "engine/services/PlatformServices.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
+#include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
 #include "support/ReportedAchievements.hpp"
 #include "ui/kit/CustomTeamView.hpp"
@@ -33,6 +34,7 @@
 #include "ui/league/RetireView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/league/TopMainView.hpp"
+#include "ui/shop/ItemView.hpp"
 #include "ui/widgets/overlay/BlockCanvas.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 
@@ -182,6 +184,22 @@ TEST_F(MoreMenuTest, TheTitlePageEntryLeavesTheCareer) {
     EXPECT_EQ(EnergyControler::instance(), nullptr);
     ASSERT_NE(BlockCanvas::instance(), nullptr);
     EXPECT_TRUE(BlockCanvas::instance()->blocking()) << "the bar's shops take no taps now";
+}
+
+TEST_F(MoreMenuTest, TheBackKeyClosesNoScreenWhileTheCareerIsLeft) {
+    test::LogCapture log;  // and this world has no title scene to load
+    MoreView* menu = openMenu();
+    ItemView* shop = ItemView::create(0, false, false);  // opened from the top bar over the menu
+    ASSERT_NE(shop, nullptr);
+    engine.runFor(1.0f);
+    driver->frames(2);
+    menu->onMainMenu();
+    driver->back();  // closing the shop would reopen the hub of a career that is gone
+    driver->frames(2);
+    engine.runFor(ItemView::kHideDuration + 0.2f);
+    driver->frames(2);
+    EXPECT_EQ(LeagueMainView::instance(), nullptr);
+    EXPECT_FALSE(log.hasError("career"));
 }
 
 TEST_F(MoreMenuTest, ThePartnerPageOpensInTheBrowser) {

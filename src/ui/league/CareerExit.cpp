@@ -7,7 +7,7 @@ namespace brv {
 
 void CareerExit::quit() {
     QuitLeagueCommand().excute();
-    if (BlockCanvas* block = BlockCanvas::create()) block->show(kBlockSeconds);
+    if (BlockCanvas* block = BlockCanvas::create()) block->showHoldingBackKey(kBlockSeconds);
 }
 
 }  // namespace brv

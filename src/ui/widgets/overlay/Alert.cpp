@@ -11,6 +11,7 @@
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
+#include "ui/widgets/overlay/BlockCanvas.hpp"
 
 namespace brv {
 
@@ -92,7 +93,8 @@ void Alert::start() {
 }
 
 void Alert::update() {
-    if (!engine().input().backPressed() || instance() != this) return;
+    if (!engine().input().backPressed() || instance() != this || BlockCanvas::holdsBackKey())
+        return;
     onCancel();
     UiSound::click();
 }

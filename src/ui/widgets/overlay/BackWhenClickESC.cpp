@@ -9,6 +9,7 @@
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
+#include "ui/widgets/overlay/BlockCanvas.hpp"
 
 namespace brv {
 
@@ -32,7 +33,7 @@ BackWhenClickESC* BackWhenClickESC::topmost() {
 }
 
 void BackWhenClickESC::update() {
-    if (!engine().input().backPressed() || Alert::instance()) return;
+    if (!engine().input().backPressed() || Alert::instance() || BlockCanvas::holdsBackKey()) return;
     if (topmost() != this) return;
     engine().input().takeBackPress();  // a handler that updates later this frame must not act
     callBack();

@@ -41,6 +41,7 @@ void BlockCanvas::onDestroy() { g_instance.clearIf(this); }
 GameObject* BlockCanvas::viewBG() const { return UiPath::find(gameObject(), "viewBG"); }
 
 void BlockCanvas::show(float time) {
+    _holdBackKey = false;
     _pendingHide.kill();
     if (time <= 0.0f) time = kDefaultTime;
     _pendingHide = delayedCall(this, time, [this] { hide(); });
@@ -48,7 +49,13 @@ void BlockCanvas::show(float time) {
     if (GameObject* bg = viewBG()) bg->setActive(true);
 }
 
+void BlockCanvas::showHoldingBackKey(float time) {
+    show(time);
+    _holdBackKey = true;
+}
+
 void BlockCanvas::hide() {
+    _holdBackKey = false;
     _pendingHide.kill();
     if (GameObject* bg = viewBG()) bg->setActive(false);
 }
@@ -56,6 +63,11 @@ void BlockCanvas::hide() {
 bool BlockCanvas::blocking() const {
     GameObject* bg = gameObject().find("viewBG");
     return bg && bg->activeSelf();
+}
+
+bool BlockCanvas::holdsBackKey() {
+    const BlockCanvas* block = instance();
+    return block && block->_holdBackKey && block->blocking();
 }
 
 }  // namespace brv

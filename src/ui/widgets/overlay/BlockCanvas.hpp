@@ -1,7 +1,8 @@
 #pragma once
 // The input blocker kept for the whole run: its full-screen child "viewBG" swallows every tap
 // while shown. Screens block input for a moment while they open; a new show restarts the time.
-// The time is real time, so the blocker lifts even while the game clock stands still.
+// The time is real time, so the blocker lifts even while the game clock stands still. A block
+// that also holds the back key keeps the screens still standing from acting on it meanwhile.
 
 #include "engine/core/Component.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -21,8 +22,12 @@ public:
     static BlockCanvas* instance();
 
     void show(float time);
+    // As show, and the back key does nothing until the blocker lifts.
+    void showHoldingBackKey(float time);
     void hide();
     bool blocking() const;
+    // Whether a back press must be ignored now.
+    static bool holdsBackKey();
 
 protected:
     void awake() override;
@@ -32,6 +37,7 @@ protected:
 private:
     GameObject* viewBG() const;
     bool _duplicate = false;
+    bool _holdBackKey = false;
     Tween _pendingHide;
 };
 
