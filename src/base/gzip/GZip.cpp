@@ -12,7 +12,7 @@ namespace {
 // Window bits 15 plus 16: the gzip wrapper rather than zlib's own.
 constexpr int kGzipWindow = 15 + 16;
 constexpr int kMemLevel = 8;
-constexpr size_t kChunk = 64 * 1024;
+constexpr size_t kChunk = size_t{64} * 1024;
 
 Bytef* input(std::string_view bytes) {
     // zlib's interface is not const-correct; it never writes through next_in.

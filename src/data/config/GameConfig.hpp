@@ -38,7 +38,7 @@ public:
     static constexpr int kitsNumForLeague = 32;        // club kits 1..32
     static constexpr int kitsNumForCup = 20;           // national kits 101..120
     static constexpr int PLAY_EVENT_MATCH_LEVEL = 10;  // player level for event matches
-    static constexpr std::string_view APP_STORE = "";
+    static constexpr std::string_view APP_STORE{};
     static constexpr int bullEyeAwardHitNum = 4;  // bull's-eye hits that earn the award
     static constexpr int maxAge = 55;
     static constexpr int SKILL_TOP_VALUE = 100;  // highest value of one skill

@@ -12,8 +12,8 @@ namespace brv {
 template <class T>
 class LazyInstance {
 public:
-    explicit LazyInstance(std::string name) {
-        GlobalState::add(std::move(name), [this] { value_.reset(); });
+    explicit LazyInstance(const std::string& name) {
+        GlobalState::add(name, [this] { value_.reset(); });
     }
     T& get() {
         if (!value_) value_ = std::make_unique<T>();

@@ -12,7 +12,8 @@ constexpr int64_t kOneDay = 86400;
 // Whole quotient by way of single precision, as the timers have always shown it; exact below
 // 2^24 minutes (about 31 years).
 int64_t quotient(int64_t value, int64_t divisor) {
-    return static_cast<int64_t>(static_cast<float>(value / divisor));
+    const int64_t whole = value / divisor;
+    return static_cast<int64_t>(static_cast<float>(whole));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log/Log.hpp"
 #include "base/random/Randomor.hpp"
@@ -197,7 +198,7 @@ void Engine::runFrames(int n) {
 }
 
 void Engine::runFor(float realSeconds) {
-    int n = static_cast<int>(realSeconds * Clock::kLogicFrameRate + 0.5f);
+    const int n = static_cast<int>(std::lround(realSeconds * Clock::kLogicFrameRate));
     runFrames(n);
 }
 

@@ -148,7 +148,7 @@ private:
 
     // A component that overrides a per-frame hook, on that hook's list from its start.
     struct HookEntry {
-        uint64_t order;
+        uint64_t order = 0;
         Handle<Component> component;
     };
     using HookList = std::vector<HookEntry>;
@@ -189,7 +189,7 @@ private:
     std::vector<Handle<Component>> markedComponents_;
     struct Delayed {
         Handle<GameObject> object;
-        double due;
+        double due = 0.0;
     };
     std::vector<Delayed> delayedDestroy_;
 

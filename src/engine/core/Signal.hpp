@@ -48,7 +48,7 @@ public:
 
 private:
     struct Entry {
-        int id;
+        int id = 0;
         LifeWatch owner;
         Slot slot;
     };

@@ -80,6 +80,8 @@ private:
     // Stores a local value; a change to any of its bits lets go of the kept world values.
     template <class T>
     void assign(T& field, const T& value) {
+        // Bits, not values: a sign flip of a zero or a different not-a-number is a change too.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
         field = value;
         moved();

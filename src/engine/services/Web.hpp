@@ -31,8 +31,8 @@ struct WebOptions {
     std::string method = "GET";
     std::map<std::string, std::string> headers;
     std::string body;
-    float timeoutSeconds = 5.0f;            // whole request, connection included
-    size_t maxBodyBytes = 8 * 1024 * 1024;  // a longer answer fails
+    float timeoutSeconds = 5.0f;                    // whole request, connection included
+    size_t maxBodyBytes = size_t{8} * 1024 * 1024;  // a longer answer fails
     WebSigning signing;
 };
 

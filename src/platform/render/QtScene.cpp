@@ -26,7 +26,7 @@ std::optional<QtScene::View> QtScene::takeSpareView() {
     return std::nullopt;
 }
 
-void QtScene::keepSpareView(View view) {
+void QtScene::keepSpareView(const View& view) {
     if (!view.item) return;
     view.item->setVisible(false);
     spareViews_.push_back(view);

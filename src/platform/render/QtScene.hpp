@@ -45,7 +45,7 @@ public:
         QPointer<QObject> environment;
     };
     std::optional<View> takeSpareView();
-    void keepSpareView(View view);
+    void keepSpareView(const View& view);
 
 private:
     QPointer<QQuickItem> container_;

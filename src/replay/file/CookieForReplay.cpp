@@ -131,7 +131,7 @@ void CookieForReplay::deleteSlot(int slot) {
 
 std::string CookieForReplay::getName(int ver, int time, int team1, int team2, int slot) {
     const WallClock& clock = Engine::current().wallClock();
-    const int64_t local = clock.nowUtcMillis() / 1000 + clock.localOffsetMinutes() * 60;
+    const int64_t local = clock.nowUtcMillis() / 1000 + int64_t{clock.localOffsetMinutes()} * 60;
     const auto sec = static_cast<uint32_t>(local - kEpoch2015);
     return ReplaySimpleData::nameOf(ver, sec, time, team1, team2, slot);
 }

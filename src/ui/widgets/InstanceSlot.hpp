@@ -13,8 +13,8 @@ namespace brv {
 template <class T>
 class InstanceSlot {
 public:
-    explicit InstanceSlot(std::string name) {
-        GlobalState::add(std::move(name), [this] { handle_.reset(); });
+    explicit InstanceSlot(const std::string& name) {
+        GlobalState::add(name, [this] { handle_.reset(); });
     }
     T* get() const { return handle_.get(); }
     explicit operator bool() const { return get() != nullptr; }
