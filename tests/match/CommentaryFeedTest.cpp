@@ -71,20 +71,22 @@ TEST_F(CommentaryFeed, CategoryFollowsTheEventAndItsOutcome) {
     EXPECT_EQ(feed->rows().size(), rows) << "a lost chance has no goal row";
 }
 
-TEST_F(CommentaryFeed, AttackBootsAddTwoOwnMomentsToTheDraw) {
+TEST_F(CommentaryFeed, AttackBootsAddOneOwnMomentToTheDraw) {
     auto ownMoments = [this](uint64_t seed) {
         start(league(1, 5), 1, seed);
         auto* events = match->getComponent<MatchEventManager>();
         int extra = events->getPlayerChanceNum() - events->orgPlayerTriggerNum;
         EXPECT_EQ(events->totalPlayerTriggerNum,
                   events->orgPlayerTriggerNum + (ShoesBuff::attackBoost() ? 1 : 0));
+        // The timeline holds as many own chances as the total counts.
+        EXPECT_EQ(events->getPlayerChanceNum(), events->totalPlayerTriggerNum);
         engine.destroy(match);
         engine.step();
         return extra;
     };
     EXPECT_EQ(ownMoments(3), 0);
     wear({kAttackShoes});
-    EXPECT_EQ(ownMoments(3), 2);
+    EXPECT_EQ(ownMoments(3), 1);
 }
 
 TEST_F(CommentaryFeed, EachShoeEffectIsShownOnOneRowAtMost) {

@@ -117,14 +117,14 @@ void TouchBallPanel::tap(glm::vec2 pointer) {
     GameSession* session = GameSession::instance;
     if (!session) return;
     session->touchPoint = touchPoint;
-    if (!isCurveShoot()) return;
-    if (auto* taker = session->HoldingBallTeamMate().get()->getComponent<FreeKickAI>())
-        taker->setPosForCurveShot();
+    if (isCurveShoot())
+        session->HoldingBallTeamMate()->getComponent<FreeKickAI>()->setPosForCurveShot();
 }
 
 bool TouchBallPanel::isCurveShoot() const {
     const GameSession* session = GameSession::instance;
-    return session && session->HoldingBallTeamMate().get() &&
+    GameObject* holder = session ? session->HoldingBallTeamMate().get() : nullptr;
+    return holder && holder->getComponent<FreeKickAI>() &&
            std::abs(session->touchPoint.x) >= kCurveShotX;
 }
 

@@ -31,7 +31,6 @@ constexpr int kOpenPlayFrom = 20;
 constexpr float kAwardBallNear = 0.7f;  // ratio depth of the award kick's ball
 constexpr float kAwardBallFar = 0.8f;
 
-int between(int a, int b) { return Random::range(a, b + 1); }
 }  // namespace
 
 std::shared_ptr<const LevelData> AcademyLevelManager::getLevelData(int level) {
@@ -41,7 +40,7 @@ std::shared_ptr<const LevelData> AcademyLevelManager::getLevelData(int level) {
     LevelData data;
     data.level = level;
     data.haveKeeper = false;
-    data.groundID = between(1, kPitches);
+    data.groundID = Random::between(1, kPitches);
     data.bullEye = true;
     const float u = Random::value();
     if (level <= 1)
@@ -49,7 +48,8 @@ std::shared_ptr<const LevelData> AcademyLevelManager::getLevelData(int level) {
     else
         data.camType =
             u <= kSideCamChance ? camTypes[static_cast<size_t>(setDataNum % 3)] : CamType::FORWARD;
-    data.forwardCamType = static_cast<ForwardCamType>(Random::range(0, 4));
+    data.forwardCamType = forwardCamTypes[static_cast<size_t>(
+        Random::range(0, static_cast<int>(forwardCamTypes.size())))];
     data.keeperDis = kKeeperDis;
     setShootData(data, level);
     auto made = std::make_shared<const LevelData>(std::move(data));
@@ -65,7 +65,7 @@ void AcademyLevelManager::setShootData(LevelData& data, int level) {
     const float progress = std::clamp(static_cast<float>(level) / 100.0f, 0.0f, 1.0f);
     const float z = kBallNearZ + kBallMoveOut * progress + Random::range(-kBallJitter, kBallJitter);
     data.ballPos = glm::vec3(x, 0.0f, z);
-    data.playerWallNum = between(6, 8);
+    data.playerWallNum = Random::between(6, 8);
     data.useModel = true;
     data.ballNoDribble = true;
     data.ballComeTime = 0.0f;
@@ -102,7 +102,7 @@ std::shared_ptr<const LevelData> AcademyLevelManager::makeAwardLevel(int level) 
     LevelData data;
     data.level = level;
     data.haveKeeper = false;
-    data.groundID = between(1, kPitches);
+    data.groundID = Random::between(1, kPitches);
     data.keeperDis = kKeeperDis;
     setAwardData(data);
     auto made = std::make_shared<const LevelData>(std::move(data));
@@ -115,14 +115,14 @@ void AcademyLevelManager::setWall(LevelData& data, int level) {
         data.playerWallNum = 0;
         data.haveKeeper = false;
     } else if (level <= 6) {
-        data.playerWallNum = between(2, 3);
+        data.playerWallNum = Random::between(2, 3);
         data.haveKeeper = false;
     } else if (level <= 9) {
         data.playerWallNum = 0;
     } else if (level <= 12) {
-        data.playerWallNum = between(1, 2);
+        data.playerWallNum = Random::between(1, 2);
     } else if (level <= 15) {
-        data.playerWallNum = between(3, 4);
+        data.playerWallNum = Random::between(3, 4);
     }
 }
 

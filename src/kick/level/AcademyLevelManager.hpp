@@ -17,6 +17,9 @@ class AcademyLevelManager {
 public:
     static constexpr std::array<CamType, 3> camTypes{CamType::FORWARD, CamType::LEFT_SIDE,
                                                      CamType::RIGHT_SIDE};
+    static constexpr std::array<ForwardCamType, 4> forwardCamTypes{
+        ForwardCamType::LEFT, ForwardCamType::MIDDLE, ForwardCamType::RIGHT,
+        ForwardCamType::RANDOM};
 
     static std::shared_ptr<const LevelData> getLevelData(int level);
     // Forgets the made levels, so the same number is drawn anew (a lost attempt, a new run).

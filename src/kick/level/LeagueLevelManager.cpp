@@ -34,8 +34,6 @@ constexpr float kGoalLineChance = 0.1f;
 constexpr float kThreeTeammatesChance = 0.1f;
 constexpr int kEarlyFreeKickRound = 12;
 
-int between(int a, int b) { return Random::range(a, b + 1); }  // both ends possible
-
 struct Progress {
     int season = 1;
     int round = 1;
@@ -163,16 +161,16 @@ void LeagueLevelManager::placeFigures(LevelData& data, bool easy) {
 }
 
 void LeagueLevelManager::placeGoalLineVariant(LevelData& data) {
-    const int teammates = between(0, 1);
-    const int defenders = between(2, 3);
+    const int teammates = Random::between(0, 1);
+    const int defenders = Random::between(2, 3);
     PlayerPosForShoot(teammates, defenders, data, PlayerPosForShoot::BALL_DIS_FAR,
                       DifficultyUtil::LeagueDifficulty(), false);
     data.keeperDis = Random::range(2.0f, 4.5f) * kKeeperUnit + 2.5f;
-    setDoorLineEnemey(between(0, 1), data);
+    setDoorLineEnemey(Random::between(0, 1), data);
 }
 
 void LeagueLevelManager::placeNormalFigures(LevelData& data, bool easy) {
-    const int a = between(0, 1);
+    const int a = Random::between(0, 1);
     int teammates = 0;
     int defenders = 0;
     bool alone = false;
@@ -188,7 +186,7 @@ void LeagueLevelManager::placeNormalFigures(LevelData& data, bool easy) {
         teammates = r <= kThreeTeammatesChance ? 2 : a;
         if (none || teammates == 0) {
             teammates = 0;
-            defenders = std::min(defenders, between(3, 4));
+            defenders = std::min(defenders, Random::between(3, 4));
             alone = true;
         }
     }

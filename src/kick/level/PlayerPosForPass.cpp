@@ -19,7 +19,7 @@ constexpr float kFriendFar = kNumH * 0.9f;    // 19.8
 constexpr float kEnemeyReach = kNumW / 3.0f;  // 6.67
 constexpr float kNearBallMaxAngle = 80.0f;    // degrees
 
-float ballRowStart(int difficulty) { return difficulty <= 2 ? 0.6f : 0.65f; }
+float ballRowStart(int difficulty) { return difficulty == 1 || difficulty == 2 ? 0.6f : 0.65f; }
 
 struct Zone {
     float lo, hi;

@@ -1,7 +1,7 @@
 // The referee's decision and the result flow of each mode.
-#include "base/log/Log.hpp"
 #include "data/match/PlayerControlResultVO.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "economy/analytics/AM.hpp"
 #include "engine/core/Engine.hpp"
 #include "kick/level/AcademyLevelManager.hpp"
 #include "kick/referee/AttemptRecording.hpp"
@@ -39,8 +39,8 @@ GameObject* holder(const GameSession& session) {
     return session.teamMates.empty() ? nullptr : session.teamMates.front().get();
 }
 
-// What the analytics would be told; they record nothing yet.
-void tell(const char* event, int level) { log::info("event {} at level {}", event, level); }
+// Reports a challenge event with the level number to the analytics facade.
+void tell(const char* event, int level) { AM::log(event, "no_set_action", "", level); }
 
 bool passOrDribble(const LevelData* level) { return level && level->isPassOrDribble(); }
 }  // namespace

@@ -150,7 +150,7 @@ void PutPlayer::putWall(int num) {
     const glm::vec3 b = ballPos();
     const glm::vec3 d = FigureTurn::flatDirection(b, doorPos());
     const glm::vec3 base = glm::vec3(b.x, 0.0f, b.z) + d * KickPitch::kWallDistance;
-    const int e = std::max(0, Random::range(-2, 3) + num / 2);
+    const int e = std::max(0, Random::between(-2, 2) + num / 2);
     const float width = 2.0f * KickPhysics::kPlayerRadius * kWallSpacing;
     for (int i = 0; i < num; ++i) {
         const auto at =

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "kick/ball/Ball.hpp"
+#include "kick/effects/GetBallEffect.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/shot/ShotKicker.hpp"
 
@@ -21,7 +22,8 @@ constexpr float kMinPower = 0.3f;         // a kick of no power still carries th
 constexpr float kLiftNearCentre = 1.25f;  // lift per unit of tap below the centre
 constexpr float kDownForce = 0.25f;       // a tap at or above the centre drives the ball down
 constexpr float kSideSpinShare = 0.25f;
-constexpr float kLaunchRaise = 0.1f;  // metres the ball is raised as it leaves the foot
+constexpr float kLaunchRaise = 0.1f;     // metres the ball is raised as it leaves the foot
+constexpr float kShotBurstScale = 1.3f;  // the shot's burst, a little larger than a touch's
 
 float skillPower() { return std::clamp(SKillDataUtil::powerRatio(), 0.0f, 1.0f); }
 
@@ -113,6 +115,7 @@ void Shoot::launch(SHOOT_TYPE type) {
     if (GameObject* tail = gameObject().find("tail")) tail->setActive(true);
     if (SoundManager* sm = SoundManager::instance())
         SoundManager::playSound(sm->kickBallSound, 0.0f, 0.1f + 0.8f * session.powerPercent);
+    GetBallEffect::show(transform().position(), kShotBurstScale)->setName("ShootEffect");
     session.kickBallEffect = true;
     launched.emit();
 }

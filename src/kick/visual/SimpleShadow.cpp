@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.hpp"
+#include "engine/render/RenderBackend.hpp"
 #include "engine/scene3d/MeshRenderer.hpp"
 #include "kick/visual/FigureMeshes.hpp"
 
@@ -13,6 +14,8 @@ constexpr float kLift = 0.01f;  // above the turf, so the disc never flickers in
 }
 
 void SimpleShadow::start() {
+    // A ball may cast its shadow before any figure has brought the meshes.
+    FigureMeshes::registerWith(engine().render());
     GameObject* s = engine().createObject(gameObject().name() + "_shadow");
     auto* mesh = s->addComponent<MeshRenderer>();
     mesh->setMesh(FigureMeshes::kShadowDisc);

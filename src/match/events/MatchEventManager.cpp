@@ -61,9 +61,9 @@ void MatchEventManager::initEvents(int myTeam, int enemeyTeam, int homeTeam, int
     AssignEvents::setTeamChances(myTeam, enemeyTeam, homeTeam, awayTeam, myChance, oppChance);
     orgPlayerTriggerNum = myChance;
     totalPlayerTriggerNum = myChance + AssignEvents::getExtraChance();
-    // The draw adds the attack-boost chance on top of the total once more, so the boots bring
-    // two further own moments into the timeline.
-    for (const DrawnChance& chance : AssignEvents::getEvents(totalPlayerTriggerNum, oppChance)) {
+    // The draw adds the attack boots' one extra chance itself, so the timeline holds exactly
+    // totalPlayerTriggerNum own chances.
+    for (const DrawnChance& chance : AssignEvents::getEvents(myChance, oppChance)) {
         MatchEventVO vo = newEvent();
         vo.isFirstHalf = chance.time <= kHalfMinutes;
         vo.time = vo.isFirstHalf ? chance.time : chance.time - kHalfMinutes;

@@ -4,6 +4,7 @@
 
 #include "data/save/Cookie.hpp"
 #include "data/text/LM.hpp"
+#include "economy/analytics/AM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiButton.hpp"
@@ -79,6 +80,7 @@ void NextLevelView::refreshView() {
     for (const char* button : {"Panel/btns/nextBtn", "Panel/btns/shareBtn"})
         if (GameObject* b = UiPath::find(gameObject(), button)) b->setActive(lives);
     startRoutine(showStar());
+    AM::log("challenge", lives ? "levelWin" : "levelLose", "", _page);
 }
 
 Routine NextLevelView::showStar() {

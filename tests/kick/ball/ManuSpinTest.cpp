@@ -40,6 +40,24 @@ TEST(ManuSpin, PushesTheFlyingBallSidewaysByTheLastPressedHalf) {
     }
 }
 
+TEST(ManuSpin, HintRidesWithTheBallWhileThePushActs) {
+    KickField f;
+    BallManuSpinControler* spin = flying(f);
+    ASSERT_NE(spin->hint(), nullptr);
+    EXPECT_FALSE(spin->hint()->activeSelf()) << "hidden before the push acts";
+    f.engine.runFrames(4);
+    ASSERT_TRUE(spin->isWorking());
+    GameObject* hint = spin->hint();
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_NEAR(glm::distance(hint->transform().position(), f.pos()), 0.0f, 0.5f);
+    // The arrow shows first along the flight (+z) and swings to the push side (-x).
+    const glm::vec3 arrow = hint->find("arrow")->transform().forward();
+    EXPECT_LT(arrow.x, -0.5f);
+    f.ball->grounded = true;
+    f.engine.runFrames(2);
+    EXPECT_FALSE(hint->activeSelf()) << "on the ground the push stops and the hint goes";
+}
+
 TEST(ManuSpin, HeightDecidesHowMuchAndTheGroundStopsIt) {
     KickField f;
     BallManuSpinControler* spin = flying(f);

@@ -102,6 +102,10 @@ TEST(Shoot, LeavesTheFootAboveTheGroundAndStartsTheFlightThere) {
     EXPECT_EQ(f.ball->startPos, f.pos());
     EXPECT_FALSE(f.ball->grounded);
     EXPECT_TRUE(f.session->kickBallEffect);
+    // The shot's burst goes off where the ball leaves the foot.
+    GameObject* burst = f.engine.find("ShootEffect");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->transform().position(), f.pos());
 }
 
 TEST(Shoot, LostAttemptLaunchesNothingAndAMissedBallKeepsItsPace) {
@@ -121,6 +125,7 @@ TEST(Shoot, LostAttemptLaunchesNothingAndAMissedBallKeepsItsPace) {
         EXPECT_EQ(f.body->velocity(), glm::vec3(1, 0, 6));
         EXPECT_EQ(f.body->angularVelocity(), glm::vec3(0.0f));
         EXPECT_FALSE(f.session->kickBallEffect);
+        EXPECT_EQ(f.engine.find("ShootEffect"), nullptr);
     }
 }
 
