@@ -1,8 +1,9 @@
 // The shop in the real toolkit (offscreen) on a new career of the shipped world (one pair of
 // shoes made to last an hour): its tabs and their order, buying and wearing from the rows, the
 // shortage alert, a double tap, an owned item that ran out, the popups, the pack offer, the
-// restricted mode of a running match, where closing leads, the commands that open it and a
-// store day of unlimited energy that ends on the server clock.
+// restricted mode of a running match, where closing leads, the commands that open it, a
+// store day of unlimited energy that ends on the server clock and the gate before buying one
+// without it, and replay slots short of gems leaving for the gems with the top bar.
 #include <QGuiApplication>
 #include <fstream>
 #include <sstream>
@@ -25,7 +26,10 @@
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
+#include "ui/league/AddReplaySlotsView.hpp"
+#include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/league/TopMainView.hpp"
 #include "ui/shop/BoostDetailView.hpp"
 #include "ui/shop/ItemRender.hpp"
 #include "ui/shop/ItemView.hpp"
@@ -270,6 +274,28 @@ TEST_F(ShopScreenTest, TooFewCoinsOffersTheMoneyTabAndChangesNothing) {
     EXPECT_FALSE(ItemView::instance()->gemFirst) << "coins were short: coin packs first";
 }
 
+TEST_F(ShopScreenTest, ShortGemsForReplaySlotsLeaveForTheGemsWithTheBarShown) {
+    career().gems = 3;
+    AddReplaySlotsView* offer = AddReplaySlotsView::create();
+    ASSERT_NE(offer, nullptr);
+    driver->frames(3);
+    ASSERT_EQ(TopMainView::instance(), nullptr) << "the replay list had put the bar away";
+    offer->add100();
+    driver->frames(2);
+    ASSERT_NE(Alert::instance(), nullptr);
+    Alert::instance()->onOk();
+    driver->frames(3);
+    ASSERT_NE(ItemView::instance(), nullptr);
+    EXPECT_EQ(ItemView::instance()->tabIndex, ItemView::kMoneyTab);
+    EXPECT_TRUE(ItemView::instance()->gemFirst);
+    EXPECT_TRUE(ItemView::instance()->isBackToReplayView);
+    ASSERT_NE(TopMainView::instance(), nullptr);
+    EXPECT_FALSE(TopMainView::instance()->hidden());
+    EXPECT_EQ(engine.findObjectsOfType<AddReplaySlotsView>().size(), 0u);
+    EXPECT_EQ(career().maxReplays, 5);
+    EXPECT_EQ(career().gems, 3);
+}
+
 TEST_F(ShopScreenTest, AnOwnedPairThatRanOutIsOnSaleAgain) {
     career().coin = 1000;
     own(kTimedShoes, false);
@@ -382,6 +408,19 @@ TEST_F(ShopScreenTest, TheMoneyAndBoostCommandsWaitForSlidesAndSwitchAnOpenShop)
     ASSERT_TRUE(ShowBuyExpViewCommand().excute());
     EXPECT_EQ(ItemView::instance(), shop) << "the open shop switches, no second one opens";
     EXPECT_EQ(shop->tabIndex, ItemView::kBoostsTab);
+}
+
+TEST_F(ShopScreenTest, BuyingUnlimitedEnergyWithoutTheServerClockOpensTheGateAndTakesNothing) {
+    const int coins = career().coin;
+    open(ItemView::kOtherTab);
+    auto* row = rows()[1]->getComponent<OtherItemRender>();
+    ASSERT_TRUE(row->item()->noEnergyLimit);
+    row->onClickBuy();
+    driver->frames(2);
+    EXPECT_NE(ConnectInternetView::instance(), nullptr);
+    EXPECT_EQ(engine.find("Alert"), nullptr);
+    EXPECT_FALSE(career().haveNoLimitEnergyItem);
+    EXPECT_EQ(career().coin, coins);
 }
 
 TEST_F(ShopScreenTest, AStoreDayOfUnlimitedEnergyCountsDownAndEndsOnTheServerClock) {

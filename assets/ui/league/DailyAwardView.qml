@@ -1,7 +1,7 @@
 // The daily award: over the dimmed screen, a raised card with the gift box in a ring of light
-// rays, a curtain over the award that lifts when the box bursts open in a flash and a spray of
-// sparks, then the three lines of the award (coins, gems, the shoes and their matches). The
-// main button closes; the video button below it offers the next award at once.
+// rays; the box bursts open in a flash and a spray of sparks, and the three lines of the award
+// (coins, gems, the shoes and their matches) pop in where it stood. The main button closes;
+// the video button below it offers the next award at once.
 import QtQuick
 import "../controls"
 import "../theme"
@@ -54,127 +54,124 @@ Item {
                 font.pixelSize: Theme.sizeHeading + 4
             }
 
-            // The gift box scene.
+            // The gift box scene, and the award's lines that take its place when it bursts.
             Item {
-                id: gift
-                objectName: "gift"
-                property string uiKind: "Item"
+                id: stage
                 width: parent.width
-                height: root.compact ? 210 : 290
-
-                // Light rays turning slowly behind the box.
+                height: Math.max(gift.height, rows.height)
                 Item {
-                    id: rays
-                    objectName: "lightImg"
+                    id: gift
+                    objectName: "gift"
                     property string uiKind: "Item"
+                    width: parent.width
+                    height: root.compact ? 210 : 290
                     anchors.centerIn: parent
-                    width: gift.height * 1.15
-                    height: width
-                    RotationAnimation on rotation {
-                        from: 0; to: 360; duration: 14000; loops: Animation.Infinite
+
+                    // Light rays turning slowly behind the box.
+                    Item {
+                        id: rays
+                        objectName: "lightImg"
+                        property string uiKind: "Item"
+                        anchors.centerIn: parent
+                        width: gift.height * 1.15
+                        height: width
+                        RotationAnimation on rotation {
+                            from: 0; to: 360; duration: 14000; loops: Animation.Infinite
+                        }
+                        Repeater {
+                            model: 12
+                            Rectangle {
+                                x: rays.width / 2 - width / 2
+                                y: 0
+                                width: 26
+                                height: rays.height / 2
+                                radius: 13
+                                transformOrigin: Item.Bottom
+                                rotation: index * 30
+                                gradient: Gradient {
+                                    GradientStop { position: 0; color: Qt.rgba(1, 0.77, 0.19, 0) }
+                                    GradientStop { position: 1; color: Qt.rgba(1, 0.77, 0.19, 0.35) }
+                                }
+                            }
+                        }
                     }
-                    Repeater {
-                        model: 12
-                        Rectangle {
-                            x: rays.width / 2 - width / 2
-                            y: 0
-                            width: 26
-                            height: rays.height / 2
-                            radius: 13
-                            transformOrigin: Item.Bottom
-                            rotation: index * 30
-                            gradient: Gradient {
-                                GradientStop { position: 0; color: Qt.rgba(1, 0.77, 0.19, 0) }
-                                GradientStop { position: 1; color: Qt.rgba(1, 0.77, 0.19, 0.35) }
+                    // The glow that floods the scene as the box opens.
+                    Rectangle {
+                        objectName: "bg"
+                        property string uiKind: "Image"
+                        anchors.centerIn: parent
+                        width: gift.height * 0.95
+                        height: width
+                        radius: width / 2
+                        color: "white"
+                        opacity: 0
+                    }
+                    Icon {
+                        objectName: "awardIcon"
+                        source: "../../icons/gift.svg"
+                        anchors.centerIn: parent
+                        width: gift.height * 0.6
+                        height: width
+                    }
+                    // Sparks thrown out when the box opens.
+                    Item {
+                        id: sparks
+                        objectName: "particle"
+                        property string uiKind: "Item"
+                        property real spread: 0
+                        property real glow: 0
+                        anchors.centerIn: parent
+                        width: 1
+                        height: 1
+                        function play() { burst.restart() }
+                        Repeater {
+                            model: 16
+                            Rectangle {
+                                property real angle: index * 22.5 * Math.PI / 180
+                                width: index % 3 ? 14 : 20
+                                height: width
+                                radius: index % 2 ? width / 2 : 3
+                                rotation: index * 17
+                                color: [Theme.coins, Theme.gems, Theme.action, Theme.energy][index % 4]
+                                opacity: sparks.glow
+                                x: Math.cos(angle) * sparks.spread * (index % 2 ? 1 : 0.7) - width / 2
+                                y: Math.sin(angle) * sparks.spread * (index % 2 ? 1 : 0.7) - height / 2
+                            }
+                        }
+                        ParallelAnimation {
+                            id: burst
+                            NumberAnimation { target: sparks; property: "spread"; from: 0
+                                              to: gift.height * 0.55; duration: 700
+                                              easing.type: Easing.OutCubic }
+                            SequentialAnimation {
+                                PropertyAction { target: sparks; property: "glow"; value: 1 }
+                                PauseAnimation { duration: 450 }
+                                NumberAnimation { target: sparks; property: "glow"; to: 0; duration: 450 }
                             }
                         }
                     }
                 }
-                // The glow that floods the scene as the box opens.
-                Rectangle {
-                    objectName: "bg"
-                    property string uiKind: "Image"
-                    anchors.centerIn: parent
-                    width: gift.height * 0.95
-                    height: width
-                    radius: width / 2
-                    color: "white"
-                    opacity: 0
-                }
-                Icon {
-                    objectName: "awardIcon"
-                    source: "../../icons/gift.svg"
-                    anchors.centerIn: parent
-                    width: gift.height * 0.6
-                    height: width
-                }
-                // Sparks thrown out when the box opens.
-                Item {
-                    id: sparks
-                    objectName: "particle"
-                    property string uiKind: "Item"
-                    property real spread: 0
-                    property real glow: 0
-                    anchors.centerIn: parent
-                    width: 1
-                    height: 1
-                    function play() { burst.restart() }
-                    Repeater {
-                        model: 16
-                        Rectangle {
-                            property real angle: index * 22.5 * Math.PI / 180
-                            width: index % 3 ? 14 : 20
-                            height: width
-                            radius: index % 2 ? width / 2 : 3
-                            rotation: index * 17
-                            color: [Theme.coins, Theme.gems, Theme.action, Theme.energy][index % 4]
-                            opacity: sparks.glow
-                            x: Math.cos(angle) * sparks.spread * (index % 2 ? 1 : 0.7) - width / 2
-                            y: Math.sin(angle) * sparks.spread * (index % 2 ? 1 : 0.7) - height / 2
-                        }
-                    }
-                    ParallelAnimation {
-                        id: burst
-                        NumberAnimation { target: sparks; property: "spread"; from: 0
-                                          to: gift.height * 0.55; duration: 700
-                                          easing.type: Easing.OutCubic }
-                        SequentialAnimation {
-                            PropertyAction { target: sparks; property: "glow"; value: 1 }
-                            PauseAnimation { duration: 450 }
-                            NumberAnimation { target: sparks; property: "glow"; to: 0; duration: 450 }
-                        }
-                    }
-                }
-            }
 
-            // The award's lines, with the curtain over them until the box opens.
-            Item {
-                width: parent.width
-                height: rows.height
-                Column {
-                    id: rows
-                    objectName: "rows"
-                    property string uiKind: "Item"
+                // The award's lines, held back until the box opens.
+                Item {
                     width: parent.width
-                    spacing: 12
-                    AwardLine { objectName: "coinRender"; picture: "../../icons/coin.svg"; tint: Theme.coins }
-                    AwardLine { objectName: "gemRender"; picture: "../../icons/gem.svg"; tint: Theme.gems }
-                    AwardLine { objectName: "itemRender"; tint: Theme.action }
-                }
-                Rectangle {
-                    objectName: "mask"
-                    property string uiKind: "Item"
-                    anchors.fill: rows
-                    radius: Theme.radiusCard
-                    color: Theme.card
-                    border.width: 2
-                    border.color: Qt.rgba(0.71, 0.48, 1, 0.35)
-                    Label {
-                        anchors.centerIn: parent
-                        text: "?"
-                        color: Theme.gems
-                        font.pixelSize: Theme.sizeDisplay
-                        font.weight: Font.Black
+                    height: rows.height
+                    anchors.centerIn: parent
+                    Column {
+                        id: rows
+                        objectName: "rows"
+                        property string uiKind: "Item"
+                        width: parent.width
+                        spacing: 12
+                        AwardLine { objectName: "coinRender"; picture: "../../icons/coin.svg"; tint: Theme.coins }
+                        AwardLine { objectName: "gemRender"; picture: "../../icons/gem.svg"; tint: Theme.gems }
+                        AwardLine { objectName: "itemRender"; tint: Theme.action }
+                    }
+                    // The curtain over the lines: the box itself hides them until it bursts.
+                    Item {
+                        objectName: "mask"
+                        property string uiKind: "Item"
+                        anchors.fill: rows
                     }
                 }
             }
@@ -229,6 +226,7 @@ Item {
             property string uiKind: "Item"
             width: parent.width
             height: parent.height
+            opacity: 0  // until the box bursts
             radius: height / 2
             color: Theme.card
             border.width: 2

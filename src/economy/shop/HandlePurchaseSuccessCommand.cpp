@@ -7,6 +7,7 @@
 #include "data/tables/items/ItemConfProxy.hpp"
 #include "data/tables/items/OtherItemConProxy.hpp"
 #include "data/tables/items/PackItemConProxy.hpp"
+#include "economy/analytics/AM.hpp"
 #include "economy/gameservices/AchievementUtil.hpp"
 #include "economy/money/GemsUtil.hpp"
 #include "economy/money/LoadedCareer.hpp"
@@ -24,6 +25,7 @@ void HandlePurchaseSuccessCommand::excute(const std::string& productID) {
     if (name.empty()) name = grantShoes(productID);
     if (name.empty()) {
         log::error("error_product {}: no goods have this product id", productID);
+        AM::log("error_product", productID, "", 0);
         return;
     }
     if (announce) announce(name);

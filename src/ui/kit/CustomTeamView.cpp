@@ -1,5 +1,6 @@
 #include "ui/kit/CustomTeamView.hpp"
 
+#include "career/session/LeagueSession.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "engine/core/Engine.hpp"
@@ -163,6 +164,7 @@ void CustomTeamView::close() {
         engine().destroy(&gameObject());
         MoreView::create();
     });
+    LeagueSession::instance().slidingUI();
 }
 
 }  // namespace brv

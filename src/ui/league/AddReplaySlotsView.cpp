@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "replay/file/CookieForReplay.hpp"
+#include "ui/league/TopMainView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -98,6 +99,12 @@ void AddReplaySlotsView::offerShop(Currency currency) {
         LM::getText(gems ? "noGemAlert" : "noCoinAlert"),
         [self, gems] {
             ShowBuyCoinViewCommand().excute(true, gems);
+            // The shop is paid from the bar's balances, which the replay list had put away.
+            if (TopMainView* bar = TopMainView::instance()) {
+                if (bar->hidden()) bar->Show();
+            } else {
+                TopMainView::create();
+            }
             if (self) self->engine().destroy(&self->gameObject());
         },
         nullptr, true);

@@ -70,10 +70,7 @@ void ChooseDataSlotView::start() {
 void ChooseDataSlotView::hide(SlideDirection dir) {
     _hiding = true;
     UiCanvas::setInput(&gameObject(), false);
-    for (UISlideEffect* slide : gameObject().getComponentsInChildren<UISlideEffect>()) {
-        bool ownWay = slide->showEffect == SlideDirection::bottomToTop;
-        slide->hide(ownWay ? slide->showEffect : dir, false);
-    }
+    UISlideEffect::hideAll(gameObject(), dir);
 }
 
 void ChooseDataSlotView::onLoad(int slotDex) {

@@ -17,13 +17,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/league/ConnectInternetView.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/PriceTag.hpp"
 #include "ui/shop/ShopFeedback.hpp"
 #include "ui/shop/ShopPicture.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
-#include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/CaptionAlert.hpp"
 
 namespace brv {
@@ -142,8 +142,8 @@ void OtherItemRender::onClickBuy() {
     UiSound::click();
     const ServerClock* server = ServerClock::current();
     if (vo->noEnergyLimit && !(server && server->isReady())) {
-        // Its day is cross-checked on the server clock, which needs the network.
-        Alert::create(LM::getText("needInternet"), {}, {}, false);
+        // Its day is cross-checked on the server clock: the gate lets the player synchronise it.
+        ConnectInternetView::create(nullptr);
         return;
     }
     std::optional<Currency> currency = ShopPurchase::currencyOf(vo->coins, vo->gems);

@@ -56,6 +56,13 @@ void UISlideEffect::hide(SlideDirection direction, bool destroyWhenDone) {
     hide(destroyWhenDone);
 }
 
+void UISlideEffect::hideAll(GameObject& screen, SlideDirection direction) {
+    for (UISlideEffect* slide : screen.getComponentsInChildren<UISlideEffect>()) {
+        bool ownWay = slide->showEffect == SlideDirection::bottomToTop;
+        slide->hide(ownWay ? slide->showEffect : direction, false);
+    }
+}
+
 void UISlideEffect::hide(bool destroyWhenDone) {
     setUp();
     _isHide = true;

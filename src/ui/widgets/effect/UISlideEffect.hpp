@@ -35,6 +35,10 @@ public:
     void hide(SlideDirection direction, bool destroyWhenDone);
     // The last movement was a slide-out.
     bool isHide() const { return _isHide; }
+
+    // Slides out every panel of a screen, none destroyed: a panel that came up from below goes
+    // back down its own way, every other one towards `direction`.
+    static void hideAll(GameObject& screen, SlideDirection direction);
     bool moving() const { return _tween.active(); }
 
 protected:
