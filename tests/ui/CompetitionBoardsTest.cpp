@@ -131,6 +131,16 @@ TEST_F(CompetitionBoardsTest, TheLeagueScheduleShowsPlayedAndComingWeeksOfTheSho
     EXPECT_NE(text(*rows[0], "Panel/scoreInfo/scoreTxt"), "");
     EXPECT_TRUE(shown(*rows[1], "Panel/Panel/goalTxt"));
     EXPECT_EQ(colour(*rows[1], "Panel/scoreInfo"), rows[1]->loseColor);
+    // The rows of the new team came back in, the ones the list had kept included.
+    engine.runFor(1.0f);
+    driver->frames(2);
+    for (const LeagueScheduleRender* row : rows) {
+        if (row->renderOrder >= 5) break;
+        const auto* panel = UiPath::get<UiElement>(row->gameObject(), "Panel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FLOAT_EQ(panel->alpha(), 1.0f) << "row " << row->renderOrder;
+        EXPECT_FLOAT_EQ(panel->offset().x, 0.0f) << "row " << row->renderOrder;
+    }
 }
 
 TEST_F(CompetitionBoardsTest, ScoreColoursFollowTheShownTeam) {

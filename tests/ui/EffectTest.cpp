@@ -2,6 +2,8 @@
 #include <glm/geometric.hpp>
 
 #include "UiTestFixture.hpp"
+#include "career/session/LeagueSession.hpp"
+#include "ui/widgets/common/DestroyWhenItemViewShow.hpp"
 #include "ui/widgets/common/UICamera.hpp"
 #include "ui/widgets/effect/FBSocreRenderEffect.hpp"
 #include "ui/widgets/effect/Shaker.hpp"
@@ -91,6 +93,27 @@ TEST_F(EffectFixture, RowsSlideInOneAfterAnother) {
     }
     runSeconds(1.0f);
     for (GameObject* row : rows) EXPECT_EQ(element(row).offset(), glm::vec2(0, 0));
+    // A screen and its board may both send the rows away: they leave 800 to the left once.
+    auto* first = rows[0]->getComponent<FBSocreRenderEffect>();
+    first->hide();
+    first->hide();
+    runSeconds(1.0f);
+    EXPECT_FLOAT_EQ(element(rows[0]).offset().x, -800.0f);
+    // Taken again from its list's pool, the row comes back in to its own place.
+    rows[0]->parent()->setActive(false);
+    rows[0]->parent()->setActive(true);
+    engine.step();
+    runSeconds(1.0f);
+    EXPECT_EQ(element(rows[0]).offset(), glm::vec2(0, 0));
+    EXPECT_FLOAT_EQ(element(rows[0]).alpha(), 1.0f);
+}
+
+TEST_F(EffectFixture, APieceThatGivesWayToTheShopGoesWhenTheShopOpens) {
+    panel->addComponent<DestroyWhenItemViewShow>();
+    engine.step();
+    LeagueSession::instance().onItemViewShow.emit();
+    engine.step();
+    EXPECT_EQ(screen->find("Panel"), nullptr);
 }
 
 TEST_F(EffectFixture, ShakerStaysAroundItsOwnPlaceAndBurstsAfterItsTime) {

@@ -4,6 +4,7 @@
 // arrives after the popup closed changes nothing, and the top bar opens one popup, or the
 // unlimited item's countdown.
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "OffscreenToolkit.hpp"
 #include "career/session/LeagueSession.hpp"
@@ -19,6 +20,7 @@
 #include "support/ScriptedAdNetwork.hpp"
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/energy/Energybar.hpp"
+#include "ui/league/ContractListView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -243,6 +245,18 @@ TEST_F(EnergyPopupTest, TheTopBarOpensOnePopupAndItsSlotsFollowTheEnergy) {
     driver->frames(2);
     EXPECT_EQ(AddEnergyView::instance(), nullptr);
     EXPECT_EQ(engine.findObjectsOfType<GameHint>().size(), 1u);
+
+    // While the season's offers are open, the bar refuses in red instead of opening the popup.
+    setEnergy(3);
+    ASSERT_NE(ContractListView::create(), nullptr);
+    driver->frames(2);
+    TopMainView::instance()->onAddEnergy();
+    driver->frames(2);
+    EXPECT_EQ(AddEnergyView::instance(), nullptr);
+    auto hints = engine.findObjectsOfType<GameHint>();
+    EXPECT_TRUE(std::any_of(hints.begin(), hints.end(), [](const GameHint* h) {
+        return h->desc == LM::getText("addEnergyDisable");
+    }));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // experience, level steps fill one at a time, buttons leave only once, and the back key asks
 // before leaving the career.
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "OffscreenToolkit.hpp"
 #include "career/league/AllEncounterUtil.hpp"
@@ -16,10 +17,12 @@
 #include "economy/money/CoinUtil.hpp"
 #include "economy/money/GemsUtil.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "kick/session/GameSession.hpp"
 #include "platform/QtTestHost.hpp"
 #include "platform/app/QtApp.hpp"
 #include "platform/app/QtMessages.hpp"
 #include "support/ExpectLog.hpp"
+#include "support/HeardSounds.hpp"
 #include "support/HubCareer.hpp"
 #include "ui/league/ExpBar.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -65,7 +68,9 @@ protected:
 TEST_F(HubTest, HubShowsThisWeeksFixtureAndThePlayer) {
     ASSERT_TRUE(careerFile.started());
     LeagueStatusVO& vo = HubCareer::career();
+    GameSession::mode = GameMode::ACADEMY;  // back from the coin kick
     openHub();
+    EXPECT_EQ(GameSession::mode, GameMode::LEAGUE);
     auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
     ASSERT_TRUE(evo.has_value());
     const std::string info = "LeagueMainView/Panel/nextMatch/info/";
@@ -136,11 +141,17 @@ TEST_F(HubTest, NextMatchStoresTheFixtureAndOpensThePreMatchScreen) {
 }
 
 TEST_F(HubTest, TopBarFollowsCoinsGemsAndEnergy) {
+    auto heard = HeardSounds::listen(engine);
+    auto coinRings = [&heard] {
+        return std::count_if(heard->begin(), heard->end(),
+                             [](const HeardSounds::Play& p) { return p.clip == "coin"; });
+    };
     openHub();
     TopMainView* bar = TopMainView::instance();
     ASSERT_NE(bar, nullptr);
     const std::string chips = "TopMainView/Panel/";
     EXPECT_EQ(bar->shownCoins(), CoinUtil::coin());
+    EXPECT_EQ(coinRings(), 0) << "the first drawing of the balances is silent";
 
     // With a notice the bar polls in the next frame and counts up to the new balance.
     int before = CoinUtil::coin();
@@ -150,6 +161,7 @@ TEST_F(HubTest, TopBarFollowsCoinsGemsAndEnergy) {
     engine.runFor(0.8f);
     driver->frames(1);
     EXPECT_EQ(text(chips + "coinBtn/coinTxt"), std::to_string(before + 20));
+    EXPECT_EQ(coinRings(), 1);
 
     // Without one it notices within 30 frames.
     GemsUtil::changeGems(7, false);

@@ -19,6 +19,7 @@
 #include "economy/energy/EnergyControler.hpp"
 #include "economy/gameservices/GPlayService.hpp"
 #include "engine/services/PlatformServices.hpp"
+#include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
@@ -208,6 +209,10 @@ TEST_F(MoreMenuTest, ThePartnerPageOpensInTheBrowser) {
     EXPECT_EQ(static_cast<FixedPlatformServices&>(engine.platform()).lastOpenedUrl(),
               MoreView::kPolishPage);
     EXPECT_FALSE(shownAt(engine, "MoreView/Panel/btns/polishBtn")) << "not a Polish device";
+    engine.settings().setString(MoreView::kPolishPageSetting, "https://partner.example/pl");
+    menu->visitPolish();
+    EXPECT_EQ(static_cast<FixedPlatformServices&>(engine.platform()).lastOpenedUrl(),
+              "https://partner.example/pl");
 }
 
 // Seasons of the slot's history: one a title and a golden boot, one neither.

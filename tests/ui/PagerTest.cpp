@@ -79,6 +79,18 @@ TEST_F(PagerFixture, QuickSwipeTurnsOnePageAndStopsAtTheLast) {
     EXPECT_FLOAT_EQ(scroll->contentOffset().x, 2 * kPage);
 }
 
+TEST_F(PagerFixture, AQuickLongSwipeTurnsOnePageNotTwo) {
+    pages(3);
+    swipe(-260, 0.2f);  // past the middle of page 1 already
+    settle();
+    EXPECT_EQ(flipper->currentRenderDex(), 1);
+    EXPECT_FLOAT_EQ(scroll->contentOffset().x, kPage);
+    swipe(260, 0.2f);
+    settle();
+    EXPECT_EQ(flipper->currentRenderDex(), 0);
+    EXPECT_FLOAT_EQ(scroll->contentOffset().x, 0.0f);
+}
+
 TEST_F(PagerFixture, SlowDragSnapsToTheNearestPageOnRealTimeWhilePaused) {
     pages(3);
     engine.setTimeScale(0.0f);

@@ -38,7 +38,8 @@ OWNED = ("kits", "crests", "items", "buffs", "shop", "trophies", "bulleye", "eff
 CURRENCY = {"icons/coin": iconart.coin_icon, "icons/gem": iconart.gem_icon,
             "icons/energy": iconart.energy_icon, "icons/goal": iconart.goal_icon,
             "icons/assist": iconart.assist_icon, "icons/pass": iconart.pass_icon,
-            "icons/dribble": iconart.dribble_icon, "icons/gift": iconart.gift_icon}
+            "icons/dribble": iconart.dribble_icon, "icons/gift": iconart.gift_icon,
+            "icons/shoes": iconart.shoes_icon}
 # The icon of the desktop entry, and the size of the PNG drawn from it.
 APP_ICON = "desktop/brevantis"
 APP_ICON_PX = 256

@@ -73,6 +73,13 @@ def shoe_shop_icon(name):
     return svg.text()
 
 
+def shoes_icon():
+    """Shoes in general (the house advert for the shop's boots): the plain boot, no badge."""
+    svg = Svg(64, 64)
+    boot(svg, WON)
+    return svg.text()
+
+
 def shoes_item_icon(effects):
     """One pair of shoes in the shop: the boot in its first effect's colour with that effect's
     badge, and a small badge for each further effect down the left, so that pairs sharing a

@@ -30,7 +30,7 @@ struct Pitch {
 };
 
 constexpr std::array<Pitch, 3> kPitches{{
-    {"icons/boot", "houseAdShoesTitle", "houseAdShoesLine"},
+    {"icons/shoes", "houseAdShoesTitle", "houseAdShoesLine"},
     {"icons/gem", "houseAdPackTitle", "houseAdPackLine"},
     {"icons/coin", "houseAdCoinKickTitle", "houseAdCoinKickLine"},
 }};

@@ -7,6 +7,7 @@
 #include "data/config/GameConfig.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
+#include "economy/analytics/AM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/activity/EventView.hpp"
@@ -66,7 +67,7 @@ void AssignSkillView::start() {
     if (_duplicate) return;
     refreshView();
     UiSound::play("assignSkill", kOpenSoundDelay, kOpenSoundVolume);
-    log::info("level up screen at level {}", ExpUtil::currentLevel());
+    AM::log("levelUp", "no_set_action", std::to_string(ExpUtil::currentLevel()), 0);
 }
 
 void AssignSkillView::onDestroy() {

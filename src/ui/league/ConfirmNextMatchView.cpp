@@ -262,7 +262,12 @@ void ConfirmNextMatchView::onClickItemRender() {
     }
 }
 
-void ConfirmNextMatchView::onShopShow() { UiCanvas::setInput(&gameObject(), false); }
+// However the shop was opened over this screen (a boost slot, or the top bar's coins), closing
+// it comes back here.
+void ConfirmNextMatchView::onShopShow() {
+    UiCanvas::setInput(&gameObject(), false);
+    if (ItemView* shop = ItemView::instance()) shop->isBackToConfirmStartMatchView = true;
+}
 
 void ConfirmNextMatchView::onShopHide() {
     if (_hiding) return;

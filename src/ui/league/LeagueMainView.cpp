@@ -19,6 +19,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/ui/UIUtil.hpp"
+#include "kick/session/GameSession.hpp"
 #include "ui/academy/CoinKickLeftTime.hpp"
 #include "ui/activity/ActivityView.hpp"
 #include "ui/activity/ShowWhenHaveActivity.hpp"
@@ -165,6 +166,8 @@ void LeagueMainView::bindButtons() {
 
 void LeagueMainView::start() {
     if (_duplicate) return;
+    // Back from the coin kick or a replay, the next kick of the career is a league one again.
+    GameSession::mode = GameMode::LEAGUE;
     SimulateNoMeCupsBeforeRoundCommand().excute(true);
     refreshView();
 }
@@ -383,7 +386,11 @@ void LeagueMainView::onNextSeason() {
     if (!vo) return;
     if (anyUnread(*vo)) {
         Alert::create(
-            LM::getText("haveUnreadMail"), [this] { onSchedule(); }, nullptr, false);
+            LM::getText("haveUnreadMail"),
+            [self = Handle<LeagueMainView>(this)] {
+                if (self) self->onSchedule();
+            },
+            nullptr, false);
         return;
     }
     Alert::create(

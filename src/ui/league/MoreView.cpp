@@ -9,6 +9,7 @@
 #include "economy/gameservices/GPlayService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/PlatformServices.hpp"
+#include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/activity/EventView.hpp"
 #include "ui/activity/ShowWhenHaveEvent.hpp"
@@ -196,7 +197,8 @@ void MoreView::onBack() {
 
 void MoreView::visitPolish() {
     UiSound::click();
-    engine().platform().openUrl(std::string(kPolishPage));
+    engine().platform().openUrl(
+        engine().settings().getString(kPolishPageSetting, std::string(kPolishPage)));
 }
 
 }  // namespace brv

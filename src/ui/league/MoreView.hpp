@@ -20,7 +20,9 @@ public:
     static constexpr float kHideDuration = 0.7f;  // s from leaving to the next screen
     static constexpr float kContractFade = 0.6f;  // s, back from the contract card
     static constexpr int kEventLevel = 10;        // player level the events open at
-    // The page of the Polish market's partner, shown only there.
+    // The page of the Polish market's partner, shown only there: the setting's address, else
+    // this one.
+    static constexpr const char* kPolishPageSetting = "polishPageUrl";
     static constexpr std::string_view kPolishPage = "https://quorvane.com/brevantis/pl";
 
     static MoreView* create();

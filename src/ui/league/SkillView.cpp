@@ -156,7 +156,11 @@ void SkillView::addItem(int dex) {
         log::warn("skills: the shop is not there to open");
 }
 
-void SkillView::onShopShown() { UiCanvas::setInput(&gameObject(), false); }
+// However the shop was opened over this screen, closing it comes back here.
+void SkillView::onShopShown() {
+    UiCanvas::setInput(&gameObject(), false);
+    if (ItemView* shop = ItemView::instance()) shop->isBackToSkillView = true;
+}
 
 void SkillView::onShopHidden() {
     UiCanvas::setInput(&gameObject(), true);

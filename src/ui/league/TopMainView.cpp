@@ -10,10 +10,18 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
+#include "ui/activity/DailyAwardView.hpp"
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/energy/EnergyTimePanel.hpp"
 #include "ui/energy/Energybar.hpp"
+#include "ui/event/EventMatchResultView.hpp"
+#include "ui/league/AllMatchResultView.hpp"
+#include "ui/league/AssignSkillView.hpp"
+#include "ui/league/ContractListView.hpp"
+#include "ui/league/ContractResultView.hpp"
 #include "ui/league/ExpBar.hpp"
+#include "ui/league/MyMatchResultView.hpp"
+#include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
 #include "ui/shop/ShowBuyExpViewCommand.hpp"
@@ -36,6 +44,15 @@ constexpr glm::vec4 kEnergyDark{0.1f, 0.2f, 0.28f, 1.0f};
 constexpr float kShakeRandomness = 90.0f;  // degrees
 
 const LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
+
+// From the daily award and the match to the contract screens of the season end, energy cannot
+// be bought: the refill would land in the middle of what the round is paying out.
+bool matchDayScreenOpen() {
+    return DailyAwardView::instance() || MatchSimulator::instance() ||
+           MyMatchResultView::instance() || AllMatchResultView::instance() ||
+           SimpleLeaderboardView::instance() || ContractListView::instance() ||
+           ContractResultView::instance();
+}
 
 template <class T>
 T* part(const GameObject& root, std::string_view path) {
@@ -197,8 +214,8 @@ void TopMainView::drawGems() {
     int used = match ? match->result.usedGems : 0;
     int target = used > 0 ? std::max(0, vo->gems - used) : vo->gems;
     int shown = shownGems();
-    if (_firstTimeForGem || used == 0 || shown < target) {
-        bool first = _firstTimeForGem;
+    const bool first = _firstTimeForGem;  // the first drawing only writes the number
+    if (first || used == 0 || shown < target) {
         float duration = std::clamp(static_cast<float>(target) / 10.0f, 0.2f, 0.6f);
         countTo(_gemTxt, target, duration, _firstTimeForGem);
         if (!first && shown != target) shake(_gemIcon, _gemIconOrgPos, 1.5f * duration);
@@ -206,7 +223,7 @@ void TopMainView::drawGems() {
         _gemCount.kill();
         _gemTxt->setText(std::to_string(target));  // a fall during a match shows at once
     }
-    if (shown < target && !_firstTimeForGem) UiSound::play("coin");
+    if (!first && shown < target) UiSound::play("coin");
 }
 
 void TopMainView::countTo(UiText* label, int target, float duration, bool& first) {
@@ -290,10 +307,11 @@ void TopMainView::onAddEnergy() {
     if (vo->haveNoLimitEnergyItem) {
         if (_energyTime) _energyTime->tick();
         flashPanel("energyTimePanel", _t2);
-    } else if (MatchSimulator::instance()) {
+    } else if (matchDayScreenOpen()) {
         GameHint::create(LM::getText("addEnergyDisable"), {1.0f, 0.0f, 0.0f, 1.0f});
-    } else if (LeagueSession::instance().isSlideUI()) {
-        return;  // a screen is still sliding
+    } else if (EventMatchResultView::instance() || AssignSkillView::instance() ||
+               LeagueSession::instance().isSlideUI()) {
+        return;  // a screen that pays out, or one still sliding
     } else if (vo->energy < kFullEnergy) {
         AddEnergyView::create();
     } else {

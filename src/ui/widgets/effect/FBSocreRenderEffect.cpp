@@ -1,6 +1,8 @@
 #include "ui/widgets/effect/FBSocreRenderEffect.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/routine/Routine.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
 
@@ -16,10 +18,23 @@ int FBSocreRenderEffect::order() const {
     return row ? row->siblingIndex() : 0;
 }
 
+// A pooled row comes back active for its new data; its place in the list is settled by the next
+// frame, and its slide-in waits for that.
+void FBSocreRenderEffect::onEnable() {
+    if (!started() || !_hidden) return;
+    startRoutine([](FBSocreRenderEffect* self) -> Routine {
+        co_await nextFrame();
+        if (self->_hidden) self->show();
+    }(this));
+}
+
 void FBSocreRenderEffect::show() {
+    _hidden = false;
     if (noShowEffect || !_fadeGroup) return;
+    engine().tweens().killTarget(this);  // a slide-out still under way
     float wait = renderDelay * static_cast<float>(order());
-    glm::vec2 place = _fadeGroup->offset();
+    if (!_home) _home = _fadeGroup->offset();
+    glm::vec2 place = *_home;
     _fadeGroup->setOffset({place.x + kShowShift, place.y});
     UiTweens::move(*this, *_fadeGroup, place, duration)
         .ease(showEase)
@@ -29,8 +44,10 @@ void FBSocreRenderEffect::show() {
     UiTweens::fade(*this, *_fadeGroup, 1.0f, duration).delay(wait);
 }
 
+// A row leaves once: a screen and its board may both send it away.
 void FBSocreRenderEffect::hide() {
-    if (!_fadeGroup) return;
+    if (!_fadeGroup || _hidden) return;
+    _hidden = true;
     float wait = renderDelay * static_cast<float>(order());
     glm::vec2 now = _fadeGroup->offset();
     UiTweens::move(*this, *_fadeGroup, {now.x - kHideShift, now.y}, duration).delay(wait);

@@ -1,7 +1,11 @@
 #pragma once
 // Rows that slide in one after another: on a child object of a list row (with its own element as
 // fade group), it slides in from the right when it starts, delayed by the row's place in its
-// list, and slides out to the left when hidden.
+// list, and slides out to the left when hidden. A hidden row that its list takes again for new
+// data slides in again.
+
+#include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
@@ -28,6 +32,7 @@ public:
 protected:
     void awake() override;
     void start() override { show(); }
+    void onEnable() override;
     // The slide-in has ended.
     virtual void onShown() {}
     // The row's position among its siblings.
@@ -36,6 +41,8 @@ protected:
 
 private:
     Handle<UiElement> _fadeGroup;
+    bool _hidden = false;            // sent away since it last came in
+    std::optional<glm::vec2> _home;  // the row's place, taken when it first came in
 };
 
 }  // namespace brv

@@ -7,6 +7,7 @@
 #include "engine/ui/UiElement.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiSound.hpp"
+#include "ui/widgets/effect/FBSocreRenderEffect.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 
@@ -18,6 +19,7 @@ void ScreenLeave::run(Component& screen, float hideDuration, std::function<void(
     UiCanvas::setInput(&root, false);
     for (auto* slide : root.getComponentsInChildren<UISlideEffect>()) slide->hide(false);
     for (auto* zoom : root.getComponentsInChildren<UIZoomEffect>()) zoom->hide(false);
+    for (auto* row : root.getComponentsInChildren<FBSocreRenderEffect>()) row->hide();
     LeagueSession::instance().slidingUI();
     Engine& engine = screen.engine();
     engine.destroy(&root, hideDuration);

@@ -46,6 +46,8 @@ void ViewFlipper::onBeginDrag() {
     _needDamp = false;
     _startTime = engine().clock().unscaledTime;
     _startPos = engine().input().pointerPosition();
+    SimpleVList* rows = list();
+    _startPage = rows && rows->getRenderNum() > 0 ? nearestPage() : 0;
 }
 
 // Horizontal centre of a page (its "center" child, else the row itself) in view points.
@@ -82,10 +84,12 @@ void ViewFlipper::onEndDrag() {
     int page = nearestPage();
     float moved = engine().input().pointerPosition().x - _startPos.x;
     bool quick = engine().clock().unscaledTime - _startTime < kSwipeTime;
+    // A quick swipe turns one page from where the drag began; a flick that already carried the
+    // content past the middle of the next page is not pushed one page further.
     if (quick && moved < -kSwipeDistance) {
-        ++page;
+        page = std::max(page, _startPage + 1);
     } else if (quick && moved > kSwipeDistance) {
-        --page;
+        page = std::min(page, _startPage - 1);
     }
     moveToDex(page, false);
 }

@@ -46,6 +46,7 @@ private:
 
     Handle<UiScrollView> _scrollRect;
     int _currentRenderDex = 0;
+    int _startPage = 0;  // the page nearest the centre when the drag began
     glm::vec2 _startPos{0.0f};
     bool _needDamp = false;
     glm::vec2 _targetPos{0.0f};  // content offset of the page, points
