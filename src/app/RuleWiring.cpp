@@ -14,6 +14,7 @@
 #include "economy/gameservices/LocalGameServices.hpp"
 #include "economy/shoes/ShoesBuff.hpp"
 #include "economy/shop/HandlePurchaseSuccessCommand.hpp"
+#include "kick/session/KickRandomState.hpp"
 #include "kick/session/LeagueKickLink.hpp"
 #include "match/kick/KickSceneLink.hpp"
 #include "match/kick/WonMomentLink.hpp"
@@ -35,6 +36,7 @@ void RuleWiring::connect() {
     });
     RoundScreens::install(std::make_unique<RoundOverlays>());
     KickSceneLink::install(std::make_unique<LeagueKickLink>());
+    KickRandomState::install();
     KickSceneScreens::install(std::make_unique<KickScreens>());
     AttemptRecording::install(std::make_unique<ReplayRecording>());
     ADLoadingView::attachToAdverts();

@@ -1,7 +1,9 @@
 // The game's host going away while its window is busy drawing a lit 3D scene, as when a test
 // ends or the player quits in the middle of a match. The toolkit draws on a thread of its own,
 // so the host is destroyed right while that thread is inside a frame; nothing it still reads may
-// be freed under it. Run under the address checker, a use of freed memory shows at once.
+// be freed under it. Run under the address checker, a use of freed memory shows at once. And the
+// game asking to quit while the event loop runs, as its quit button does: the loop ends and the
+// host goes without the toolkit finding its window's surface gone first.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,10 +16,13 @@
 #include <vector>
 
 #include "WindowApp.hpp"
+#include "engine/core/Component.hpp"
 #include "engine/core/Engine.hpp"
+#include "platform/app/FrameLoop.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/render/QtRenderBackend.hpp"
+#include "support/ExpectLog.hpp"
 
 namespace brv {
 namespace {
@@ -110,6 +115,38 @@ TEST(GameHostTest, GoesInTheMiddleOfAFrameOfA3DScene) {
         // The engine's 3D nodes outlive their window, as in the window tests' teardown.
         scene.reset();
     }
+}
+
+// Asks the engine to quit from its first frame, as the title's quit button does.
+struct QuitAtOnce : Component {
+    void update() override { engine().quit(); }
+};
+
+TEST(GameHostTest, QuittingFromAFrameEndsTheLoopAndTheWindowGoesQuietly) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display: the game window's tests need one (run under xvfb-run)";
+    windowApp();
+    test::LogCapture log;
+    {
+        Engine engine;
+        auto host = std::make_unique<GameHost>(
+            engine, QtAssets({QString::fromUtf8(BRV_SOURCE_DIR "/assets")}), QSize(360, 640));
+        ASSERT_TRUE(host->window().ok());
+        host->window().view().show();
+        std::atomic<bool> drawn{false};
+        QObject::connect(
+            &host->window().view(), &QQuickWindow::frameSwapped, &host->window().view(),
+            [&drawn] { drawn = true; }, Qt::DirectConnection);
+        ASSERT_TRUE(eventsUntil(drawn)) << "the window never drew";
+        engine.createObject("quitter")->addComponent<QuitAtOnce>();
+        host->loop().start();
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(engine.quitting());
+        EXPECT_TRUE(host->window().view().isVisible()) << "the loop ends, the window stays";
+        host.reset();
+    }
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ void TestCup::playRound(CupStatusVO& cup, int myTeam) {
         MatchResult result;
         result.team1 = pairing.team1;
         result.team2 = pairing.team2;
-        result.team1Goals = Random::range(0, kMaxGoals + 1);
-        result.team2Goals = Random::range(0, kMaxGoals + 1);
+        result.team1Goals = Random::between(0, kMaxGoals);
+        result.team2Goals = Random::between(0, kMaxGoals);
         CupSimulator::handleMyResult(&result, cup);
         break;
     }

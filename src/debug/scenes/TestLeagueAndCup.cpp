@@ -34,9 +34,6 @@ int week() {
     return vo ? vo->round : 0;
 }
 
-// A whole number from a to b, both ends possible.
-int between(int a, int b) { return Random::range(a, b + 1); }
-
 std::string myLeague() {
     auto status = career().myTeamStatus();
     return status ? status->leagueIndex : career().myLeagueIndex;
@@ -111,8 +108,8 @@ Routine TestLeagueAndCup::manualSkipNextFrame() {
 MatchResult TestLeagueAndCup::forcedWin(const EncounterVO& match) {
     MatchResult result = QuickSimulateMatchUtil::getResult(match.team1, match.team2, true, false);
     const bool mineAtHome = match.team1 == match.myTeam();
-    (mineAtHome ? result.team1Goals : result.team2Goals) = between(2, 4);
-    (mineAtHome ? result.team2Goals : result.team1Goals) = between(0, 1);
+    (mineAtHome ? result.team1Goals : result.team2Goals) = Random::between(2, 4);
+    (mineAtHome ? result.team2Goals : result.team1Goals) = Random::between(0, 1);
     return result;
 }
 

@@ -7,15 +7,16 @@
 #include "career/round/SimulateNoMeCupsBeforeRoundCommand.hpp"
 #include "career/round/SkipNoMeRound.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "data/config/GameConfig.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
-#include "debug/flags/ShowInDebugMode.hpp"
 #include "debug/skip/SkipMatchComp.hpp"
 #include "debug/skip/StripButtons.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "economy/money/CoinUtil.hpp"
 #include "economy/money/GemsUtil.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/services/PlatformServices.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ContractResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -45,11 +46,10 @@ void announce(Signal<> LeagueSession::*change) {
 void DebugLeague::awake() {
     _skiper = gameObject().getComponent<SkipMatchComp>();
     if (!_skiper) log::error("the hub's debug strip needs a match skipper on the hub");
-    if (GameObject* strip = UiPath::find(gameObject(), kStrip)) {
-        // The template keeps the strip hidden; the debug rule decides once it is awake.
-        strip->setActive(true);
-        strip->addComponent<ShowInDebugMode>();
-    }
+    // The template keeps the strip hidden. Automatic play, the only debug run, never shows the
+    // hub, so a developer at the window gets the strip with a development run.
+    if (GameObject* strip = UiPath::find(gameObject(), kStrip))
+        strip->setActive(isEditorRun() || GameConfig::IS_DEBUG);
     bindButtons();
 }
 

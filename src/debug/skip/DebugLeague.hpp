@@ -2,7 +2,7 @@
 // The debug strip of the career hub: buttons that play the career forward without the player
 // (one week, or week after week until pressed again) and top up his coins, experience and gems
 // or spend an energy point. It sits on the hub's object beside the hub and a match skipper;
-// the strip is shown only in a debug run.
+// the strip is shown only in a development or debug run.
 
 #include <optional>
 

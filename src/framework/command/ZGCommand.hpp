@@ -90,7 +90,8 @@ public:
                 return running;
         auto made = make<TCommand>(type);
         CommandScope scope = scopeOf(policy);
-        GameObject* host = hostFor(scope, type);
+        // An application command's own object is named after the class asked for, TCommand.
+        GameObject* host = hostFor(scope, policy);
         if (!host) return nullptr;
         auto* command = static_cast<TCommand*>(made.get());
         place(std::move(made), *host, std::move(args));

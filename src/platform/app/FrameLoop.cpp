@@ -59,7 +59,10 @@ void FrameLoop::runFrame() {
     engine_.step(float(kFrameSeconds));
     engine_.frameEnded.emit();
     ++frames_;
-    if (engine_.quitting()) QCoreApplication::quit();
+    // Leaves the event loop without closing the window first, as a quit request would: the
+    // window goes with the host, which stops its drawing thread and frees what that thread
+    // holds before the window's surface is gone.
+    if (engine_.quitting()) QCoreApplication::exit(0);
 }
 
 void FrameLoop::requestNextFrame() {

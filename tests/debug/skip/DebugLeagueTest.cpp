@@ -1,7 +1,7 @@
 // The hub's debug strip in the real toolkit (offscreen) on a new career of the shipped world:
-// shown only in a debug run, a week skipped behind the loading overlay with the hub redrawn, a
-// second press while the week is on its way ignored, skipping week after week stopped by a
-// second press or by the end of the league, the season's contract result at the end, and the
+// shown only in a development or debug run, a week skipped behind the loading overlay with the hub
+// redrawn, a second press while the week is on its way ignored, skipping week after week stopped by
+// a second press or by the end of the league, the season's contract result at the end, and the
 // resource buttons with what each saves.
 #include "career/cups/CupSimulator.hpp"
 #include "career/league/QuickSimulateMatchUtil.hpp"
@@ -15,6 +15,7 @@
 #include "debug/skip/DebugLeague.hpp"
 #include "debug/skip/SkipMatchComp.hpp"
 #include "economy/energy/EnergyControler.hpp"
+#include "engine/services/PlatformServices.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
@@ -69,15 +70,20 @@ protected:
     HubCareer careerFile;
 };
 
-TEST_F(DebugLeagueTest, TheStripShowsOnlyInADebugRun) {
-    for (bool debugRun : {false, true}) {
+TEST_F(DebugLeagueTest, TheStripShowsOnlyInADevelopmentOrDebugRun) {
+    auto& platform = static_cast<FixedPlatformServices&>(engine.platform());
+    for (auto [debugRun, developmentRun] :
+         {std::pair{false, false}, {true, false}, {false, true}}) {
+        platform.setEditorRun(developmentRun);
         openHub(debugRun);
-        EXPECT_EQ(stripShown(), debugRun);
+        const bool shown = debugRun || developmentRun;
+        EXPECT_EQ(stripShown(), shown) << debugRun << developmentRun;
         // Hidden, its buttons cannot be pressed either.
-        EXPECT_EQ(driver->tapBlocker(std::string(kStrip) + "debugSkipMarch").empty(), debugRun);
+        EXPECT_EQ(driver->tapBlocker(std::string(kStrip) + "debugSkipMarch").empty(), shown);
         engine.destroy(&LeagueMainView::instance()->gameObject());
         driver->frames(2);
     }
+    platform.setEditorRun(false);
 }
 
 TEST_F(DebugLeagueTest, AWeekIsWonBehindTheOverlayAndASecondPressOnTheWayIsIgnored) {

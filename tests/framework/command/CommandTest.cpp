@@ -201,6 +201,7 @@ TEST_F(CommandTest, AClassOfTheWrongKindIsRefusedAndAddsNothing) {
     EXPECT_EQ(ZGSingleton<>::GetRootObject()->childCount(), 0u);
     StateCommand* state = ZGCommand<>::ExecuteStateCommand(ClassInfo::of<AppWide>());
     EXPECT_NE(dynamic_cast<AppWide*>(state), nullptr);
+    EXPECT_EQ(state->gameObject().name(), "StateCommand") << "named after the class asked for";
 }
 
 TEST_F(CommandTest, TriggersRunBeforeTheStartAndAFailingOneIsLogged) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/random/Randomor.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
@@ -9,6 +10,7 @@
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/session/CollideBallDetector.hpp"
 #include "kick/session/GameSession.hpp"
+#include "kick/session/KickRandomState.hpp"
 #include "kick/session/KickSceneObjects.hpp"
 #include "kick/session/KickSceneScreens.hpp"
 #include "kick/session/KickSceneUI.hpp"
@@ -264,6 +266,36 @@ TEST_F(KickSessionTest, AFigureTriggerNotesItsFigureOnlyForTheBallInPlay) {
     engine.createObject("loose")->addComponent<CollideBallDetector>()->onTriggerEnter(
         *ballCollider);
     EXPECT_EQ(s->lastHitBallPlayer.get(), nullptr);  // outside any figure
+}
+
+TEST_F(KickSessionTest, TheCareersStateStartsTheKickScenesSequences) {
+    EXPECT_FALSE(KickRandomState::sum().has_value());  // no career: a fresh draw each time
+
+    auto career = std::make_shared<LeagueStatusVO>();
+    career->myTeam = 7;
+    career->round = 5;
+    career->totalWeeks = 40;
+    CookieForLeague::setCurrentLeagueData(career);
+    KickRandomState::install();
+    EXPECT_EQ(KickRandomState::sum(), 45);
+    EXPECT_EQ(Randomor::randomSeed(), 45);
+    Randomor::startValue = 470;  // the sum wraps at the table's size
+    EXPECT_EQ(Randomor::randomSeed(), 15);
+    Randomor::startValue = 0;
+
+    EncounterVO match;
+    match.team1 = 7;
+    match.team2 = 9;
+    match.leagueIndex = "1";
+    LeagueSession::instance().setEvo(match);
+    const int drawn = LeagueSession::instance().randomValue();
+    EXPECT_EQ(KickRandomState::sum(), 45 + 7 + drawn);
+
+    GameSession::mode = GameMode::ACADEMY;
+    GameSession::setLevel(3);
+    EXPECT_EQ(KickRandomState::sum(), 45 + 7 + drawn + 3);
+    GameSession::mode = GameMode::LEAGUE;  // the level counts in the academy only
+    EXPECT_EQ(KickRandomState::sum(), 45 + 7 + drawn);
 }
 
 }  // namespace
