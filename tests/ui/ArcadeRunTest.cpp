@@ -1,7 +1,8 @@
 // An academy run as the referee plays it, without a window: goals move it on and count (the
 // bull's-eye one more), the new-record banner shows once, on the goal that first passes the
 // career's best, each failure costs a life, and the last one opens the result screen, which keeps
-// the best and pays the coins of a paid run after a second, or nothing for practice.
+// the best and pays the coins of a paid run after a second, or nothing for practice. A score post
+// that failed may be sent again; one that went through may not.
 #include <QGuiApplication>
 
 #include "OffscreenToolkit.hpp"
@@ -14,6 +15,7 @@
 #include "kick/session/KickSceneEntry.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/HubCareer.hpp"
+#include "support/ReportedAchievements.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
 #include "ui/academy/NewRecordView.hpp"
 
@@ -161,6 +163,32 @@ TEST_F(ArcadeRunTest, ARunWithoutGoalsHidesTheUploadAndLeavingEarlyStillPays) {
         engine.destroy(&view->gameObject());
     driver->frames(2);
     EXPECT_EQ(career().coin, coins + 310) << "leaving before the payment was due pays all the same";
+}
+
+TEST_F(ArcadeRunTest, AFailedScorePostMayBeSentAgainAndASentOneMayNot) {
+    ReportedAchievements& platform = ReportedAchievements::install();
+    platform.scoresSucceed = false;
+    LeagueSession::instance().isPracticeForCoinKick = true;  // nothing to pay
+    GameSession::goalNum = 5;
+    ASSERT_NE(ArcadeResultView::create(), nullptr);
+    engine.runFor(1.5f);  // the panel has zoomed in and takes taps
+    driver->frames(2);
+    const auto upload = [] {
+        GameObject* o = Engine::current().find("ArcadeResultView/Panel/btns/uploadBtn");
+        return o ? o->getComponent<UiButton>() : nullptr;
+    };
+    ASSERT_NE(upload(), nullptr);
+    ASSERT_TRUE(driver->tap("ArcadeResultView/Panel/btns/uploadBtn"));
+    driver->frames(1);
+    EXPECT_TRUE(upload()->interactable()) << "the post failed";
+
+    platform.scoresSucceed = true;
+    ASSERT_TRUE(driver->tap("ArcadeResultView/Panel/btns/uploadBtn"));
+    driver->frames(1);
+    EXPECT_FALSE(upload()->interactable());
+    const std::string board = GPlayService::LEADERBOARD_ID_FOR_COIN_KICK();
+    EXPECT_EQ(platform.scores,
+              (std::vector<std::pair<std::string, int64_t>>{{board, 5}, {board, 5}}));
 }
 
 }  // namespace

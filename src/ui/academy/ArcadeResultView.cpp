@@ -168,8 +168,18 @@ void ArcadeResultView::onAdReward() {
 void ArcadeResultView::uploadScore() {
     auto* button = UiPath::get<UiButton>(gameObject(), kUpload);
     if (button && !button->interactable()) return;
-    bool posted = CoinKickLeaderboard::upload(*this, _wait, GameSession::goalNum);
-    if (posted && button) button->setInteractable(false);
+    // Off while the post is out (its answer may come at once); back on only after a failure.
+    if (button) button->setInteractable(false);
+    Handle<ArcadeResultView> self(this);
+    const bool posted =
+        CoinKickLeaderboard::upload(*this, _wait, GameSession::goalNum, [self](bool success) {
+            if (ArcadeResultView* view = self.get(); view && !success) view->enableUpload();
+        });
+    if (!posted) enableUpload();
+}
+
+void ArcadeResultView::enableUpload() {
+    if (auto* button = UiPath::get<UiButton>(gameObject(), kUpload)) button->setInteractable(true);
 }
 
 void ArcadeResultView::showLeaderboard() { CoinKickLeaderboard::show(*this, _wait); }

@@ -52,6 +52,7 @@ private:
     // The run's coins, once: at kPayDelay or, when the screen goes earlier, as it goes.
     void payRun();
     void onAdReward();
+    void enableUpload();
     bool _leaving = false;
     bool _payDue = false;
     int _countRoutine = 0;

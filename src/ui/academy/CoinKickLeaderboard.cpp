@@ -27,11 +27,15 @@ void CoinKickLeaderboard::show(Component& screen, ConnectGPlayWait& wait) {
         s->ShowLeaderBoard(GPlayService::LEADERBOARD_ID_FOR_COIN_KICK());
 }
 
-bool CoinKickLeaderboard::upload(Component& screen, ConnectGPlayWait& wait, int goals) {
+bool CoinKickLeaderboard::upload(Component& screen, ConnectGPlayWait& wait, int goals,
+                                 std::function<void(bool)> answered) {
     GPlayService* s = signedIn(screen, wait);
     if (!s) return false;
     s->SubmitScore(GPlayService::LEADERBOARD_ID_FOR_COIN_KICK(), goals,
-                   [](bool success) { SubmitScoreView::scoreToast(success); });
+                   [answered = std::move(answered)](bool success) {
+                       SubmitScoreView::scoreToast(success);
+                       if (answered) answered(success);
+                   });
     return true;
 }
 

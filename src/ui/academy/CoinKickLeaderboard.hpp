@@ -3,6 +3,8 @@
 // services, or null after a logged warning when the platform has none. A signed-out player gets
 // the sign-in prompt instead, and a toast once a sign-in worked.
 
+#include <functional>
+
 namespace brv {
 
 class Component;
@@ -17,8 +19,10 @@ public:
     static GPlayService* signedIn(Component& screen, ConnectGPlayWait& wait);
     // Shows the leaderboard.
     static void show(Component& screen, ConnectGPlayWait& wait);
-    // Posts the run's goals; a toast tells the platform's answer. False when nothing was posted.
-    static bool upload(Component& screen, ConnectGPlayWait& wait, int goals);
+    // Posts the run's goals; a toast tells the platform's answer, which answered then hears
+    // (success or not). False when nothing was posted.
+    static bool upload(Component& screen, ConnectGPlayWait& wait, int goals,
+                       std::function<void(bool)> answered = nullptr);
 };
 
 }  // namespace brv

@@ -1,9 +1,12 @@
 #include "kick/ai/friend/FriendPlayerSadAI.hpp"
 
+#include <string>
+
 #include "engine/core/Random.hpp"
 #include "kick/ai/friend/FriendPlay.hpp"
 #include "kick/ai/react/ReactionMotion.hpp"
 #include "kick/figure/BasePlayer.hpp"
+#include "kick/visual/SimpleAni.hpp"
 
 namespace brv {
 
@@ -29,8 +32,10 @@ void FriendPlayerSadAI::sad() {
         body->noGoal();
         return;
     }
-    // The body's pose draws one of the side's four disappointed clips itself.
     body->disapoint();
+    // The body's pose may have chosen to stand; a teammate let down by the attempt shows it
+    // with one of the side's four disappointed clips all the same.
+    if (_ani) _ani->playAni("disapoint" + std::to_string(Random::between(1, kDisapointClips)));
 }
 
 }  // namespace brv

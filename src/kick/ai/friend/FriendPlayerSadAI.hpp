@@ -9,6 +9,8 @@ namespace brv {
 
 class FriendPlayerSadAI : public BaseAI {
 public:
+    static constexpr int kDisapointClips = 4;  // "disapoint1" to "disapoint4"
+
     float _dcc = 0.9f;  // per-frame factor on the horizontal velocity
 
     // The pose of disappointment.

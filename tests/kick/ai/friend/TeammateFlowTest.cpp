@@ -6,6 +6,7 @@
 
 #include "../KickerField.hpp"
 #include "TeammateField.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "kick/ai/friend/FriendPlayerMoveForwardAI.hpp"
 #include "kick/ai/friend/FriendPlayerSadAI.hpp"
@@ -14,6 +15,7 @@
 #include "kick/ai/friend/PlayerRestAI.hpp"
 #include "kick/ai/friend/PlayerRunDestinationAIChecker.hpp"
 #include "kick/ai/kicker/ShootAI.hpp"
+#include "kick/visual/SimpleAni.hpp"
 
 namespace brv::test {
 namespace {
@@ -51,6 +53,25 @@ TEST(TeammateFlow, LostAttemptSaddensHim) {
     f.session->setIsLose(true);
     f.engine.runFrames(2);
     EXPECT_TRUE(TeammateField::live<FriendPlayerSadAI>(me));
+}
+
+// The body's own pose of disappointment stands instead about one time in four; a let-down
+// teammate always hangs his head, and the last toucher shows the missed goal.
+TEST(TeammateFlow, ASadTeammateAlwaysShowsItAndTheLastToucherMissedTheGoal) {
+    for (unsigned round = 1; round <= 12; ++round) {
+        TeammateField f;
+        Random::seed(round);
+        GameObject* mate = f.mate({-10.0f, 0.0f, 30.0f});
+        GameObject* toucher = f.mate({10.0f, 0.0f, 30.0f});
+        f.session->lastHitBallPlayer = toucher;
+        for (GameObject* m : {mate, toucher}) m->addComponent<FriendPlayerSadAI>()->sad();
+        f.engine.runFrames(1);
+        const auto clip = [](GameObject* m) {
+            return m->find("body")->getComponent<SimpleAni>()->currentAniName();
+        };
+        EXPECT_EQ(clip(mate).rfind("disapoint", 0), 0u) << clip(mate) << ", round " << round;
+        EXPECT_EQ(clip(toucher), "nogoal");
+    }
 }
 
 // Runs frames until the figure has no state of class T any more, or the seconds pass.
