@@ -120,7 +120,8 @@ private:
     int _restart = -1;  // routine of a pending restart
     Tracked _ball, _keeper;
     std::vector<Tracked> _friends, _enemeys;
-    Handle<GameObject> _ballForReplay, _keeperForReplay, _ballTail;
+    Handle<GameObject> _ballForReplay, _keeperForReplay, _ballTail, _bullEyeForReplay;
+    int _bullEyeFrame = -1;  // of the replay's first target hit, -1 for none
     Handle<SimpleAni> _keeperAni;
     std::vector<Handle<GameObject>> _friendsForReplay, _enemeysForReplay;
     std::vector<Handle<SimpleAni>> _friendsAni, _enemeysAni;

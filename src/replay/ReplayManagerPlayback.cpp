@@ -118,8 +118,14 @@ void ReplayManager::rebuildBall(const FrameData& first) {
     if (auto* b = ball->getComponent<Ball>()) b->setEnabled(false);
     _ballTail = ball->find("tail");
     // A recording without a target holds the zero point.
-    if (BullEyes::instance && data->bullEyePos != glm::vec3(0.0f))
-        BullEyes::instance->setABullEyeForReplay(data->bullEyePos);
+    _bullEyeForReplay = nullptr;
+    _bullEyeFrame = -1;
+    if (!BullEyes::instance || data->bullEyePos == glm::vec3(0.0f)) return;
+    _bullEyeForReplay = BullEyes::instance->setABullEyeForReplay(data->bullEyePos);
+    const auto hit = std::find_if(data->events.begin(), data->events.end(), [](const auto& e) {
+        return e.type == ReplayEventData::kBullEyeHit;
+    });
+    if (hit != data->events.end()) _bullEyeFrame = hit->frame;
 }
 
 void ReplayManager::rebuildKeeper(const FrameData& first) {
@@ -194,6 +200,9 @@ void ReplayManager::playFrame(int v) {
     const FrameData& frame = data->frames[static_cast<size_t>(v)];
     if (GameObject* ball = _ballForReplay.get()) setTrans(*ball, frame.ball, nullptr);
     if (GameObject* tail = _ballTail.get()) tail->setActive(v > 0 && !paused);
+    // The target hangs until the frame it was hit in, also when the replay loops or is scrubbed
+    // back; a target that was never hit is not shown.
+    if (GameObject* eye = _bullEyeForReplay.get()) eye->setActive(_bullEyeFrame >= _currentFrame);
     GameObject* keeper = _keeperForReplay.get();
     if (keeper && keeper->activeSelf()) setTrans(*keeper, frame.keeper, _keeperAni.get());
     for (size_t i = 0; i < _enemeysForReplay.size() && i < frame.enemeys.size(); ++i)

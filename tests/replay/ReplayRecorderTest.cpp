@@ -5,6 +5,7 @@
 #include "ReplayScene.hpp"
 #include "kick/ball/Ball.hpp"
 #include "kick/ball/WindPanel.hpp"
+#include "kick/bulleye/BullEyes.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/session/KickSceneObjects.hpp"
 #include "kick/visual/ClothManager.hpp"
@@ -182,6 +183,29 @@ TEST(ReplayPlayer, ScrubbingPlaysNoSoundWhilePlayingPlaysItOnce) {
     s.engine.runFrames(10);
     ASSERT_EQ(plays->size(), 1u) << "an unknown clip plays nothing";
     EXPECT_EQ((*plays)[0].clip, "barHitBallSound");
+}
+
+TEST(ReplayPlayer, ATargetHangsUntilItsHitFrameEveryTimeThatFrameComesRound) {
+    RecordedScene s;
+    auto d = countingReplay(60);
+    d->bullEyePos = {1.0f, 1.5f, 50.5f};
+    d->events.push_back({ReplayEventData::kBullEyeHit, 40});
+    ReplayManager::rawData = "";
+    ReplayManager& p = s.playBack(d);
+    ASSERT_TRUE(BullEyes::instance);
+    const GameObject* eye = BullEyes::instance->visibleBullEye.get();
+    ASSERT_TRUE(eye);
+    p.paused = true;
+    for (const auto& [frame, shown] : {std::pair{39, true}, {40, false}, {41, false}, {10, true}}) {
+        p.setCurrentFrame(frame);
+        EXPECT_EQ(eye->activeSelf(), shown) << "at frame " << frame;
+    }
+
+    d->events.clear();  // a target that was never hit is not shown
+    ReplayManager& again = s.playBack(d);
+    again.setCurrentFrame(5);
+    ASSERT_TRUE(BullEyes::instance && BullEyes::instance->visibleBullEye.get());
+    EXPECT_FALSE(BullEyes::instance->visibleBullEye->activeSelf());
 }
 
 TEST(ReplayPlayer, WithoutAFileLoadedFramesFollowTheirRecordedIntervals) {

@@ -27,6 +27,8 @@
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/shop/ItemView.hpp"
+#include "ui/shop/ShowBuyCoinViewCommand.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 
 namespace brv::test {
@@ -192,6 +194,9 @@ TEST_F(ActivityScreensTest, TheAwardIsRevealedPaidAndClosedBackToTheHub) {
               LM::getText("coins") + " +80");
     EXPECT_FALSE(shownAt(engine, "DailyAwardView/Panel/adBtn")) << "no video is ready";
     EXPECT_FALSE(driver->tapBlocker("DailyAwardView/Panel/closeBtn").empty());
+    EXPECT_FALSE(ShowBuyCoinViewCommand().excute(false, false)) << "not over the award";
+    EXPECT_EQ(ItemView::instance(), nullptr);
+    EXPECT_EQ(engine.findObjectsOfType<GameHint>().size(), 1u) << "a hint says why";
     pass(DailyAwardView::kRowsAt - 0.2f);
     EXPECT_FALSE(popup->paid());
     pass(0.4f);

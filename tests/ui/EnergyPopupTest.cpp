@@ -120,8 +120,15 @@ TEST_F(EnergyPopupTest, ABoughtPointIsPaidOnceUnderADoubleTap) {
     EXPECT_EQ(career().energy, 4);
     EXPECT_EQ(career().coin, 1000 - price);
     SaveLeagueThread::finishAll();
-    EXPECT_TRUE(tapRow("add1"));
+    EXPECT_TRUE(tapRow("add1"));  // the save is written, but the tap follows at once
+    EXPECT_EQ(career().energy, 4);
+    EXPECT_EQ(career().coin, 1000 - price);
+    engine.runFor(AddEnergyView::kRepeatGuard + 0.1f);
+    driver->frames(1);
+    EXPECT_FALSE(AddEnergyView::instance()->settling());
+    EXPECT_TRUE(tapRow("add1"));  // a second purchase of its own
     EXPECT_EQ(career().energy, 5);
+    EXPECT_EQ(career().coin, 1000 - 2 * price);
 }
 
 TEST_F(EnergyPopupTest, AShortageOffersTheShopAndCancelKeepsThePopup) {

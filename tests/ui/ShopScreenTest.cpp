@@ -355,11 +355,14 @@ TEST_F(ShopScreenTest, PopupsDescribeTheItemAndBuyThroughTheRow) {
 }
 
 TEST_F(ShopScreenTest, ThePackOfferListsItsGoodsAndClearsTheBadgeOnce) {
-    open(ItemView::kShoesTab);
+    ASSERT_NE(TopMainView::create(), nullptr);
+    ItemView* shop = open(ItemView::kShoesTab);
     EXPECT_FALSE(Cookie::seeWCPack());
     EXPECT_TRUE(driver->tap("ItemView/bottom/Panel/gift"));
     ASSERT_TRUE(driver->waitForFullScale("PackView/Panel"));
     EXPECT_TRUE(Cookie::seeWCPack());
+    shop->showPack();  // the second tap of a double tap
+    EXPECT_TRUE(TopMainView::instance()->hidden()) << "the bar stays out under the offer";
     EXPECT_EQ(text(&PackView::instance()->gameObject(), "Panel/content/row0/Text"),
               LM::getText("gems") + " + 250");
     EXPECT_TRUE(driver->expectNoVisibleText("UD-"));

@@ -2,6 +2,7 @@
 
 #include "base/gzip/GZip.hpp"
 #include "engine/core/Engine.hpp"
+#include "kick/session/KickSceneScreens.hpp"
 #include "replay/file/CookieForReplay.hpp"
 
 namespace brv {
@@ -16,6 +17,9 @@ ReplayLoader* ReplayLoader::create(std::string replayName, Done callBack) {
 void ReplayLoader::start() { startRoutine(load()); }
 
 Routine ReplayLoader::load() {
+    // The overlay keeps the list from taking taps meanwhile; it goes with the scene loaded
+    // next, which the caller loads whatever the outcome.
+    KickSceneScreens::current().openLoading();
     std::optional<std::string> stored = CookieForReplay::readStored(replayName);
     if (!stored) {
         report(nullptr, std::nullopt);

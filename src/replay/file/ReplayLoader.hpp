@@ -1,8 +1,8 @@
 #pragma once
-// Reads one replay file, a step a rendered frame: the file, then its decompression, then its
-// XML. The callback hears the replay and the file's stored bytes, or none and none when the
-// file is missing or holds no readable replay (the reason is logged). Destroying the worker's
-// object first drops the callback unheard.
+// Reads one replay file behind the loading overlay, a step a rendered frame: the file, then its
+// decompression, then its XML. The callback hears the replay and the file's stored bytes, or none
+// and none when the file is missing or holds no readable replay (the reason is logged). Destroying
+// the worker's object first drops the callback unheard.
 
 #include <functional>
 #include <memory>

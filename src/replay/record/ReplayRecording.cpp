@@ -1,7 +1,5 @@
 #include "replay/record/ReplayRecording.hpp"
 
-#include <algorithm>
-
 #include "replay/ReplayManager.hpp"
 #include "replay/record/ReplayEventData.hpp"
 
@@ -26,7 +24,8 @@ void ReplayRecording::setMinute(int minute) {
 void ReplayRecording::addBullEyeHit() {
     const ReplayManager* recorder = ReplayManager::instance;
     if (!recorder || !recorder->recording() || !ReplayManager::data) return;
-    const int last = std::max(0, static_cast<int>(ReplayManager::data->frames.size()) - 1);
+    // Nothing recorded yet gives -1, a frame playback never shows.
+    const int last = static_cast<int>(ReplayManager::data->frames.size()) - 1;
     ReplayManager::addEvent({ReplayEventData::kBullEyeHit, last, std::nullopt, 1.0f});
 }
 

@@ -3,6 +3,7 @@
 #include "career/session/LeagueSession.hpp"
 #include "data/config/GameConfig.hpp"
 #include "data/save/CookieForLeague.hpp"
+#include "data/save/SaveLeagueThread.hpp"
 #include "data/text/LM.hpp"
 #include "data/text/TimeUtil.hpp"
 #include "economy/ads/ShowAwardADCommand.hpp"
@@ -11,7 +12,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/shop/ItemView.hpp"
+#include "ui/shop/ShowBuyCoinViewCommand.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -111,6 +112,18 @@ void AddEnergyView::drawCountdown() {
 
 void AddEnergyView::refilled() { UiSound::play("energy", 0.0f, kEnergyVolume); }
 
+void AddEnergyView::paid() {
+    refilled();
+    _settling = true;
+    startRoutine(settle());
+}
+
+Routine AddEnergyView::settle() {
+    co_await realSeconds(kRepeatGuard);
+    while (SaveLeagueThread::instance()) co_await nextFrame();
+    _settling = false;
+}
+
 void AddEnergyView::onFree() {
     if (_closing || !EnergyRefill::takeFree()) return;
     refilled();
@@ -118,10 +131,10 @@ void AddEnergyView::onFree() {
 }
 
 void AddEnergyView::onAddOne() {
-    if (_closing) return;
+    if (_closing || _settling) return;
     switch (EnergyRefill::buyOnePoint()) {
         case PayResult::Paid:
-            refilled();
+            paid();
             UiSound::click();
             break;
         case PayResult::Short:
@@ -133,11 +146,11 @@ void AddEnergyView::onAddOne() {
 }
 
 void AddEnergyView::onFillUp() {
-    if (_closing) return;
+    if (_closing || _settling) return;
     UiSound::click();
     switch (EnergyRefill::fillUp()) {
         case PayResult::Paid:
-            refilled();
+            paid();
             break;
         case PayResult::Short:
             offerShop("noGemAlert", true);
@@ -152,7 +165,7 @@ void AddEnergyView::offerShop(const char* alertKey, bool gemsFirst) {
     Alert::create(
         LM::getText(alertKey),
         [self, gemsFirst] {
-            ItemView::create(kMoneyTab, gemsFirst, true);
+            ShowBuyCoinViewCommand().excute(false, gemsFirst);
             if (self) self->engine().destroy(&self->gameObject());
         },
         [] {}, true);

@@ -78,7 +78,10 @@ void ReplayRender::confirmDelete() {
     if (!replay) return;
     _isDeleting = true;
     CookieForReplay::deleteReplay(replay->name);
-    if (auto* effect = gameObject().getComponent<RenderAppearEffect>()) effect->disappear();
+    if (auto* effect = gameObject().getComponent<RenderAppearEffect>()) {
+        effect->duration *= kDeleteHurry;  // a deleted row fades out quicker
+        effect->disappear();
+    }
     canClick = false;
     if (UiElement* e = gameObject().getComponent<UiElement>()) e->setInteractable(false);
     UiSound::play("selectSomething");

@@ -13,6 +13,7 @@ public:
     static constexpr const char* kTemplate = "ui/replay/ReplayRender";
     static constexpr float kShrinkDelay = 0.45f;  // s after the fade starts
     static constexpr int kShrinkFrames = 11;      // 10/10 down to 0 of the height
+    static constexpr float kDeleteHurry = 0.8f;   // of the row's usual fade out
 
     bool _isDeleting = false;
 

@@ -237,7 +237,8 @@ void ItemView::close() {
 }
 
 void ItemView::showPack() {
-    if (_closing || canOnlyBuyCoinOrGem) return;
+    // A second tap finds the offer open and leaves the top bar hidden under it.
+    if (_closing || canOnlyBuyCoinOrGem || PackView::instance()) return;
     UiSound::click();
     if (TopMainView* bar = TopMainView::instance()) bar->Hide(false);
     if (!PackView::create()) {

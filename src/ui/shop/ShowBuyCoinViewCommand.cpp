@@ -2,6 +2,8 @@
 
 #include "career/session/LeagueSession.hpp"
 #include "data/text/LM.hpp"
+#include "ui/activity/DailyAwardView.hpp"
+#include "ui/event/EventMatchResultView.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ContractListView.hpp"
@@ -15,13 +17,13 @@
 namespace brv {
 bool ShowBuyCoinViewCommand::blocked() {
     if (LeagueSession::hasInstance() && LeagueSession::instance().isSlideUI()) return true;
-    return AssignSkillView::instance() != nullptr;
+    return AssignSkillView::instance() || EventMatchResultView::instance();
 }
 
 bool ShowBuyCoinViewCommand::refusedWithHint() {
     return MyMatchResultView::instance() || AllMatchResultView::instance() ||
-           SimpleLeaderboardView::instance() || ContractListView::instance() ||
-           ContractResultView::instance();
+           SimpleLeaderboardView::instance() || DailyAwardView::instance() ||
+           ContractListView::instance() || ContractResultView::instance();
 }
 
 bool ShowBuyCoinViewCommand::excute(bool backToReplayView, bool gemFirst) {

@@ -102,6 +102,23 @@ TEST(ReplayView, PlayAllCyclesThroughTheFilesWhileTheListWaitsHidden) {
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(played[i], files[i % 3].name) << i;
 }
 
+TEST(ReplayView, ARowsPlayButtonPlaysThatReplayAlone) {
+    ListScene s;
+    for (int minute : {10, 20}) s.saveReplay(minute);
+    ReplayView::create(false);
+    s.engine.runFrames(3);
+    auto rows = s.engine.findObjectsOfType<ReplayRender>();
+    ASSERT_EQ(rows.size(), 2u);
+    const std::string name = rows[1]->dataAs<ReplaySimpleData>()->name;
+    GameObject* play = rows[1]->gameObject().find("Panel/control/playBtn");
+    ASSERT_NE(play, nullptr);
+    MemoryUiBackend::raise(play->getComponent<UiElement>()->item(), "clicked");
+    ASSERT_NE(ReplayAllControler::instance, nullptr);
+    ASSERT_EQ(ReplayAllControler::instance->replayList.size(), 1u);
+    EXPECT_EQ(ReplayAllControler::instance->replayList[0].name, name);
+    EXPECT_EQ(GameSession::mode, GameMode::REPLAY);
+}
+
 TEST(ReplayView, DeletingARowLowersTheCounterAtOnceAndTheRowShrinksAway) {
     ListScene s;
     for (int minute : {10, 20}) s.saveReplay(minute);

@@ -32,8 +32,8 @@ void RenderAppearEffect::disappear() {
     if (auto* render = gameObject().getComponentInParent<ARender>()) render->canClick = false;
     if (!_fadeGroup) return;
     float wait = Random::range(0.0f, kDisappearMaxDelay);
-    UiTweens::fade(*this, *_fadeGroup, 0.0f, kDisappearTime).delay(wait);
-    UiTweens::scale(*this, *_fadeGroup, kSmallScale, kDisappearTime).ease(Ease::InBack).delay(wait);
+    UiTweens::fade(*this, *_fadeGroup, 0.0f, duration).delay(wait);
+    UiTweens::scale(*this, *_fadeGroup, kSmallScale, duration).ease(Ease::InBack).delay(wait);
 }
 
 }  // namespace brv

@@ -17,6 +17,8 @@ public:
     static constexpr float kDisappearMaxDelay = 0.4f;  // s
     static constexpr float kDisappearTime = 0.7f;      // s
 
+    float duration = kDisappearTime;  // s of the fade out; a row may hurry it
+
     void appear();
     void disappear();
 
