@@ -452,6 +452,16 @@ protected:
         ASSERT_TRUE(career().isAllSeasonEnd());
         EXPECT_TRUE(career().finalAwardGot) << "the contract result came on the way";
         EXPECT_TRUE(engine->find("LeagueMainView/Panel/transferBtn")->activeSelf());
+        EXPECT_EQ(shownText("LeagueMainView/Panel/seasonEnd/Text"),
+                  LM::getText("hubSeasonOverOffers"))
+            << "the fixture's place says where the offers are";
+    }
+
+    // The text of a shown label, or empty when it is missing or hidden.
+    std::string shownText(const std::string& path) {
+        GameObject* label = engine->find(path);
+        if (!label || !label->activeInHierarchy()) return {};
+        return label->getComponent<UiText>()->text();
     }
 
     // Opens the card of the first offer from another club, and returns the offer as it was.
@@ -477,6 +487,8 @@ protected:
         arrive("confirm_signing", "Alert/Panel/btns/okBtn", 2);
         tap("Alert/Panel/btns/okBtn");
         atHub("hub_signed");
+        EXPECT_EQ(shownText("LeagueMainView/Panel/seasonEnd/Text"),
+                  LM::getText("hubSeasonOverSigned"));
     }
 
     // The hub's big button at the season's end, confirmed: the hub of the next season.
