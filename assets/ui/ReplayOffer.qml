@@ -13,7 +13,8 @@ Item {
         width: 260
         height: 250
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        anchors.bottomMargin: parent.height * 0.12
+        // Clear of the cheering crowd along the bottom, whose height follows the width.
+        anchors.bottomMargin: Math.max(parent.height * 0.12, parent.width * 0.3)
 
         RadialFill {
             objectName: "loading"

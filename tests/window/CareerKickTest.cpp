@@ -8,13 +8,11 @@
 // career chance from each of the five cameras. A logged error or a missing text ("UD-") fails.
 #include <gtest/gtest.h>
 
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <glm/geometric.hpp>
 #include <string>
 
 #include "CareerWindowFixture.hpp"
@@ -22,20 +20,12 @@
 #include "data/match/KickType.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/items/ItemVO.hpp"
-#include "debug/autoplay/KickFigureWatch.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/physics/Rigidbody.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/bulleye/BullEyes.hpp"
-#include "kick/input/BigBall.hpp"
-#include "kick/input/DragBallDirtection.hpp"
-#include "kick/input/DragPointer.hpp"
-#include "kick/input/OverlayCamera.hpp"
-#include "kick/input/TouchBallPanel.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/referee/CheckIsGameOver.hpp"
-#include "kick/scene/KickPitch.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/StartLeagueKickCommand.hpp"
 #include "kick/setup/InitScene.hpp"
@@ -48,9 +38,8 @@
 #include "ui/shop/ItemRender.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
-#include "ui/widgets/overlay/StageLoading.hpp"
-#include "window/KickScreenPoints.hpp"
 #include "window/LeagueLevelForCamera.hpp"
+#include "window/TouchChance.hpp"
 
 namespace brv {
 namespace {
@@ -58,25 +47,7 @@ namespace {
 constexpr const char* kTop = "MatchSimulateView/Panel/top/";
 constexpr const char* kContinueBtn = "MatchSimulateView/Panel/bottom/continue/continueBtn";
 constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at its fastest
-constexpr int kSceneFrames = 60 * 10;  // frames for the kick scene to come up or to go
-constexpr int kAttemptFrames = 60 * 15;
-constexpr float kEdgeMargin = 70.0f;  // points: a drag let go nearer an edge is cancelled
-constexpr float kAimInside = 2.9f;    // m from the goal's centre, a metre inside the post
-constexpr float kStillAtFeet = 2.0f;  // m: a ball farther from the kicker is still coming
-// The share of a full drag for a shot: more the farther from the goal.
-constexpr float kPowerAtGoal = 0.35f;
-constexpr float kPowerPerMetre = 1.0f / 60.0f;
-constexpr float kMinPower = 0.5f;
-constexpr float kMaxPower = 0.85f;
-constexpr float kStep = 50.0f;          // points between the pointers the drag's map is read at
-constexpr float kDirTolerance = 0.02f;  // rad between the drawn and the taken direction
-
-// What one chance came to.
-struct Attempt {
-    bool played = false;  // the drag and the tap were taken
-    bool won = false;
-    bool scores = false;  // a won shot; a won pass or dribble leads to a further chance instead
-};
+constexpr int kSceneFrames = test::TouchChance::kSceneFrames;
 
 class CareerKickTest : public test::CareerWindowFixture {
 protected:
@@ -85,18 +56,17 @@ protected:
         if (IsSkipped()) return;
         ASSERT_NO_FATAL_FAILURE(openCareer("Iker Salcedo"));
         openWindow(QSize(540, 960), "brv-career-kick-settings.json", 1, true);
+        chance = std::make_unique<test::TouchChance>(
+            *engine, *driver, [this](const std::string& name) { shot(name); });
+    }
+    void TearDown() override {
+        chance.reset();
+        CareerWindowFixture::TearDown();
     }
 
-    // Frames at the window's own pace, so that each is drawn.
-    void drawn(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            driver->frames(1);
-            QThread::msleep(8);
-        }
-    }
+    void drawn(int frames) { chance->drawn(frames); }
     bool framesUntil(const std::function<bool()>& done, int limit) {
-        for (int frame = 0; frame < limit && !done(); ++frame) driver->frames(1);
-        return done();
+        return chance->framesUntil(done, limit);
     }
     void shot(const std::string& name) {
         EXPECT_TRUE(driver->expectNoVisibleText("UD-")) << name;
@@ -142,147 +112,8 @@ protected:
         ASSERT_FLOAT_EQ(sim->timeScale, 0.1f);
     }
 
-    // The kick scene is up, its loading overlay gone, and the ball waits for the drag.
-    // Ready for the drag: the kicker has the ball and is not carrying it on a run.
-    bool kickSceneReady() {
-        if (engine->activeScene() != "KickScene" || StageLoading::instance()) return false;
-        auto* drag = engine->findObjectOfType<DragBallDirtection>();
-        return drag && drag->isActiveAndEnabled() && InitScene::instance &&
-               InitScene::instance->enableCam() && GameSession::instance &&
-               GameSession::instance->isFirstBallReady && !GameSession::instance->shooted &&
-               !GameSession::instance->isDribble;
-    }
-    // The match screen is back and its clock runs again.
-    bool matchScreenBack() {
-        return engine->activeScene() == "LeagueScene" && !StageLoading::instance() &&
-               MatchSimulateView::instance() && !GameSession::instance;
-    }
-
-    // Where the kick is struck from: the ball, or the user's player while the ball is still on
-    // its way to him.
-    static glm::vec3 strikePoint(const GameSession& session, glm::vec3 ball) {
-        const GameObject* kicker = session.teamMates.empty() ? nullptr : session.teamMates[0].get();
-        if (!kicker) return ball;
-        const glm::vec3 feet = kicker->transform().position();
-        return glm::length(feet - ball) > kStillAtFeet ? feet : ball;
-    }
-    // The horizontal direction of a shot inside the post on the side the keeper leaves open,
-    // and its power, growing with the distance. A pass level is played as a shot too: the ball
-    // in the goal wins any attempt, and passes are not received yet.
-    static glm::vec3 aimAtGoal(glm::vec3 from, float& power) {
-        glm::vec3 aim = KickPitch::kDoorPos;
-        const GameObject* keeper = InitScene::instance->keeper.get();
-        const bool keeperRight =
-            keeper && keeper->activeInHierarchy() && keeper->transform().position().x >= aim.x;
-        aim.x += keeperRight ? -kAimInside : kAimInside;
-        glm::vec3 dir = aim - from;
-        dir.y = 0.0f;
-        power = std::clamp(kPowerAtGoal + glm::length(dir) * kPowerPerMetre, kMinPower, kMaxPower);
-        return glm::normalize(dir);
-    }
-    static bool clearOfEdges(glm::vec2 p, glm::vec2 stage) {
-        return p.x > kEdgeMargin && p.y > kEdgeMargin && p.x < stage.x - kEdgeMargin &&
-               p.y < stage.y - kEdgeMargin;
-    }
-
-    // Where to let go of a drag pressed at `from`: behind it, opposite `dir`, as far as the
-    // screen allows up to the power asked for.
-    glm::vec2 dragEnd(glm::vec2 from, glm::vec3 dir, float& power) {
-        const auto& drag = *engine->findObjectOfType<DragBallDirtection>();
-        const glm::vec3 down = drag.groundPoint(from);
-        const glm::vec2 stage{engine->input().screenWidth(), engine->input().screenHeight()};
-        glm::vec2 end = from;
-        for (const float wanted = power; power > 0.3f; power -= 0.05f) {
-            end = test::pointerOnGround(drag, down - dir * (power * drag.maxDragDis),
-                                        power == wanted ? from : end, kStep);
-            if (clearOfEdges(end, stage)) break;
-        }
-        return end;
-    }
-
-    // Plays the chance open in the kick scene by touch, to the end of the attempt and the match
-    // screen's return; record saves its screenshots.
-    Attempt playChance(bool record) {
-        Attempt attempt;
-        if (!framesUntil([this] { return kickSceneReady(); }, kSceneFrames)) {
-            ADD_FAILURE() << "the kick scene did not come up ready for the drag";
-            return attempt;
-        }
-        drawn(20);
-        // A kicker who dribbles onto the ball first closes the drag in his first frame.
-        if (!framesUntil([this] { return kickSceneReady(); }, kSceneFrames)) {
-            ADD_FAILURE() << "the kicker never came to the ball";
-            return attempt;
-        }
-        if (record) shot("entry");
-        const glm::vec2 ball = test::ballOnKickScreen(*engine);
-        GameSession& session = *GameSession::instance;
-        float power = 0.0f;
-        const glm::vec3 dir = aimAtGoal(
-            strikePoint(session, InitScene::instance->ball->transform().position()), power);
-        const glm::vec2 end = dragEnd(ball, dir, power);
-        driver->hold(ball, end, 16, Pointer::Touch);
-        if (record) shot("drag");
-        driver->letGo(end, Pointer::Touch);
-        if (!session.powerAndDirSelected) {
-            shot("drag_not_taken");
-            std::printf("drag not taken: kicker in %s, shooted %d ready %d\n",
-                        KickFigureWatch::stateOf(*session.teamMates.front()).c_str(),
-                        int(session.shooted), int(session.isFirstBallReady));
-        }
-        EXPECT_TRUE(session.powerAndDirSelected) << "the drag was taken";
-        EXPECT_NEAR(session.powerPercent, power, 0.05f);
-        EXPECT_GT(glm::dot(session.shootDir, dir), std::cos(kDirTolerance))
-            << "the drag aims where it was drawn";
-
-        if (!driver->waitFor("KickUI/TouchBallPanel/ball/sprite", 2.0f)) {
-            ADD_FAILURE() << "the enlarged ball did not come up";
-            return attempt;
-        }
-        drawn(10);
-        if (record) shot("overlay");
-        auto* panel = engine->findObjectOfType<TouchBallPanel>();
-        BigBall* big = panel->ball();
-        // A little below the middle, for a low, straight drive; ahead of a rolling ball by the
-        // frame it moves on before the tap lands.
-        const glm::vec2 centre{big->transform().localPosition()};
-        driver->tapAt(
-            panel->camera()->localToScreen(centre + glm::vec2(0.0f, -0.2f) * big->ballRadius +
-                                           glm::vec2(big->spd) / 60.0f),
-            Pointer::Touch);
-        EXPECT_TRUE(panel->clickedBall) << "the tap on the enlarged ball was taken";
-        attempt.played = panel->clickedBall;
-
-        auto* body = InitScene::instance->ball->getComponent<Rigidbody>();
-        EXPECT_TRUE(framesUntil(
-            [&] { return session.shooted && glm::length(body->velocity()) > 1.0f; }, 300))
-            << "the kicker struck the ball";
-        drawn(12);
-        if (record) shot("flight");
-        if (!framesUntil([&] { return session.isEnd; }, kAttemptFrames)) {
-            const glm::vec3 at = InitScene::instance->ball->transform().position();
-            ADD_FAILURE() << "the attempt did not end: win " << session.isWin() << " lose "
-                          << session.isLose() << " ball at " << at.x << " " << at.y << " " << at.z
-                          << " moving " << glm::length(body->velocity());
-            shot("stuck");
-        }
-        attempt.won = session.isWin();
-        attempt.scores = attempt.won && !LeagueLevelManager::current()->isPassOrDribble();
-        const glm::vec3 at = InitScene::instance->ball->transform().position();
-        std::printf(
-            "career kick: chance kind %d camera %d power %.2f dir %.2f %.2f: %s, ball at %.1f %.1f "
-            "%.1f%s\n",
-            static_cast<int>(LeagueLevelManager::current()->kickType),
-            static_cast<int>(LeagueLevelManager::current()->camType), power, dir.x, dir.z,
-            attempt.won ? "won" : "lost", at.x, at.y, at.z, session.hitKeeper ? ", keeper" : "");
-        if (attempt.scores && record) {
-            drawn(30);
-            shot("goal");
-        }
-        EXPECT_TRUE(framesUntil([this] { return matchScreenBack(); }, kSceneFrames))
-            << "the match screen came back";
-        return attempt;
-    }
+    bool kickSceneReady() { return chance->ready(); }
+    bool matchScreenBack() { return chance->matchScreenBack(); }
 
     // The shop's row of an item, scrolled into view; null when the list has none.
     GameObject* shopRow(int itemID) {
@@ -320,6 +151,7 @@ protected:
         drawn(20);
     }
 
+    std::unique_ptr<test::TouchChance> chance;
     MatchSimulateView* view = nullptr;
     MatchSimulator* sim = nullptr;
 };
@@ -429,7 +261,7 @@ TEST_F(CareerKickTest, AGoalScoredByTouchInTheKickSceneShowsOnTheMatchScreen) {
         const int board = scoreboardGoals();
         const int minute = sim->currentTime();
         ++chances;
-        Attempt attempt = playChance(!scored);
+        test::Attempt attempt = chance->play(!scored);
         if (HasFailure()) return;
         ASSERT_TRUE(attempt.played);
         // The clock runs on, and the scoreboard catches up with the goal.

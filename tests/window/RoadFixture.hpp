@@ -16,6 +16,8 @@
 
 #include "app/GameSetup.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "career/standings/StatisticsUtil.hpp"
+#include "career/support/SeasonWeeks.hpp"
 #include "data/career/CupStatusVO.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
@@ -31,6 +33,7 @@
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/ContractRender.hpp"
+#include "ui/league/ContractRenderWithOrder.hpp"
 #include "ui/league/ContractResultView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueOrCupEndView.hpp"
@@ -52,6 +55,7 @@ inline constexpr int kSpain = 10001;
 inline constexpr int kPartFrames = 60 * 240;  // frames a part of a match may take at its fastest
 inline constexpr const char* kContinueBtn = "MatchSimulateView/Panel/bottom/continue/continueBtn";
 inline const char* const kPlayer = "Iker Salcedo";
+inline constexpr const char* kCard = "ContractDetailView/Panel/Scaler/";
 
 class RoadFixture : public GameWindowFixture {
 protected:
@@ -139,7 +143,8 @@ protected:
         tap("ContractDetailView/Panel/Scaler/bottom/confirmBtn");
     }
 
-    // The same, then the name signed: the save slots show.
+    // A new career up to its save slots: the first start, the introductory levels skipped, the
+    // nation, the first offer and the name signed.
     void createCareerToSlots(const std::string& player, bool againFromTheSlots) {
         toContractCard();
         if (HasFatalFailure()) return;
@@ -167,15 +172,15 @@ protected:
         tap("PauseView/Panel/btns/skipBtn");
     }
 
-    // The first start up to the title, then a new career up to the contract card of its first
-    // offer.
-    void toContractCard() {
+    // The first start up to the title, in English.
+    void toTitle() {
         arrive("language", "ChooseLangView/Panel");
         tap(rowWhere<LangRender>([](LangRender& r) { return r.langId() == 1; })->gameObject());
         arrive("start_first", "StartPageView/Panel/btns/newBtn", kTitleFrames);
-        tap("StartPageView/Panel/btns/newBtn");
-        skipTutorial();
+    }
 
+    // From the introductory levels' end: Spain, then the contract card of the first offer.
+    void chooseFirstClub() {
         arrive("nation", "ChooseNationView/Panel");
         auto* spain = rowWhere<NationRender>(
             [](NationRender& r) { return r.nation() && r.nation()->id == kSpain; });
@@ -190,9 +195,25 @@ protected:
         arrive("contract_card", "ContractDetailView/Panel/Scaler/sign/InputField");
     }
 
+    // The first start, then a new career with its introductory levels skipped, up to the
+    // contract card of its first offer.
+    void toContractCard() {
+        toTitle();
+        if (HasFatalFailure()) return;
+        tap("StartPageView/Panel/btns/newBtn");
+        skipTutorial();
+        if (HasFatalFailure()) return;
+        chooseFirstClub();
+    }
+
     void createCareer(const std::string& player = kPlayer, bool againFromTheSlots = true) {
         createCareerToSlots(player, againFromTheSlots);
         if (HasFatalFailure()) return;
+        saveInFirstSlot();
+    }
+
+    // The save slots' first slot takes the new career, which opens at its hub.
+    void saveInFirstSlot() {
         tap("ChooseDataSlotView/Panel/slots/slot0");
         // A new career first offers to sign in to the game services, when there are any and
         // the player is signed out; not now.
@@ -212,6 +233,20 @@ protected:
         arrive("quit_career", "QuitAlert/Panel/btns/okBtn", 2);
         tap("QuitAlert/Panel/btns/okBtn");
         arrive("start_with_career", "StartPageView/Panel/btns/continueBtn", kTitleFrames);
+    }
+
+    // The game started again on its data folder: the title offers the career of that player,
+    // whose continue button opens its hub.
+    void continueAfterRestart(const std::string& player) {
+        restartGame();
+        arrive("start_after_restart", "StartPageView/Panel/btns/continueBtn", kTitleFrames);
+        GameObject* info = engine->find("StartPageView/Panel/btns/continueBtn/Panel/infoTxt");
+        ASSERT_NE(info, nullptr);
+        EXPECT_NE(info->getComponent<UiText>()->text().find(player), std::string::npos);
+        tap("StartPageView/Panel/btns/continueBtn");
+        atHub("hub_continued");
+        ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
+        EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, player);
     }
 
     bool framesUntil(const std::function<bool()>& done, int limit) {
@@ -245,7 +280,7 @@ protected:
     }
 
     // From the pre-match screen, open or opening, through its kits to the match, played to its
-    // end with the chances answered by the script.
+    // end with the chances answered by the script, or in the kick scene by chanceByTouch.
     void playFromPreMatch(const std::string& name) {
         ASSERT_TRUE(driver->waitFor("ConfirmNextMatchView/Panel"));
         ASSERT_TRUE(driver->waitForFullScale("ConfirmNextMatchView/Panel"));
@@ -268,14 +303,22 @@ protected:
         int part = 0;
         // Each part ends on the continue panel; the last one's continue closes the match.
         while (engine->find("MatchSimulateView")) {
+            const auto inKickScene = [&] {
+                return chanceByTouch && engine->activeScene() == "KickScene";
+            };
             bool paused = framesUntil(
                 [&] {
-                    return !engine->find("MatchSimulateView") ||
+                    return !engine->find("MatchSimulateView") || inKickScene() ||
                            (view->continueShown() && driver->tapBlocker(kContinueBtn).empty());
                 },
                 kPartFrames);
             ASSERT_TRUE(paused) << name << " part " << part;
             if (!engine->find("MatchSimulateView")) break;
+            if (inKickScene()) {
+                chanceByTouch();
+                if (HasFatalFailure()) return;
+                continue;
+            }
             if (view->simulator() && view->simulator()->isExtraMatchTime()) wentToExtraTime_ = true;
             arrive(name + "_part" + std::to_string(++part), kContinueBtn, 20);
             tap(kContinueBtn);
@@ -378,7 +421,96 @@ protected:
         FAIL() << name << ": the hub did not come back within 60 s (see the _stuck screenshot)";
     }
 
+    static LeagueStatusVO& career() { return *CookieForLeague::currentLeagueData(); }
+
+    // Closes the season's weeks as the career rules do, with the game's frames running, until
+    // the player's match of the league's last week is due or the season is over; then the
+    // career scene starts again on the week reached and leads to the hub. Each match credits
+    // the exp given, as its result screen would.
+    void fastForward(int expPerMatch) {
+        SeasonWeeks weeks([this] { driver->frames(1); }, expPerMatch);
+        std::string fault = weeks.play([](const EncounterVO& evo) {
+            return !evo.isCup() && career().round >= StatisticsUtil::myLeaguetotalRounds();
+        });
+        ASSERT_EQ(fault, "");
+        engine->loadScene("LeagueScene");
+        driver->frames(3);
+        pressOnToTheHub("fast_forward");
+    }
+
+    // The season's weeks closed, its last league match played through the match screens, the
+    // contract result on the way, and the hub at the season's end with its transfer button.
+    void playToTheSeasonsEnd(int expPerMatch) {
+        fastForward(expPerMatch);
+        if (HasFatalFailure()) return;
+        if (!SeasonWeeks::seasonOver()) {
+            atHub("hub_last_week");
+            playMatch("last_match");
+        }
+        if (HasFatalFailure()) return;
+        atHub("hub_season_over");
+        ASSERT_TRUE(career().isAllSeasonEnd());
+        EXPECT_TRUE(career().finalAwardGot) << "the contract result came on the way";
+        EXPECT_TRUE(engine->find("LeagueMainView/Panel/transferBtn")->activeSelf());
+        EXPECT_EQ(shownText("LeagueMainView/Panel/seasonEnd/Text"),
+                  LM::getText("hubSeasonOverOffers"))
+            << "the fixture's place says where the offers are";
+    }
+
+    // The text of a shown label, or empty when it is missing or hidden.
+    std::string shownText(const std::string& path) {
+        GameObject* label = engine->find(path);
+        if (!label || !label->activeInHierarchy()) return {};
+        return label->getComponent<UiText>()->text();
+    }
+
+    // Opens the card of the first offer from another club, and returns the offer as it was.
+    PendingContractVO openOfferOfAnotherClub() {
+        tap("LeagueMainView/Panel/transferBtn");
+        arrive("offers", "ContractListView/Panel");
+        auto* row = rowWhere<ContractRenderWithOrder>([](ContractRenderWithOrder& r) {
+            return r.offer() && r.offer()->team != career().myTeam;
+        });
+        EXPECT_NE(row, nullptr) << "no other club made an offer";
+        if (!row) return {};
+        PendingContractVO offer = *row->offer();
+        offer.contract = offer.contract->clone();  // the terms before the talks
+        tap(row->gameObject());
+        arrive("offer", std::string(kCard) + "bottom/negoBtn");
+        return offer;
+    }
+
+    // The open offer's card signed and confirmed: the hub, with the move to come next season.
+    void signOffer() {
+        tap(std::string(kCard) + "bottom/confirmBtn");
+        ASSERT_TRUE(driver->waitForFullScale("Alert/Panel"));
+        arrive("confirm_signing", "Alert/Panel/btns/okBtn", 2);
+        tap("Alert/Panel/btns/okBtn");
+        atHub("hub_signed");
+        EXPECT_EQ(shownText("LeagueMainView/Panel/seasonEnd/Text"),
+                  LM::getText("hubSeasonOverSigned"));
+    }
+
+    // The hub's big button at the season's end, confirmed: the hub of the next season.
+    void startNextSeason() {
+        tap("LeagueMainView/Panel/startBtnBig");
+        ASSERT_TRUE(driver->waitForFullScale("Alert/Panel"));
+        arrive("confirm_next_season", "Alert/Panel/btns/okBtn", 2);
+        Handle<LeagueMainView> lastSeasonsHub(LeagueMainView::instance());
+        tap("Alert/Panel/btns/okBtn");
+        // The hub of the new season follows once the last season's has gone.
+        ASSERT_TRUE(framesUntil(
+            [&] {
+                LeagueMainView* hub = LeagueMainView::instance();
+                return !lastSeasonsHub && hub && hub->started();
+            },
+            300));
+        atHub("hub_next_season");
+    }
+
     std::string shotPrefix = "road";  // of the screenshots' names
+    // Plays a chance of the match in the real kick scene; unset, the script answers them.
+    std::function<void()> chanceByTouch;
     int shots_ = 0;
     int clubId_ = 0;
     KickScript kicks_;

@@ -8,7 +8,6 @@ namespace brv {
 namespace {
 
 using test::kPlayer;
-using test::kTitleFrames;
 
 constexpr int kCup = 6;  // a club cup of one-leg knockout rounds
 
@@ -53,15 +52,7 @@ TEST_F(RoadTest, ANewCareerIsPlayedQuitAndContinuedAfterARestart) {
     atHub("hub_loaded");
     quitToTitle();
 
-    restartGame();
-    arrive("start_after_restart", "StartPageView/Panel/btns/continueBtn", kTitleFrames);
-    GameObject* info = engine->find("StartPageView/Panel/btns/continueBtn/Panel/infoTxt");
-    ASSERT_NE(info, nullptr);
-    EXPECT_NE(info->getComponent<UiText>()->text().find(kPlayer), std::string::npos);
-    tap("StartPageView/Panel/btns/continueBtn");
-    atHub("hub_continued");
-    ASSERT_NE(CookieForLeague::currentLeagueData(), nullptr);
-    EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, kPlayer);
+    ASSERT_NO_FATAL_FAILURE(continueAfterRestart(kPlayer));
     EXPECT_EQ(CookieForLeague::currentLeagueData()->myTeam, clubId_);
     EXPECT_EQ(CookieForLeague::currentLeagueData()->round, round);
 }

@@ -6,23 +6,18 @@
 // ("UD-") or a logged error fails the test.
 #include "career/contract/ContractTargets.hpp"
 #include "career/contract/NegotiateUtil.hpp"
-#include "career/standings/StatisticsUtil.hpp"
-#include "career/support/SeasonWeeks.hpp"
 #include "ui/league/ContractDetailView.hpp"
-#include "ui/league/ContractRenderWithOrder.hpp"
 #include "ui/league/NegotiatingView.hpp"
 #include "window/RoadFixture.hpp"
 
 namespace brv {
 namespace {
 
+using test::kCard;
 using test::kPlayer;
 
 constexpr int kExpPerMatch = 60;  // a modest season: a few levels, each a skill screen
-constexpr const char* kCard = "ContractDetailView/Panel/Scaler/";
 constexpr const char* kSalarySlider = "NegotiatingView/Panel/fee/salarySlider";
-
-LeagueStatusVO& career() { return *CookieForLeague::currentLeagueData(); }
 
 // The award the contract result pays for the career as it stands.
 int expectedAward(const ContractVO& c, const ContractTargets::Judgement& j) {
@@ -35,20 +30,6 @@ int expectedAward(const ContractVO& c, const ContractTargets::Judgement& j) {
 
 class SeasonEndRoadTest : public test::RoadFixture {
 protected:
-    // Closes the season's weeks as the career rules do, with the game's frames running, until
-    // the player's match of the league's last week is due or the season is over; then the
-    // career scene starts again on the week reached and leads to the hub.
-    void fastForward() {
-        test::SeasonWeeks weeks([this] { driver->frames(1); }, kExpPerMatch);
-        std::string fault = weeks.play([](const EncounterVO& evo) {
-            return !evo.isCup() && career().round >= StatisticsUtil::myLeaguetotalRounds();
-        });
-        ASSERT_EQ(fault, "");
-        engine->loadScene("LeagueScene");
-        driver->frames(3);
-        pressOnToTheHub("fast_forward");
-    }
-
     // Drags the knob of a whole-step slider from 0 to the value.
     void dragSliderTo(const std::string& path, int value) {
         GameObject* object = engine->find(path);
@@ -62,37 +43,6 @@ protected:
         const float share = static_cast<float>(value) / slider->maxValue();
         ASSERT_TRUE(driver->drag({left, y}, {left + track * share, y}, 12, Pointer::Touch));
         driver->frames(2);
-    }
-
-    // The last league match, the contract result and the hub at the season's end.
-    void playToTheSeasonsEnd() {
-        fastForward();
-        if (HasFatalFailure()) return;
-        if (!test::SeasonWeeks::seasonOver()) {
-            atHub("hub_last_week");
-            playMatch("last_match");
-        }
-        if (HasFatalFailure()) return;
-        atHub("hub_season_over");
-        ASSERT_TRUE(career().isAllSeasonEnd());
-        EXPECT_TRUE(career().finalAwardGot) << "the contract result came on the way";
-        EXPECT_TRUE(engine->find("LeagueMainView/Panel/transferBtn")->activeSelf());
-    }
-
-    // Opens the card of the first offer from another club, and returns the offer as it was.
-    PendingContractVO openOfferOfAnotherClub() {
-        tap("LeagueMainView/Panel/transferBtn");
-        arrive("offers", "ContractListView/Panel");
-        auto* row = rowWhere<ContractRenderWithOrder>([](ContractRenderWithOrder& r) {
-            return r.offer() && r.offer()->team != career().myTeam;
-        });
-        EXPECT_NE(row, nullptr) << "no other club made an offer";
-        if (!row) return {};
-        PendingContractVO offer = *row->offer();
-        offer.contract = offer.contract->clone();  // the terms before the talks
-        tap(row->gameObject());
-        arrive("offer", std::string(kCard) + "bottom/negoBtn");
-        return offer;
     }
 
     // Asks for half the salary room the club has, which it accepts.
@@ -120,14 +70,6 @@ protected:
                   LM::getText("contract_accepted"));
     }
 
-    void sign() {
-        tap(std::string(kCard) + "bottom/confirmBtn");
-        ASSERT_TRUE(driver->waitForFullScale("Alert/Panel"));
-        arrive("confirm_signing", "Alert/Panel/btns/okBtn", 2);
-        tap("Alert/Panel/btns/okBtn");
-        atHub("hub_signed");
-    }
-
     int asked_ = 0;
 };
 
@@ -146,7 +88,7 @@ TEST_F(SeasonEndRoadTest, TheContractIsJudgedAnOfferNegotiatedAndSignedAndTheNex
         if (ContractResultView* result = ContractResultView::instance()) paid = result->coins();
     });
 
-    playToTheSeasonsEnd();
+    playToTheSeasonsEnd(kExpPerMatch);
     LeagueSession::instance().onCoinChange.disconnect(listening);
     if (HasFatalFailure()) return;
     // Paid as judged: the career stands as the contract result saw it until the rollover.
@@ -159,7 +101,7 @@ TEST_F(SeasonEndRoadTest, TheContractIsJudgedAnOfferNegotiatedAndSignedAndTheNex
     ASSERT_GE(career().pendingContracts.size(), 2u) << "talks need a second open offer";
     negotiate(offer);
     if (HasFatalFailure()) return;
-    sign();
+    signOffer();
     if (HasFatalFailure()) return;
     ASSERT_NE(career().nextContract, nullptr);
     EXPECT_EQ(career().nextContract->team, offer.team);
@@ -169,19 +111,8 @@ TEST_F(SeasonEndRoadTest, TheContractIsJudgedAnOfferNegotiatedAndSignedAndTheNex
     // The inbox is another road's: its mails count as read, so the season may turn.
     for (auto& mail : career().mails)
         if (mail) mail->readed = true;
-    tap("LeagueMainView/Panel/startBtnBig");
-    ASSERT_TRUE(driver->waitForFullScale("Alert/Panel"));
-    arrive("confirm_next_season", "Alert/Panel/btns/okBtn", 2);
-    Handle<LeagueMainView> lastSeasonsHub(LeagueMainView::instance());
-    tap("Alert/Panel/btns/okBtn");
-    // The hub of the new season follows once the last season's has gone.
-    ASSERT_TRUE(framesUntil(
-        [&] {
-            LeagueMainView* hub = LeagueMainView::instance();
-            return !lastSeasonsHub && hub && hub->started();
-        },
-        300));
-    atHub("hub_next_season");
+    startNextSeason();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(career().season, season + 1);
     EXPECT_EQ(career().myTeam, offer.team);
     EXPECT_NE(career().myTeam, firstClub);

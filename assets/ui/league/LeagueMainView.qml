@@ -312,6 +312,49 @@ Item {
             font.letterSpacing: 1
         }
 
+        // ---- in place of the fixture once the season is over: what comes next
+        Item {
+            objectName: "seasonEnd"
+            visible: false
+            anchors { top: nextMatch.top; bottom: nextMatch.bottom
+                      horizontalCenter: parent.horizontalCenter }
+            width: panel.contentWidth
+
+            Rectangle {
+                width: parent.width
+                height: Math.min(parent.height, endColumn.implicitHeight + 2 * Theme.margin)
+                anchors.verticalCenter: parent.verticalCenter
+                radius: Theme.radiusCard
+                color: "#17304F"
+                border.width: 2
+                border.color: Qt.rgba(1, 1, 1, 0.1)
+                Column {
+                    id: endColumn
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter
+                              margins: Theme.margin }
+                    spacing: 16
+                    Label {
+                        objectName: "title"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.coins
+                        font.pixelSize: Theme.sizeHeading
+                        font.weight: Font.Black
+                        font.capitalization: Font.AllUppercase
+                    }
+                    Label {
+                        objectName: "Text"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 4
+                        color: Theme.textQuiet
+                        font.pixelSize: Theme.sizeBody
+                    }
+                }
+            }
+        }
+
         // ---- the other career screens
         Grid {
             id: btns

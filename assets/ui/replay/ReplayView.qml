@@ -21,9 +21,12 @@ Item {
         objectName: "Panel"
         property string uiKind: "Item"
         raised: true
+        // Below the career's top bar, which stays over the list: its title and close button
+        // must not slide under it.
+        readonly property int topBar: 116
         width: Math.min(parent.width - 2 * Theme.margin, 680)
-        height: Math.min(parent.height - 2 * Theme.margin, 1180)
-        anchors.centerIn: parent
+        anchors { top: parent.top; topMargin: topBar + Theme.gap; bottom: parent.bottom
+                  bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
 
         Rectangle {
             anchors { left: parent.left; right: parent.right; top: parent.top }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "kick/session/GameSession.hpp"
 #include "kick/tutorial/TutoLevel.hpp"
 
 namespace brv {
@@ -18,6 +19,11 @@ void TouchBallTutoUI::start() {
             text->setActive(i == step);
     TutoLevel::showText(gameObject(), "Panel/Text" + std::to_string(step),
                         "touchBallTuto" + std::to_string(step));
+}
+
+void TouchBallTutoUI::update() {
+    const GameSession* session = GameSession::instance;
+    if (session && session->isEnd) gameObject().setActive(false);
 }
 
 }  // namespace brv

@@ -190,6 +190,7 @@ void LeagueMainView::refreshView() {
     GameObject* transfer = UiPath::find(gameObject(), "Panel/transferBtn");
     if (transfer) transfer->setActive(false);
     if (big) big->setActive(true);
+    if (GameObject* end = UiPath::find(gameObject(), "Panel/seasonEnd")) end->setActive(false);
     if (_fixture) {
         drawFixture(*_fixture);
         if (_kits) _kits->setKit();
@@ -274,6 +275,11 @@ void LeagueMainView::drawSeasonEnd() {
     if (GameObject* big = UiPath::find(gameObject(), "Panel/startBtnBig")) big->setActive(signed_);
     if (GameObject* t = UiPath::find(gameObject(), "Panel/transferBtn")) t->setActive(!signed_);
     if (signed_) setText(gameObject(), "Panel/startBtnBig/Text", LM::getText("nextSeason"));
+    // The fixture's place says what the big button leads to.
+    if (GameObject* end = UiPath::find(gameObject(), "Panel/seasonEnd")) end->setActive(true);
+    setText(gameObject(), "Panel/seasonEnd/title", LM::getText("seasonOver"));
+    setText(gameObject(), "Panel/seasonEnd/Text",
+            LM::getText(signed_ ? "hubSeasonOverSigned" : "hubSeasonOverOffers"));
 }
 
 void LeagueMainView::drawPlayer() {

@@ -12,6 +12,7 @@
 #include "kick/input/BigBall.hpp"
 #include "kick/input/DragBallDirtection.hpp"
 #include "kick/level/LevelManager.hpp"
+#include "kick/referee/CheckIsGameOver.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/StartChallengeCommand.hpp"
 #include "kick/tutorial/ClickBallTuto.hpp"
@@ -147,6 +148,19 @@ TEST_F(KickTutorialsTest, TheHandGoesWithAHoldAfterItsFirstMomentsAndTheDragText
     // The demonstration no longer draws: the display rests until the player drags.
     seconds(2.0f);
     EXPECT_FALSE(engine.findObjectOfType<DragBallDirtection>()->isDragingBall());
+}
+
+// The ball's text stays through the attempt and leaves the middle of the screen to the
+// result's banner once the referee has decided.
+TEST_F(KickTutorialsTest, TheBallsTextGoesOnceTheAttemptIsDecided) {
+    play(GameMode::CHALLANGE, 2);
+    seconds(0.3f);
+    dragAndLetGo();
+    ASSERT_TRUE(shown("KickUI/touchBallTuto/Panel/Text2"));
+    ASSERT_NE(CheckIsGameOver::instance, nullptr);
+    CheckIsGameOver::instance->onGameOver(true);
+    driver->frames(2);
+    EXPECT_FALSE(shown("KickUI/touchBallTuto/Panel"));
 }
 
 TEST_F(KickTutorialsTest, TheHandsDragWarnsOfNoEdgeWhereThePointerRests) {
