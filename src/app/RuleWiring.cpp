@@ -43,11 +43,12 @@ void RuleWiring::connect() {
     CareerAchievements::wire(
         [](const std::string& id) { AchievementUtil::unlock(id); },
         [](const std::string& id, int num) { AchievementUtil::increase(id, num); });
-    LocalGameServices::installScreens(
-        {[](std::vector<GameServices::Achievement> kept) { LocalAchievementsView::create(kept); },
-         [](const std::string& board, std::optional<int64_t> best) {
-             LocalLeaderboardView::create(board, best);
-         }});
+    LocalGameServices::installScreens({[](const std::vector<GameServices::Achievement>& kept) {
+                                           LocalAchievementsView::create(kept);
+                                       },
+                                       [](const std::string& board, std::optional<int64_t> best) {
+                                           LocalLeaderboardView::create(board, best);
+                                       }});
     ReplayGallery::install(std::make_unique<CloudReplayGallery>());
     CookieForLeague::onSlotDeleted = [](int slot) { CookieForReplay::deleteSlot(slot); };
     HandlePurchaseSuccessCommand::announce = [](const std::string& name) {

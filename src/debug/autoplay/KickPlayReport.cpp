@@ -65,7 +65,8 @@ KickPlayReport::KickPlayReport(const std::vector<KickPlayCase>& cases,
     }
 }
 
-void KickPlayReport::setStates(std::set<std::string> all, const std::set<std::string>& entered) {
+void KickPlayReport::setStates(const std::set<std::string>& all,
+                               const std::set<std::string>& entered) {
     allStates_ = static_cast<int>(all.size());
     neverEntered_.clear();
     for (const std::string& state : all)

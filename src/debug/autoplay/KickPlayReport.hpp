@@ -47,7 +47,7 @@ public:
     }
 
     // The states that exist and those the run entered; the text then lists the ones missed.
-    void setStates(std::set<std::string> all, const std::set<std::string>& entered);
+    void setStates(const std::set<std::string>& all, const std::set<std::string>& entered);
     const std::vector<std::string>& neverEntered() const { return neverEntered_; }
     const std::map<std::string, int>& reasons() const { return reasons_; }
 

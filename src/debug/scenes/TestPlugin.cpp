@@ -75,7 +75,7 @@ void TestPlugin::showAchive() { AchievementUtil::show(); }
 
 void TestPlugin::getReplays() {
     Handle<TestPlugin> self(this);
-    AWSManager::instance().getReplays([self](std::optional<std::vector<ReplayItem>> items) {
+    AWSManager::instance().getReplays([self](const std::optional<std::vector<ReplayItem>>& items) {
         if (self) self->log(std::string("get replays ") + trueOrFalse(items.has_value()));
     });
 }

@@ -82,7 +82,7 @@ void GPlayService::onSignIn(bool success) {
     OnConnectSuccessHandler.emit();
     if (!provider_) return;
     Handle<GPlayService> self(this);
-    provider_->loadAchievements([self](std::vector<GameServices::Achievement> list) {
+    provider_->loadAchievements([self](const std::vector<GameServices::Achievement>& list) {
         if (GPlayService* service = self.get()) service->onAchievements(list.size());
     });
 }

@@ -142,14 +142,14 @@ void Tweens::advance() {
 Tweens& currentTweens() { return Engine::current().tweens(); }
 
 Tween tweenCount(const Lifetime* target, int from, int to, float duration,
-                 std::function<void(int)> set) {
+                 const std::function<void(int)>& set) {
     return currentTweens().add(target, duration, nullptr, [from, to, set](float e, float) {
         set(static_cast<int>(std::lround(from + (to - from) * e)));
     });
 }
 
 Tween tweenShake(const Lifetime* target, float duration, glm::vec3 strength, int vibrato,
-                 float randomness, std::function<void(glm::vec3)> set) {
+                 float randomness, const std::function<void(glm::vec3)>& set) {
     // One random target offset per shake; the strength fades linearly to zero.
     int shakes = std::max(1, static_cast<int>(std::round(vibrato * std::max(duration, 0.01f))));
     struct ShakeState {
@@ -179,7 +179,7 @@ Tween tweenShake(const Lifetime* target, float duration, glm::vec3 strength, int
 }
 
 Tween tweenPunch(const Lifetime* target, glm::vec3 punch, float duration, int vibrato,
-                 float elasticity, std::function<void(glm::vec3)> set) {
+                 float elasticity, const std::function<void(glm::vec3)>& set) {
     float cycles = std::max(1, vibrato) * 0.5f;
     float el = std::clamp(elasticity, 0.0f, 1.0f);
     return currentTweens().add(target, duration, nullptr, [=](float, float raw) {

@@ -117,16 +117,16 @@ Tween tweenFromTo(const Lifetime* target, T from, T to, float duration,
 
 // Counts whole numbers from `from` to `to` (a rising score or a coin count).
 Tween tweenCount(const Lifetime* target, int from, int to, float duration,
-                 std::function<void(int)> set);
+                 const std::function<void(int)>& set);
 
 // Shakes around a rest offset: strength per axis, vibrato shakes per second, randomness in
 // degrees of how far each new direction may turn from the last. Ends at zero offset.
 Tween tweenShake(const Lifetime* target, float duration, glm::vec3 strength, int vibrato,
-                 float randomness, std::function<void(glm::vec3 offset)> set);
+                 float randomness, const std::function<void(glm::vec3 offset)>& set);
 
 // A punch: a push towards `punch` that springs back, vibrato oscillations, elasticity 0..1.
 Tween tweenPunch(const Lifetime* target, glm::vec3 punch, float duration, int vibrato,
-                 float elasticity, std::function<void(glm::vec3 offset)> set);
+                 float elasticity, const std::function<void(glm::vec3 offset)>& set);
 
 // Calls the action after delay seconds on the game clock, unless the target dies first.
 Tween delayedCall(const Lifetime* target, float delay, std::function<void()> action);

@@ -72,7 +72,7 @@ BallTrigger::Handler BaseAI::guarded(BallTrigger::Handler handler) {
     };
 }
 
-void BaseAI::listenToBall(BallTrigger::Handler onHit, BallTrigger::Handler onStay) {
+void BaseAI::listenToBall(const BallTrigger::Handler& onHit, const BallTrigger::Handler& onStay) {
     for (BallTrigger* t : BallTrigger::within(gameObject())) {
         Subscription s{t};
         if (onHit) s.hit = t->onHitBallHandler.add(guarded(onHit));

@@ -61,7 +61,7 @@ protected:
     // Adds handlers to every ball trigger of the figure (inactive ones included) for the
     // ball's first touch and for each step it stays; they are removed when the state goes and
     // silent once it has been replaced.
-    void listenToBall(BallTrigger::Handler onHit, BallTrigger::Handler onStay = {});
+    void listenToBall(const BallTrigger::Handler& onHit, const BallTrigger::Handler& onStay = {});
 
     SimpleAni* _ani = nullptr;  // the animation of the figure's child "body"
     Handle<GameObject> _ball;

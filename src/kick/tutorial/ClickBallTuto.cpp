@@ -57,7 +57,7 @@ void ClickBallTuto::placeMark() {
         b->transform().localPosition() + glm::vec3(*_contact * big->ballRadius, 0.0f);
     sprite->transform().setLocalPosition(at);
     if (auto* e = sprite->getComponent<UiElement>(); e && big->cam.get())
-        e->setOffset(glm::vec2(at) * big->cam.get()->pointsPerUnit());
+        e->setOffset(glm::vec2(at) * big->cam->pointsPerUnit());
 }
 
 void ClickBallTuto::lateUpdate() { placeMark(); }

@@ -47,7 +47,7 @@ void DragBallTuto::start() {
     }
     if (GameObject* f = gameObject().childByName("TutoFinger"))
         _finger = f->getComponent<TutoFinger>();
-    if (!ball.get()) ball = KickSceneObjects::ball();
+    if (!ball) ball = KickSceneObjects::ball();
     _dragDirection = engine().findObjectOfType<DragBallDirtection>();
     if (_finger) _finger->playAni(kLifted);
     moveFinger(pressPoint());

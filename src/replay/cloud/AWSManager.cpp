@@ -88,7 +88,7 @@ void AWSManager::PostObject(const std::string& deviceID, const std::string& titl
 
 void AWSManager::saveToDB(const std::string& id, const std::string& title, const std::string& owner,
                           const std::string& ownerIcon, double time, const std::string& url,
-                          int like, Done callBack, std::optional<std::string> uploadedFile) {
+                          int like, Done callBack, const std::optional<std::string>& uploadedFile) {
     if (!store_) {
         if (callBack) callBack(false);
         return;

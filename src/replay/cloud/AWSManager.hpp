@@ -47,7 +47,7 @@ public:
     // Stores a record; true once stored, and then uploadedFile (if any) is marked as uploaded.
     void saveToDB(const std::string& id, const std::string& title, const std::string& owner,
                   const std::string& ownerIcon, double time, const std::string& url, int like,
-                  Done callBack, std::optional<std::string> uploadedFile = std::nullopt);
+                  Done callBack, const std::optional<std::string>& uploadedFile = std::nullopt);
     // The next page of records, newest first; nullopt when the page holds no record.
     void getReplays(Items callBack);
     // One more like for the record whose id is replayName; nothing when there is none.

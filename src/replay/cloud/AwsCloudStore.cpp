@@ -87,7 +87,7 @@ std::string AwsCloudStore::objectUrl(const std::string& key) const {
     return settings_.s3Endpoint + "/" + escaped(settings_.S3BucketName) + "/" + escaped(key);
 }
 
-void AwsCloudStore::send(const std::string& url, WebOptions options, Answer answer) {
+void AwsCloudStore::send(const std::string& url, const WebOptions& options, Answer answer) {
     std::erase_if(inFlight_, [](const auto& r) { return r->done(); });
     WebClient& web = Engine::current().web();
     // The answer goes through a later frame even when the client answers at once.
@@ -179,7 +179,7 @@ void AwsCloudStore::saveItem(const ReplayItem& item, Stored done) {
     json request = {{"TableName", settings_.TableName},
                     {"Item", TableItems::toJson(TableItems::ofRecord(item))}};
     callTable("PutItem", request,
-              [id = item.id, done = std::move(done)](std::optional<json> answer,
+              [id = item.id, done = std::move(done)](const std::optional<json>& answer,
                                                      const std::string& error) {
                   if (!answer) log::error("gallery: saving the record {} failed ({})", id, error);
                   if (done) done(answer.has_value());
@@ -195,13 +195,14 @@ void AwsCloudStore::addLike(const std::string& mainKey, const std::string& id) {
                     {"ConditionExpression", "attribute_exists(#id)"},
                     {"ExpressionAttributeNames", {{"#like", "like"}, {"#id", "id"}}},
                     {"ExpressionAttributeValues", {{":one", {{"N", "1"}}}}}};
-    callTable("UpdateItem", request, [id](std::optional<json> answer, const std::string& error) {
-        if (answer) return;
-        if (error == "ConditionalCheckFailedException")
-            log::info("gallery: no record {} to like", id);
-        else
-            log::error("gallery: the like of {} failed ({})", id, error);
-    });
+    callTable("UpdateItem", request,
+              [id](const std::optional<json>& answer, const std::string& error) {
+                  if (answer) return;
+                  if (error == "ConditionalCheckFailedException")
+                      log::info("gallery: no record {} to like", id);
+                  else
+                      log::error("gallery: the like of {} failed ({})", id, error);
+              });
 }
 
 void AwsCloudStore::fetchCuratedList(Text done) {

@@ -63,7 +63,7 @@ public:
 
 private:
     using Answer = std::function<void(const WebResponse& response)>;
-    void send(const std::string& url, WebOptions options, Answer answer);
+    void send(const std::string& url, const WebOptions& options, Answer answer);
 
     CloudSettings settings_;
     Limits limits_;

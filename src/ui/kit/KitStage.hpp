@@ -5,6 +5,7 @@
 // from the sides and out again. Positions are metres across the stage, 0 at its middle.
 
 #include <glm/vec4.hpp>
+#include <utility>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
@@ -30,7 +31,7 @@ public:
     // Builds the camera, the two figures and their lights under this component's object.
     void build();
     // The camera covers this UI element's rectangle, followed every frame.
-    void frame(Handle<UiElement> area) { _area = area; }
+    void frame(Handle<UiElement> area) { _area = std::move(area); }
 
     // The own figure alone in the middle (the custom team), or both side by side.
     void setAlone(bool alone) { _alone = alone; }

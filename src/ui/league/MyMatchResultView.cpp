@@ -258,8 +258,8 @@ void MyMatchResultView::countCoins(float delay, bool ringing) {
                          _rewards->totalCoin(), delay, {}, std::move(ring));
 }
 
-Tween MyMatchResultView::countTo(UiText* label, int to, float delay, std::string prefix,
-                                 std::function<void(int, float)> onStep) {
+Tween MyMatchResultView::countTo(UiText* label, int to, float delay, const std::string& prefix,
+                                 const std::function<void(int, float)>& onStep) {
     if (!label) return {};
     Handle<UiText> target(label);
     auto from = std::make_shared<int>(0);

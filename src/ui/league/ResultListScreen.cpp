@@ -8,7 +8,8 @@
 namespace brv {
 
 SimpleVList* ResultListScreen::bind(Component& screen, RenderTemplate rows,
-                                    std::string_view continuePath, std::function<void()> leave) {
+                                    std::string_view continuePath,
+                                    const std::function<void()>& leave) {
     GameObject& root = screen.gameObject();
     if (auto* button = UiPath::get<UiButton>(root, continuePath))
         button->onClick.connect(&screen, leave);

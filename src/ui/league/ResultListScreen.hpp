@@ -16,7 +16,7 @@ public:
     // Puts the list on the screen's content and binds continue and the back key to leave;
     // returns the list, null when the template lacks it.
     static SimpleVList* bind(Component& screen, RenderTemplate rows, std::string_view continuePath,
-                             std::function<void()> leave);
+                             const std::function<void()>& leave);
 };
 
 }  // namespace brv

@@ -518,7 +518,7 @@ int EnemeyPlayerAI::order() const {
     return GameStatus::instance ? GameStatus::instance->getNearBallEnemeyOrder(&gameObject()) : 0;
 }
 glm::vec3 EnemeyPlayerAI::P() const { return transform().position(); }
-glm::vec3 EnemeyPlayerAI::B() const { return _ball.get()->transform().position(); }
+glm::vec3 EnemeyPlayerAI::B() const { return _ball->transform().position(); }
 glm::vec3 EnemeyPlayerAI::V() const { return _ballRig->velocity(); }
 glm::vec3 EnemeyPlayerAI::facing() const { return transform().forward(); }
 float EnemeyPlayerAI::speed2() const {

@@ -47,7 +47,7 @@ void EnemeyPlayerHappyAI::onReady() {
         Handle<EnemeyPlayerHappyAI> self = this;
         if (_ani)
             _ani->playAni("askBall", false, [self] {
-                if (self.get()) self->standPose();
+                if (self) self->standPose();
             });
     } else if (needApplause()) {
         if (_ani) _ani->playAni("applause", true);

@@ -98,7 +98,7 @@ void EnemeykickBallAfterGoalAI::doWhatYouShouldDo() {
     // The pose's callbacks may outlive this state; they act only while it is still here.
     Handle<EnemeykickBallAfterGoalAI> self = this;
     _ani->playAni("turnBackKick", false, [self] {
-        if (!self.get()) return;
+        if (!self) return;
         delayedCall(&self->gameObject(), 0.3f, [self] {
             if (self.get() && !self->replaced()) self->getUp();
         });

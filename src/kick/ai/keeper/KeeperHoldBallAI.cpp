@@ -27,9 +27,7 @@ constexpr float kSteepFall = 0.75f;  // share of the ball's way pointing down
 constexpr float kPopUp = 0.1f;       // metres the spilled ball is lifted
 
 bool shooted() { return GameSession::instance && GameSession::instance->shooted; }
-Rigidbody* rigOf(const Handle<GameObject>& o) {
-    return o.get() ? o->getComponent<Rigidbody>() : nullptr;
-}
+Rigidbody* rigOf(const Handle<GameObject>& o) { return o ? o->getComponent<Rigidbody>() : nullptr; }
 float squared(glm::vec3 v) { return glm::dot(v, v); }
 
 }  // namespace

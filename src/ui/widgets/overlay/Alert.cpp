@@ -104,7 +104,7 @@ void Alert::onOk() { close(okHandler); }
 void Alert::onCancel() { close(cancelHandler); }
 
 // A second tap before the dialog is gone (the same frame, or OK after cancel) does nothing.
-void Alert::close(Handler handler) {
+void Alert::close(const Handler& handler) {
     if (_closing) return;
     _closing = true;
     engine().destroy(&gameObject());

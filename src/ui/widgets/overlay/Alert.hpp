@@ -61,7 +61,7 @@ private:
     static GameObject* openTemplate(std::string_view templatePath);
     void setUp(std::string_view textPath, const std::string& desc, Handler ok, Handler cancel,
                bool haveCancelBtn);
-    void close(Handler handler);
+    void close(const Handler& handler);
 
     Handle<UiElement> _fadeGroup;
     bool _closing = false;
