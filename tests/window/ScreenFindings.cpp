@@ -1,6 +1,7 @@
 #include "ScreenFindings.hpp"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -90,7 +91,7 @@ QRectF paintedRect(const QQuickItem& text) {
 double lettersHeight(const QQuickItem& text) {
     const int mode = text.property("fontSizeMode").toInt();
     if (mode == kVerticalFit || mode == kFit) return 0;
-    return text.property("font").value<QFont>().pixelSize();
+    return QFontInfo(text.property("font").value<QFont>()).pixelSize();
 }
 
 // The height of wrapped lines, less the leading below the last of them.
@@ -134,8 +135,10 @@ private:
                 sides = sides.intersected(QRectF(box.x(), sides.y(), box.width(), sides.height()));
         }
         if (clip.isEmpty()) return;
-        if (item.inherits("QQuickText")) lookAtText(item, clip, sides);
-        if (item.inherits("QQuickTextInput")) lookAtLetters(item);
+        // Its own box may lie wholly where the clipping cuts it away (a row below the fold).
+        const bool seen = !box.intersected(clip).isEmpty();
+        if (seen && item.inherits("QQuickText")) lookAtText(item, clip, sides);
+        if (seen && item.inherits("QQuickTextInput")) lookAtLetters(item);
         if (item.inherits("QQuickImageBase")) lookAtPicture(item, box.intersected(clip));
         noteButton(item, screen, box.intersected(clip));
         for (const QQuickItem* child : item.childItems()) visit(*child, screen, alpha, clip, sides);

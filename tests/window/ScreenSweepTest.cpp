@@ -137,6 +137,12 @@ protected:
         return false;
     }
 
+    bool anyScreenOpen() const {
+        for (const auto& root : engine->roots())
+            if (!base_.count(root.get())) return true;
+        return false;
+    }
+
     // Destroys every screen the sweep opened, and those that a screen leads on to a moment
     // later (the hub, after an offer that has nothing to offer).
     void closeScreens() {
@@ -162,6 +168,10 @@ protected:
                 continue;
             }
             if (!settle()) notes << names[i] << ": still moving when shot\n";
+            if (!anyScreenOpen()) {
+                ADD_FAILURE() << names[i] << " closed itself before it could be seen";
+                continue;
+            }
             const std::string shot = "sweep_" + pass.name() + "_" + names[i];
             EXPECT_TRUE(driver->screenshot(shot));
             shots.push_back(shot);
