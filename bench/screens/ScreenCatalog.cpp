@@ -55,7 +55,6 @@
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
 #include "ui/league/DribbleTutoView.hpp"
-#include "ui/league/GoalOrAssistView.hpp"
 #include "ui/league/HighLightsView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
@@ -80,7 +79,6 @@
 #include "ui/league/SubmitScoreView.hpp"
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
-#include "ui/league/UseGTCDView.hpp"
 #include "ui/pickers/ChooseCupOrLeagueView.hpp"
 #include "ui/pickers/ChooseLeagueAndTeamView.hpp"
 #include "ui/replay/ReplayCloudView.hpp"
@@ -349,7 +347,15 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {ItemView::kTemplate, opens<ItemView>(ItemView::kBoostsTab, false, false)},
         {ItemView::kTemplate, opens<ItemView>(ItemView::kMoneyTab, true, false)},
         {ItemView::kTemplate, opens<ItemView>(ItemView::kOtherTab, false, true)},
-        {AddEnergyView::kTemplate, opens<AddEnergyView>()},
+        // Energy spent, as the refill is offered; a full bar closes it.
+        {AddEnergyView::kTemplate,
+         [] {
+             if (const auto& career = CookieForLeague::currentLeagueData()) {
+                 career->energy = 2;
+                 career->energyBeginTime = GMTTimer::nowLocalSeconds();
+             }
+             return AddEnergyView::create() != nullptr;
+         }},
         {SkillFaqView::kTemplate, opens<SkillFaqView>()},
         {LeagueLeaderboardView::kTemplate,
          [] {
@@ -365,14 +371,13 @@ const std::vector<ScreenEntry>& screenCatalog() {
                                       ChooseCupOrLeagueView::kCups)},
         {ChooseLeagueAndTeamView::kTemplate,
          opens<ChooseLeagueAndTeamView>(std::function<void(const std::string&)>())},
-        // The match day's popups: the goal-attempt offer and its confirmation, the highlights
-        // of the played week and the celebration of a goal.
-        {UseGTCDView::kTemplate, [] { return UseGTCDView::create(weeksFixture()) != nullptr; }},
+        // The match day's popups that stand alone: the goal attempt's confirmation and the
+        // highlights of the played week. The offer and the celebration need the match or the
+        // kick scene behind them.
         {ConfirmUseGoalAttemptView::kTemplate,
          opens<ConfirmUseGoalAttemptView>(std::function<void()>(), 1)},
         {HighLightsView::kTemplate,
          [] { return HighLightsView::create({}, playedWeek().result) != nullptr; }},
-        {GoalOrAssistView::kTemplate, opens<GoalOrAssistView>(true, false, false)},
         // The dialogs, with the longest texts they are given.
         {QuitAlert::kTemplate,
          [] { return QuitAlert::create(LM::getText("quitGameAlert"), {}, {}, true) != nullptr; }},
