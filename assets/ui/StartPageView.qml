@@ -108,7 +108,9 @@ Item {
             id: btns
             objectName: "btns"
             width: Math.min(parent.width - 2 * Theme.margin, 560)
-            anchors { bottom: parent.bottom; bottomMargin: Math.max(72, parent.height * 0.08)
+            // Clear of the cache button in the corner below, also on a wide screen.
+            anchors { bottom: parent.bottom
+                      bottomMargin: Math.max(Theme.minTarget + 12, parent.height * 0.08)
                       horizontalCenter: parent.horizontalCenter }
             spacing: 22
 

@@ -1,16 +1,15 @@
 #include "screens/ScreenCatalog.hpp"
 
-#include <optional>
-#include <random>
-
 #include "career/league/AllEncounterUtil.hpp"
 #include "career/mail/HandleMailCommand.hpp"
+#include "career/player/ExpUtil.hpp"
 #include "career/round/HandleEndOfLeagueRoundThread.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/match/MatchResult.hpp"
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/items/BoostConfProxy.hpp"
 #include "data/tables/items/ShoesConfProxy.hpp"
+#include "data/text/LM.hpp"
 #include "economy/clock/GMTTimer.hpp"
 #include "economy/clock/ServerClock.hpp"
 #include "economy/events/EventConfProxy.hpp"
@@ -30,6 +29,7 @@
 #include "ui/cup/CupGroupStageView.hpp"
 #include "ui/cup/CupScheduleView.hpp"
 #include "ui/cup/KnockoutView.hpp"
+#include "ui/energy/AddEnergyView.hpp"
 #include "ui/event/EventMatchResultView.hpp"
 #include "ui/gameservices/LocalAchievementsView.hpp"
 #include "ui/gameservices/LocalLeaderboardView.hpp"
@@ -48,15 +48,18 @@
 #include "ui/league/ChooseNationView.hpp"
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
+#include "ui/league/ConfirmUseGoalAttemptView.hpp"
 #include "ui/league/ConnectGPlayView.hpp"
 #include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/ContractResultView.hpp"
 #include "ui/league/DribbleTutoView.hpp"
+#include "ui/league/HighLightsView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/LeagueAndCupInfoView.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
+#include "ui/league/LeagueLeaderboardView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/LeagueNewsView.hpp"
 #include "ui/league/LeagueOrCupEndView.hpp"
@@ -71,10 +74,13 @@
 #include "ui/league/RetireView.hpp"
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
+#include "ui/league/SkillFaqView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/league/SubmitScoreView.hpp"
 #include "ui/league/TeamInfoView.hpp"
 #include "ui/league/TutoFinishedView.hpp"
+#include "ui/pickers/ChooseCupOrLeagueView.hpp"
+#include "ui/pickers/ChooseLeagueAndTeamView.hpp"
 #include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/replay/UploadReplayView.hpp"
@@ -85,6 +91,8 @@
 #include "ui/shop/ShoesDetailView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
+#include "ui/widgets/overlay/Alert.hpp"
+#include "ui/widgets/overlay/QuitAlert.hpp"
 
 namespace brv::bench {
 namespace {
@@ -226,7 +234,13 @@ const std::vector<ScreenEntry>& screenCatalog() {
         {LocalLeaderboardView::kTemplate,
          opens<LocalLeaderboardView>(std::string("career_goals"), std::optional<int64_t>(120))},
         {AchievementIntroView::kTemplate, opens<AchievementIntroView>(1, true)},
-        {AssignSkillView::kTemplate, opens<AssignSkillView>()},
+        // A level reached with its point still to spend, as the hub opens it.
+        {AssignSkillView::kTemplate,
+         [] {
+             if (const auto& career = CookieForLeague::currentLeagueData())
+                 career->exp = std::max(career->exp, ExpUtil::getExp(2));
+             return AssignSkillView::create() != nullptr;
+         }},
         {SkillView::kTemplate, opens<SkillView>(false)},
         {ContractListView::kTemplate, opens<ContractListView>()},
         {NegotiatingView::kTemplate,
@@ -329,6 +343,46 @@ const std::vector<ScreenEntry>& screenCatalog() {
              return withShippedEvents(
                  [] { return EventMatchResultView::create(eventWon()) != nullptr; });
          }},
+        // The shop's other tabs.
+        {ItemView::kTemplate, opens<ItemView>(ItemView::kBoostsTab, false, false)},
+        {ItemView::kTemplate, opens<ItemView>(ItemView::kMoneyTab, true, false)},
+        {ItemView::kTemplate, opens<ItemView>(ItemView::kOtherTab, false, true)},
+        // Energy spent, as the refill is offered; a full bar closes it.
+        {AddEnergyView::kTemplate,
+         [] {
+             if (const auto& career = CookieForLeague::currentLeagueData()) {
+                 career->energy = 2;
+                 career->energyBeginTime = GMTTimer::nowLocalSeconds();
+             }
+             return AddEnergyView::create() != nullptr;
+         }},
+        {SkillFaqView::kTemplate, opens<SkillFaqView>()},
+        {LeagueLeaderboardView::kTemplate,
+         [] {
+             const auto& career = CookieForLeague::currentLeagueData();
+             return career && LeagueLeaderboardView::create(career->myLeagueIndex) != nullptr;
+         }},
+        // The pickers of the competition screen and the offers.
+        {ChooseCupOrLeagueView::kTemplate,
+         opens<ChooseCupOrLeagueView>(std::function<void(const std::string&, int)>(),
+                                      ChooseCupOrLeagueView::kLeagues)},
+        {ChooseCupOrLeagueView::kTemplate,
+         opens<ChooseCupOrLeagueView>(std::function<void(const std::string&, int)>(),
+                                      ChooseCupOrLeagueView::kCups)},
+        {ChooseLeagueAndTeamView::kTemplate,
+         opens<ChooseLeagueAndTeamView>(std::function<void(const std::string&)>())},
+        // The match day's popups that stand alone: the goal attempt's confirmation and the
+        // highlights of the played week. The offer and the celebration need the match or the
+        // kick scene behind them.
+        {ConfirmUseGoalAttemptView::kTemplate,
+         opens<ConfirmUseGoalAttemptView>(std::function<void()>(), 1)},
+        {HighLightsView::kTemplate,
+         [] { return HighLightsView::create({}, playedWeek().result) != nullptr; }},
+        // The dialogs, with the longest texts they are given.
+        {QuitAlert::kTemplate,
+         [] { return QuitAlert::create(LM::getText("quitGameAlert"), {}, {}, true) != nullptr; }},
+        {Alert::kTemplate,
+         [] { return Alert::create(LM::getText("skillTuto1"), {}, {}, false) != nullptr; }},
     };
     return screens;
 }

@@ -111,7 +111,7 @@ ROWS = {
         "战术球鞋|出球前拖动队友，规划他们的跑位。",
         "Botas tácticas|Arrastra a tus compañeros para marcar sus desmarques antes de jugar el balón.",
         "Chuteira tática|Arraste seus companheiros para planejar as corridas antes de tocar a bola.",
-        "Scarpe tattica|Trascina i compagni per decidere i loro inserimenti prima di giocare il pallone."),
+        "Scarpe tattiche|Trascina i compagni per decidere i loro inserimenti prima di giocare il pallone."),
     "buff_superPower": (
         "Thunder Boots|Unlocks the super-power shot in league and cup matches.",
         "雷霆球鞋|在联赛和杯赛中解锁超级大力射门。",
@@ -121,8 +121,8 @@ ROWS = {
     "buff_freeRewind": (
         "Second Chance Boots|Your first retry after a missed league kick is free.",
         "再来一次球鞋|联赛射门失败后，第一次重来免费。",
-        "Botas de segunda oportunidad|El primer reintento tras fallar un disparo de liga es gratis.",
-        "Chuteira da segunda chance|A primeira nova tentativa após errar um chute no campeonato é grátis.",
+        "Botas del reintento|El primer reintento tras fallar un disparo de liga es gratis.",
+        "Chuteira da nova chance|A primeira nova tentativa após errar um chute no campeonato é grátis.",
         "Scarpe seconda occasione|Il primo nuovo tentativo dopo un tiro sbagliato in campionato è gratis."),
     "buff_noAds": (
         "No Adverts|Removes the adverts between screens for good.",

@@ -8,6 +8,8 @@ Pressable {
     property alias textKey: label.textKey
     property color fill: Theme.action
     property color textColor: Theme.textOnAction
+    // Room kept clear at the right end, for a badge laid over the button.
+    property real labelRightMargin: 28
     implicitWidth: Math.max(280, label.implicitWidth + 96)
     implicitHeight: Theme.buttonHeight
 
@@ -28,7 +30,7 @@ Pressable {
         objectName: "Text"
         anchors.fill: parent
         anchors.leftMargin: 28
-        anchors.rightMargin: 28
+        anchors.rightMargin: root.labelRightMargin
         horizontalAlignment: Text.AlignHCenter
         color: root.interactable ? root.textColor : Theme.textDisabled
         font.pixelSize: Theme.sizeHeading

@@ -6,7 +6,8 @@ import "../theme"
 
 Item {
     width: parent ? parent.width : 612
-    height: 140
+    // A counted one is taller: its bar goes below a description of two lines.
+    height: progress.visible ? 176 : 140
 
     Rectangle {
         id: panel
@@ -49,9 +50,9 @@ Item {
             objectName: "descTxt"
             textFormat: Text.PlainText
             anchors { left: disc.right; leftMargin: 20; right: parent.right; rightMargin: 20; top: parent.top; topMargin: 56 }
-            height: progress.visible ? 40 : 68
+            height: 68
             wrapMode: Text.WordWrap
-            maximumLineCount: progress.visible ? 1 : 2
+            maximumLineCount: 2
             verticalAlignment: Text.AlignTop
             fontSizeMode: Text.Fit
             font.pixelSize: Theme.sizeSmall

@@ -275,8 +275,10 @@ Item {
                 width: panel.contentWidth - 2 * 76
                 height: Theme.buttonHeight + 16
                 anchors.horizontalCenter: parent.horizontalCenter
+                labelRightMargin: energyChip.width + 16 + 12
                 // The energy point the match costs.
                 Rectangle {
+                    id: energyChip
                     objectName: "energy"
                     anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                     width: 86

@@ -74,9 +74,12 @@ Pressable {
             }
         }
         Row {
+            id: figures
+            width: parent.width
             spacing: 28
             height: 40
             Row {
+                id: salaryRow
                 spacing: 8
                 Icon {
                     source: Qt.resolvedUrl("../../icons/coin.svg")
@@ -95,6 +98,8 @@ Pressable {
             Label {
                 objectName: "fee"
                 textFormat: Text.PlainText
+                // Shrinks, then elides, in what the salary leaves of the card.
+                width: Math.min(implicitWidth, figures.width - salaryRow.width - figures.spacing)
                 height: 40
                 color: Theme.textQuiet
                 font.pixelSize: Theme.sizeSmall

@@ -20,15 +20,20 @@ Item {
         objectName: "Panel"
         anchors { verticalCenter: parent.verticalCenter; left: parent.left; right: parent.right
                   leftMargin: Theme.margin; rightMargin: Theme.margin }
-        spacing: 12
+        // The rows keep their heights; on a short (wide) screen the gaps between them close up
+        // so that the title and the buttons stay on it.
+        readonly property real rowsHeight: title.height + 4 * myNameCap.height
+                                           + 5 * Theme.minTarget + kitBtn.height + btns.height
+        spacing: Math.max(4, Math.min(12, (parent.height - 2 * Theme.gap - rowsHeight) / 13))
 
         Title {
+            id: title
             objectName: "title"
             textKey: "customTeam"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
         }
-        Label { objectName: "myNameCap"; textKey: "yourName"; width: parent.width; height: 36
+        Label { id: myNameCap; objectName: "myNameCap"; textKey: "yourName"; width: parent.width; height: 36
                 color: Theme.textQuiet; font.pixelSize: Theme.sizeSmall }
         TextField { objectName: "myNameTxt"; width: parent.width }
         Label { objectName: "teamNameCap"; textKey: "clubName"; width: parent.width; height: 36
@@ -38,6 +43,7 @@ Item {
             spacing: Theme.gap
             TextField { objectName: "teamNameTxt"; width: parent.width - 120 - Theme.gap }
             Pressable {
+                id: kitBtn
                 objectName: "kitBtn"
                 width: 120
                 height: 120
@@ -56,8 +62,9 @@ Item {
                 height: 36; color: Theme.textQuiet; font.pixelSize: Theme.sizeSmall }
         TextField { objectName: "m1"; width: parent.width }
         TextField { objectName: "m2"; width: parent.width }
-        Item { width: 1; height: 12 }
+        Item { width: 1; height: parent.spacing }
         Row {
+            id: btns
             objectName: "btns"
             width: parent.width
             spacing: Theme.gap

@@ -114,14 +114,15 @@ Item {
                 height: parent.height
                 font.weight: Font.Bold
             }
-            Label {
+            Icon {
                 id: chevron
-                text: "\u25BE"
+                source: "../../icons/chevron.svg"
+                width: 36
+                height: 36
                 rotation: top.height > 1 ? 180 : 0
                 Behavior on rotation { NumberAnimation { duration: 300 } }
                 anchors { right: parent.right; rightMargin: 22; verticalCenter: parent.verticalCenter }
                 color: Theme.textQuiet
-                font.pixelSize: Theme.sizeHeading
             }
         }
 

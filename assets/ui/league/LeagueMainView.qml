@@ -40,7 +40,8 @@ Item {
                 Rectangle {
                     id: kitFrame
                     anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
-                    width: parent.height - 36
+                    // No wider on a tall card, so the figures beside it keep their room.
+                    width: Math.min(parent.height - 36, 140)
                     height: width
                     radius: 16
                     color: Qt.rgba(0, 0, 0, 0.25)

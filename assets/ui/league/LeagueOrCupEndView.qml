@@ -90,14 +90,14 @@ Item {
                 objectName: "shareBtn"
                 textKey: "shareBtn"
                 text: "Share"
-                width: 220
+                width: 250  // room for the longest word of the five languages
                 height: Theme.buttonHeight
             }
             PrimaryButton {
                 objectName: "closeBtn"
                 textKey: "continueBtn"
                 text: "Continue"
-                width: 380
+                width: 350
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/activity/ActivityView.hpp"
+#include "ui/shop/ItemLifeText.hpp"
 #include "ui/shop/ShopPicture.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiCanvas.hpp"
@@ -103,9 +104,9 @@ void DailyAwardView::fillRows() {
     UiPath::setText(root, rowPath(1, "Panel/Text"),
                     LM::getText("gems") + " +" + std::to_string(gems));
     const ItemVO* item = ItemConfProxy::instance().getItemVOByID(itemID);
-    UiPath::setText(root, rowPath(2, "Panel/Text"),
-                    (item ? item->name() : std::string()) + " " +
-                        LM::getText("addRounds", {std::to_string(rounds)}));
+    UiPath::setText(
+        root, rowPath(2, "Panel/Text"),
+        (item ? item->name() : std::string()) + " " + ItemLifeText::addedRounds(rounds));
     if (auto* icon = UiPath::get<UiImage>(root, rowPath(2, "Panel/icon")); icon && item)
         icon->setSource(ShopPicture::of(*item));
     for (int row = 0; row < 3; ++row)

@@ -23,13 +23,19 @@ std::string ItemLifeText::offer(const ItemVO& item) {
 }
 
 std::string ItemLifeText::left(const BoughtItemVO& owned, const ItemVO& item) {
-    if (roundLimited(item))
-        return LM::getText("leftRounds", {std::to_string(std::max(0, owned.leftRounds()))});
+    if (roundLimited(item)) {
+        const int left = std::max(0, owned.leftRounds());
+        return LM::getText(left == 1 ? "leftRound" : "leftRounds", {std::to_string(left)});
+    }
     if (timeLimited(item)) {
         auto seconds = static_cast<int64_t>(std::max(0.0, std::floor(owned.leftTime())));
         return LM::getText("leftTime", {TimeUtil::GetTimeString(seconds)});
     }
     return LM::getText("neverExpire");
+}
+
+std::string ItemLifeText::addedRounds(int count) {
+    return LM::getText(count == 1 ? "addRound" : "addRounds", {std::to_string(count)});
 }
 
 }  // namespace brv

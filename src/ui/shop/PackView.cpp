@@ -7,6 +7,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/TopMainView.hpp"
+#include "ui/shop/ItemLifeText.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -20,7 +21,7 @@ using Pack = HandlePackPurchaseCommand;
 constexpr const char* kGap = "   ";
 
 std::string rounds(const std::string& name, int count) {
-    return name + kGap + LM::getText("addRounds", {std::to_string(count)});
+    return name + kGap + ItemLifeText::addedRounds(count);
 }
 
 std::string shoesName(const char* buff) { return NameAndDesc::ofText(buff).name; }
