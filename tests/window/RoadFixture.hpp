@@ -249,8 +249,16 @@ protected:
         EXPECT_EQ(CookieForLeague::currentLeagueData()->myPlayerName, player);
     }
 
+    // Steps frames until done holds, for at least limit frames and at least the real time those
+    // frames take at 60 a second: work on the game's threads (a season's end) runs in real time,
+    // and frames stepped faster than that must not give up on it.
     bool framesUntil(const std::function<bool()>& done, int limit) {
-        for (int frame = 0; frame < limit && !done(); ++frame) driver->frames(1);
+        const auto start = std::chrono::steady_clock::now();
+        const auto budget = std::chrono::milliseconds(limit * 1000 / 60);
+        for (int frame = 0;
+             (frame < limit || std::chrono::steady_clock::now() - start < budget) && !done();
+             ++frame)
+            driver->frames(1);
         return done();
     }
 

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -47,6 +48,10 @@ constexpr const char* kDefaultSweep = "es:34,cn:921";
 // The least and most a screen is given to settle: its show effects run on real time.
 constexpr int kMinSettleFrames = 20;
 constexpr int kSettleMs = 3000;
+// The offers that run out and close after a second and a half of game time get fewer frames to
+// settle, however fast the machine steps them.
+const std::set<std::string> kRunningOut = {"RewindView", "RewindByAdsView"};
+constexpr int kRunningOutFrames = 60;
 constexpr int kStillFrames = 3;
 constexpr int kFrameSleepMs = 5;
 
@@ -120,13 +125,13 @@ double layoutPrint(const QQuickItem& item) {
 class ScreenSweepTest : public test::CareerWindowFixture {
 protected:
     // Steps until the screen holds still for a few frames, or the time is up; false then.
-    bool settle() {
+    bool settle(int maxFrames) {
         const QQuickItem& layer = *host->ui().uiLayer();
         QElapsedTimer timer;
         timer.start();
         double last = -1;
         int still = 0;
-        for (int frame = 0; timer.elapsed() < kSettleMs; ++frame) {
+        for (int frame = 0; frame < maxFrames && timer.elapsed() < kSettleMs; ++frame) {
             driver->frames(1);
             QThread::msleep(kFrameSleepMs);
             const double print = layoutPrint(layer);
@@ -167,7 +172,9 @@ protected:
                 closeScreens();
                 continue;
             }
-            if (!settle()) notes << names[i] << ": still moving when shot\n";
+            const int maxFrames =
+                kRunningOut.count(names[i]) ? kRunningOutFrames : std::numeric_limits<int>::max();
+            if (!settle(maxFrames)) notes << names[i] << ": still moving when shot\n";
             if (!anyScreenOpen()) {
                 ADD_FAILURE() << names[i] << " closed itself before it could be seen";
                 continue;
