@@ -18,9 +18,12 @@
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "economy/gameservices/GPlayService.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/services/PlatformServices.hpp"
 #include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "match/simulator/MatchObject.hpp"
+#include "match/simulator/MatchSimulator.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
@@ -185,6 +188,17 @@ TEST_F(MoreMenuTest, TheTitlePageEntryLeavesTheCareer) {
     EXPECT_EQ(EnergyControler::instance(), nullptr);
     ASSERT_NE(BlockCanvas::instance(), nullptr);
     EXPECT_TRUE(BlockCanvas::instance()->blocking()) << "the bar's shops take no taps now";
+}
+
+TEST_F(MoreMenuTest, LeavingTheCareerEndsAMatchStillBeingPlayed) {
+    // A match object outlives scene loads, so one left running would start the kick scene of
+    // a career that is gone.
+    Handle<GameObject> match(createMatchObject());
+    openMenu();
+    ASSERT_TRUE(tapEntry("mainMenuBtn"));
+    driver->frames(2);
+    EXPECT_FALSE(match) << "the match went with the career";
+    EXPECT_TRUE(engine.findObjectsOfType<MatchSimulator>(true).empty());
 }
 
 TEST_F(MoreMenuTest, TheBackKeyClosesNoScreenWhileTheCareerIsLeft) {

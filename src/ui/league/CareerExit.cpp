@@ -1,13 +1,25 @@
 #include "ui/league/CareerExit.hpp"
 
 #include "career/session/QuitLeagueCommand.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "match/simulator/MatchSimulator.hpp"
 #include "ui/widgets/overlay/BlockCanvas.hpp"
 
 namespace brv {
 
 void CareerExit::quit() {
+    endRunningMatches();
     QuitLeagueCommand().excute();
     if (BlockCanvas* block = BlockCanvas::create()) block->showHoldingBackKey(kBlockSeconds);
+}
+
+void CareerExit::endRunningMatches() {
+    // A match outlives scene loads; left running it would go on into the kick scene and ask for
+    // the career that has gone.
+    Engine& engine = Engine::current();
+    for (MatchSimulator* match : engine.findObjectsOfType<MatchSimulator>(true))
+        engine.destroy(&match->gameObject());
 }
 
 }  // namespace brv

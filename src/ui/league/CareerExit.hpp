@@ -1,7 +1,8 @@
 #pragma once
 // Leaving the career for the title, from the hub or the menu: the career is forgotten at once
-// (the energy clock stops, the top bar goes), and until the title's scene has replaced them the
-// screens still standing take no taps, since their shops and tables would ask for the career.
+// (the energy clock stops, the top bar goes, a match still being played ends), and until the
+// title's scene has replaced them the screens still standing take no taps, since their shops and
+// tables would ask for the career.
 
 namespace brv {
 
@@ -11,6 +12,9 @@ public:
     static constexpr float kBlockSeconds = 1.3f;
 
     static void quit();
+
+private:
+    static void endRunningMatches();
 };
 
 }  // namespace brv
