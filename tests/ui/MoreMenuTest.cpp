@@ -217,6 +217,21 @@ TEST_F(MoreMenuTest, TheBackKeyClosesNoScreenWhileTheCareerIsLeft) {
     EXPECT_FALSE(log.hasError("career"));
 }
 
+TEST_F(MoreMenuTest, AShopClosingAsTheCareerIsLeftOpensNoHub) {
+    test::LogCapture log;
+    MoreView* menu = openMenu();
+    ItemView* shop = ItemView::create(0, false, false);
+    ASSERT_NE(shop, nullptr);
+    engine.runFor(1.0f);
+    driver->frames(2);
+    shop->close();       // on its way out it hands back to the hub...
+    menu->onMainMenu();  // ...of the career left while it goes
+    engine.runFor(ItemView::kHideDuration + 0.2f);
+    driver->frames(2);
+    EXPECT_EQ(LeagueMainView::instance(), nullptr);
+    EXPECT_FALSE(log.hasError("career"));
+}
+
 TEST_F(MoreMenuTest, ThePartnerPageOpensInTheBrowser) {
     MoreView* menu = openMenu();
     menu->visitPolish();

@@ -14,6 +14,8 @@ void CareerExit::quit() {
     if (BlockCanvas* block = BlockCanvas::create()) block->showHoldingBackKey(kBlockSeconds);
 }
 
+bool CareerExit::underway() { return BlockCanvas::holdsBackKey(); }
+
 void CareerExit::endRunningMatches() {
     // A match outlives scene loads; left running it would go on into the kick scene and ask for
     // the career that has gone.

@@ -12,6 +12,8 @@ public:
     static constexpr float kBlockSeconds = 1.3f;
 
     static void quit();
+    // From quit() until the title's scene has replaced the screens that were standing.
+    static bool underway();
 
 private:
     static void endRunningMatches();

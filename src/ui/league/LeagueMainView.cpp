@@ -88,6 +88,11 @@ bool anyUnread(const LeagueStatusVO& vo) {
 
 LeagueMainView* LeagueMainView::create() {
     if (instance()) return nullptr;
+    if (!career() && CareerExit::underway()) {
+        // A screen that was on its way out when the career was left hands back to the hub.
+        log::info("the career hub stays shut: the career has been left");
+        return nullptr;
+    }
     GameObject* root = UiElement::instantiate(kTemplate);
     if (!root) return nullptr;
     TText::bindAll(*root);
