@@ -5,6 +5,9 @@
 // without a display. The event log has one line an event, so a failing seed can be read
 // through or run again:
 //   xvfb-run -a football-monkey --seed 7 --events 100000 --screenshot-every 500
+#include <dlfcn.h>
+#include <link.h>
+
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
 #include <atomic>
@@ -26,6 +29,19 @@
 namespace {
 
 constexpr int kNoDisplay = 77;  // CTest's skip code
+
+// Keeps every shared library loaded until the process ends. The toolkit unloads the GL driver
+// when its window goes; what the driver still held is then reported by the leak checker with no
+// library to name, so its suppressions could not match it.
+void keepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 // Aborts the run with the event it was busy with when the game stops answering: a hang would
 // otherwise hold a CI job until its own time-out, and say nothing.
@@ -136,6 +152,7 @@ int main(int argc, char** argv) {
         Watchdog watchdog(monkey, hangSeconds);
         monkey.setBeat([&watchdog] { watchdog.beat(); });
         monkey.run();
+        keepLibrariesLoaded();
         sent = monkey.eventsSent();
         careers = monkey.checkCareersLoad();
         faults = monkey.faults();
