@@ -51,15 +51,20 @@ public:
     ScreenTimer(Engine& engine, GameHost& host) : engine_(engine), host_(host) {}
 
     // Opens, draws, closes; ms from opening to the first drawn frame, or -1 when nothing opened.
+    // What an attempt leaves is closed as well, opened or not: a screen that declines may open
+    // another in its place (the sign-in offer opens the hub), which would otherwise stay under
+    // every later screen and be drawn with each of them.
     double openOnce(const std::function<bool()>& open) {
         std::set<const GameObject*> before;
         for (const auto& root : engine_.roots()) before.insert(root.get());
         QElapsedTimer timer;
         timer.start();
-        if (!open()) return -1;
-        host_.loop().stepOnce();
-        host_.window().view().grabWindow();
-        double ms = double(timer.nsecsElapsed()) / 1e6;
+        double ms = -1;
+        if (open()) {
+            host_.loop().stepOnce();
+            host_.window().view().grabWindow();
+            ms = double(timer.nsecsElapsed()) / 1e6;
+        }
         settle();
         for (const auto& root : engine_.roots())
             if (!before.count(root.get())) engine_.destroy(root.get());

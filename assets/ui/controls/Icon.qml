@@ -14,6 +14,9 @@ Item {
     // A relative path is read from this folder; other templates pass Qt.resolvedUrl(...).
     property url source
     property alias fillMode: picture.fillMode
+    // Drawn on a loader thread, for a picture that shows only a while after its screen opens:
+    // the first frame does not wait for it.
+    property alias asynchronous: picture.asynchronous
     property color color: "white"
     property bool grey: false
     property real fillAmount: 1

@@ -233,6 +233,7 @@ Item {
             border.color: Qt.rgba(line.tint.r, line.tint.g, line.tint.b, 0.5)
             Icon {
                 objectName: "icon"
+                asynchronous: true  // the line is hidden until the box bursts
                 source: line.picture
                 width: parent.height - 16
                 height: width

@@ -80,6 +80,7 @@ void EventView::awake() {
     if (GameObject* content = UiPath::find(gameObject(), "Panel/mask/list/content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<EventRender>(EventRender::kTemplate);
+        _list->rowsPerFrame = kRowsPerFrame;
     }
     if (auto* btn = UiPath::get<UiButton>(gameObject(), "backBtn"))
         btn->onClick.connect(this, [this] { onClose(); });

@@ -25,6 +25,9 @@ public:
     static constexpr float kFade = 0.5f;          // s of the notices' fades and the return
     static constexpr float kRefreshDelay = 0.5f;  // s after a row's event has closed
     static constexpr float kToMatchDelay = 1.0f;  // s from a choice to the pre-match screen
+    // Event cards built a frame: about as many as a phone shows at once. Each card fades in
+    // after its own random wait, so the later ones are not seen arriving.
+    static constexpr size_t kRowsPerFrame = 2;
 
     static EventView* instance() { return instance_.get(); }
     // The screen, or null: while one is open, when the template is missing, and while the

@@ -53,6 +53,7 @@ void LocalAchievementsView::awake() {
     _list = ResultListScreen::bind(
         *this, RenderTemplate::of<LocalAchievementRender>(LocalAchievementRender::kTemplate),
         "Panel/closeBtn", [this] { close(); });
+    if (_list) _list->rowsPerFrame = kRowsPerFrame;
 }
 
 void LocalAchievementsView::start() {

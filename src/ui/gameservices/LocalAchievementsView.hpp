@@ -17,6 +17,9 @@ class SimpleVList;
 class LocalAchievementsView : public Component {
 public:
     static constexpr const char* kTemplate = "ui/gameservices/LocalAchievementsView";
+    // Rows built a frame. The card zooms in from nothing, so rows that come a few frames late
+    // are not seen arriving.
+    static constexpr size_t kRowsPerFrame = 2;
 
     // Opens the screen over what the services keep; null while one is open.
     static LocalAchievementsView* create(const std::vector<GameServices::Achievement>& kept);

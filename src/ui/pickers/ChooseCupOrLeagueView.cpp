@@ -32,6 +32,7 @@ void ChooseCupOrLeagueView::awake() {
     if (GameObject* content = UiPath::find(gameObject(), "Panel/list/content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<CupOrLeagueRender>(CupOrLeagueRender::kTemplate);
+        _list->rowsPerFrame = kRowsPerFrame;
     }
     auto connect = [this](const char* path, std::function<void()> action) {
         if (auto* btn = UiPath::get<UiButton>(gameObject(), path))

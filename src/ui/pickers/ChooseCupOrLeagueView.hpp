@@ -19,6 +19,11 @@ public:
     static constexpr const char* kTemplate = "ui/league/ChooseCupOrLeagueView";
     static constexpr int kLeagues = 0;
     static constexpr int kCups = 1;
+    // Rows built a frame: the nine that fill the tallest card, so that the card, whose height
+    // follows its rows, has its full height from the first frame, on opening and on a change of
+    // tab alike; the leagues below the fold follow while it zooms in. Every cup fits in the
+    // first frame.
+    static constexpr size_t kRowsPerFrame = 9;
 
     glm::vec4 activeColor{0.616f, 0.706f, 0.816f, 1.0f};  // a tab that can be switched to
     glm::vec4 inactiveColor{1.0f, 1.0f, 1.0f, 1.0f};      // the tab shown
