@@ -28,7 +28,6 @@ Item {
             Label {
                 objectName: "txt"
                 textKey: "offside"
-                text: "Offside"
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: Theme.sizeTitle
                 font.weight: Font.Black

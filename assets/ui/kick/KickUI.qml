@@ -246,9 +246,12 @@ Item {
                 objectName: "title"
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -6
-                width: parent.width * 0.74
+                // Between the ribbon's stars, which stand at a fifth of its width from each end.
+                width: parent.width * 0.56
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.sizeDisplay
+                // The longest titles shrink on a narrow window rather than lose their end.
+                minimumPixelSize: Math.round(font.pixelSize * 0.5)
                 font.weight: Font.Black
                 font.letterSpacing: 2
                 style: Text.Outline
@@ -406,7 +409,9 @@ Item {
     Rectangle {
         objectName: "bullEyeTuto"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.3
+        // Below the wind hint when both greet a first windy run (the game removes that hint).
+        y: Math.max(parent.height * 0.3,
+                    windCard && windCard.visible ? windCard.y + windCard.height + Theme.gap : 0)
         width: tutoText.implicitWidth + 140
         height: 88
         radius: 44
@@ -440,10 +445,13 @@ Item {
         anchors.leftMargin: Theme.margin
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin + 110
-        color: Theme.textQuiet
+        // Outlined like the distance label: quiet text alone is lost on the bright pitch.
         font.pixelSize: Theme.sizeSmall
+        font.weight: Font.Bold
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 2
+        style: Text.Outline
+        styleColor: "#990B1B33"
     }
 
     // ---- the introductory levels: what to do with the enlarged ball (the whole attempt), the
@@ -536,6 +544,7 @@ Item {
         }
     }
     TutoCard {
+        id: windCard
         objectName: "windTuto"
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
