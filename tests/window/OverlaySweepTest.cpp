@@ -86,8 +86,8 @@ constexpr float kInView = 0.3f;       // of the width from either side, the enla
 constexpr int kWindyLevel = 12;       // a challenge level with wind and a long shot
 constexpr int kDribbleLevel = 5;      // the introduction's dribble
 constexpr int kLastSearchedAcademyLevel = 40;
-constexpr int kEffectShoes = 14;
-constexpr int kSeasonOffers = 4;  // the pair that hangs a bull's-eye in the goal
+constexpr int kEffectShoes = 14;  // the pair that hangs a bull's-eye in the goal
+constexpr int kSeasonOffers = 4;  // clubs that want the player at the season's end
 
 class OverlaySweepTest : public CareerWindowFixture {
 protected:

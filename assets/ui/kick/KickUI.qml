@@ -122,7 +122,8 @@ Item {
         objectName: "lifePanel"
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
-        y: parent.height * 0.12
+        // Below the pause button in the corner (ui/kick/PauseBtn), also on a short window.
+        y: Math.max(parent.height * 0.12, Theme.margin + Theme.minTarget + Theme.gap)
         width: 5 * 48 + 4 * 8
         height: 48
         Row {
@@ -232,7 +233,8 @@ Item {
         Item {
             objectName: "panel"
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -parent.height * 0.16
+            // Above the middle, below the wind dial even on a wide window.
+            anchors.verticalCenterOffset: -parent.height * 0.1
             width: parent.width
             height: 240
             Icon {
