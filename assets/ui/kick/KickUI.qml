@@ -491,9 +491,12 @@ Item {
             TutoText { id: t3; objectName: "Text3"; textKey: "touchBallTuto3"; visible: false; font.pixelSize: Theme.sizeSmall }
         }
     }
-    // The card is the picture that shows first; its text follows.
+    // The card is the picture that shows first; its text follows. It lies over the hand, whose
+    // palm reaches the bottom of a short window at the end of its drag: the text stays readable
+    // and the fingertip shows above it.
     Item {
         objectName: "dragTuto"
+        z: 1
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: parent.height * 0.05
