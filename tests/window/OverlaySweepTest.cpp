@@ -200,8 +200,9 @@ protected:
         stored.deleteKey(BullEyeTuto().key);
     }
 
-    // A challenge level with wind: its controls, a drag's edge warning, a cancelled drag's
-    // lesson and hint, the banners, a toast, the offside notice and the enlarged ball.
+    // A challenge level with wind: its controls, the edge warning of a drag held by the bottom
+    // edge, the lesson of the first drag let go there and the hint of the next, the banners, a
+    // toast, the offside notice, the replay offer and the enlarged ball.
     void challenge(PassShots& shots) {
         forgetShownHints();
         loadKick(GameMode::CHALLANGE, kWindyLevel);
