@@ -25,8 +25,10 @@ Item {
         objectName: "Panel"
         width: Math.min(parent.width - 2 * Theme.margin, 600)
         height: 420
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -parent.height * 0.08
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Below the match screen's scoreboard, which reaches nearly half way down a wide window:
+        // the new score stays in sight.
+        y: parent.height * 0.47
 
         // Rays turning slowly behind the icon.
         Item {

@@ -12,7 +12,8 @@ Item {
         width: parent.width
         height: 120
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -parent.height * 0.18
+        // In the upper half, below the wind dial even on a wide window.
+        anchors.verticalCenterOffset: -parent.height * 0.12
         color: Qt.rgba(0.04, 0.09, 0.17, 0.88)
         Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 6; color: Theme.lost }
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 6; color: Theme.lost }
@@ -28,7 +29,6 @@ Item {
             Label {
                 objectName: "txt"
                 textKey: "offside"
-                text: "Offside"
                 anchors.verticalCenter: parent.verticalCenter
                 font.pixelSize: Theme.sizeTitle
                 font.weight: Font.Black

@@ -42,7 +42,6 @@ Item {
                 id: caption
                 objectName: "caption"
                 textKey: "watchReplay"
-                text: "Watch the replay"
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, 330)
                 elide: Text.ElideRight

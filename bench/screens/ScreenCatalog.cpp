@@ -68,6 +68,7 @@
 #include "ui/league/MailHintView.hpp"
 #include "ui/league/MailView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/MatchStarView.hpp"
 #include "ui/league/MoreView.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/NegotiatingView.hpp"
@@ -183,6 +184,15 @@ MatchResult eventWon() {
     LeagueSession::instance().setEvo(evo);
     result.team1Goals = 2;
     return result;
+}
+
+// The played week's record made the player's best on the pitch, as the match leaves it for the
+// award; false before a week was played.
+bool starOfTheWeek() {
+    const auto& career = CookieForLeague::currentLeagueData();
+    if (!playedWeek().fixture || !career || career->records.empty()) return false;
+    career->records.back().isStarMan = true;
+    return true;
 }
 
 template <class View, class... Args>
@@ -371,13 +381,15 @@ const std::vector<ScreenEntry>& screenCatalog() {
                                       ChooseCupOrLeagueView::kCups)},
         {ChooseLeagueAndTeamView::kTemplate,
          opens<ChooseLeagueAndTeamView>(std::function<void(const std::string&)>())},
-        // The match day's popups that stand alone: the goal attempt's confirmation and the
-        // highlights of the played week. The offer and the celebration need the match or the
-        // kick scene behind them.
+        // The match day's popups that stand alone: the goal attempt's confirmation, the
+        // highlights of the played week and its man of the match. The offer and the
+        // celebration need the match or the kick scene behind them.
         {ConfirmUseGoalAttemptView::kTemplate,
          opens<ConfirmUseGoalAttemptView>(std::function<void()>(), 1)},
         {HighLightsView::kTemplate,
          [] { return HighLightsView::create({}, playedWeek().result) != nullptr; }},
+        {MatchStarView::kTemplate,
+         [] { return starOfTheWeek() && MatchStarView::create() != nullptr; }},
         // The dialogs, with the longest texts they are given.
         {QuitAlert::kTemplate,
          [] { return QuitAlert::create(LM::getText("quitGameAlert"), {}, {}, true) != nullptr; }},

@@ -119,6 +119,11 @@ void LoopbackHttpServer::acceptLoop() {
 
 void LoopbackHttpServer::serve(int fd) {
     HttpRequestSeen request = parse(readRequest(fd));
+    // A client that gave up between connecting and asking (a cancelled transfer) asked nothing.
+    if (request.method.empty()) {
+        close(fd);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         seen_.push_back(request);

@@ -1,6 +1,7 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 for the web client's tests. Each connection gets one
-// answer from the test's handler, then is closed. Nothing but loopback is ever addressed.
+// answer from the test's handler, then is closed; one closed before a request came is neither
+// seen nor answered. Nothing but loopback is ever addressed.
 
 #include <atomic>
 #include <condition_variable>

@@ -16,14 +16,17 @@
 
 #include "WindowApp.hpp"
 #include "app/GameSetup.hpp"
+#include "career/league/AllEncounterUtil.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
+#include "match/simulator/MatchSimulator.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
 #include "platform/driver/UiDriver.hpp"
 #include "support/HubCareer.hpp"
+#include "ui/league/MatchSimulateView.hpp"
 
 namespace brv::test {
 
@@ -66,6 +69,22 @@ protected:
         driver = std::make_unique<UiDriver>(*host, BRV_SCREENSHOT_DIR);
         driver->frames(2);
         LM::CURRENT_LANG(lang);
+    }
+
+    // The match of the career's week on the match screen over the career scene, held at
+    // kick-off for the popups over it; null (a failure) when the week has no fixture.
+    MatchSimulator* holdWeeksMatch() {
+        LeagueStatusVO& vo = HubCareer::career();
+        auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
+        MatchSimulateView* view = evo ? MatchSimulateView::create(*evo) : nullptr;
+        EXPECT_NE(view, nullptr) << "the week's match";
+        if (!view) return nullptr;
+        engine->loadScene("LeagueScene");
+        driver->frames(2);
+        MatchSimulator* sim = view->simulator();
+        sim->paused = true;
+        EXPECT_TRUE(driver->waitFor("MatchSimulateView/Panel/top"));
+        return sim;
     }
 
     std::unique_ptr<Engine> engine;

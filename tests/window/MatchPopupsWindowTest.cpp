@@ -11,7 +11,6 @@
 
 #include "CareerWindowFixture.hpp"
 #include "WindowApp.hpp"
-#include "career/league/AllEncounterUtil.hpp"
 #include "data/text/LM.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -37,16 +36,8 @@ protected:
     void openMatch(QSize size, int lang) {
         ASSERT_NO_FATAL_FAILURE(openCareer(kName));
         openWindow(size, "brv-popups-window-settings.json", lang, true);
-        LeagueStatusVO& vo = test::HubCareer::career();
-        auto evo = AllEncounterUtil::getEncounterVO(vo.myTeam, vo.round, vo.myLeagueIndex, true);
-        ASSERT_TRUE(evo.has_value());
-        MatchSimulateView* view = MatchSimulateView::create(*evo);
-        ASSERT_NE(view, nullptr);
-        engine->loadScene("LeagueScene");
-        driver->frames(2);
-        sim = view->simulator();
-        sim->paused = true;
-        ASSERT_TRUE(driver->waitFor("MatchSimulateView/Panel/top"));
+        sim = holdWeeksMatch();
+        ASSERT_NE(sim, nullptr);
     }
     // The user scored twice, a team-mate once, the other side twice.
     void scoreSome() {

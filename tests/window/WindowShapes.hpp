@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSize>
 #include <string>
 
@@ -23,12 +25,20 @@ inline constexpr WindowShape kWindowShapes[] = {
     {"34", {600, 800}}, {"916", {540, 960}}, {"921", {450, 1050}}};
 inline constexpr QSize kPhoneShape{540, 960};
 
+// The toolkit takes a new size at once, but the window system confirms each size asked for in
+// its own time: on a busy machine the confirmation of an earlier size can come after the window
+// shows the new one, and resize it back and forth (lifting every finger) in the middle of what
+// the test does next. A round trip to the window system brings every confirmation still due.
+inline bool confirmedAt(QQuickWindow& view, QSize size) {
+    QGuiApplication::sync();
+    return view.size() == size && view.contentItem()->size() == QSizeF(size);
+}
+
 inline void resizeWindow(GameHost& host, UiDriver& driver, QSize size) {
-    host.window().view().resize(size);
-    // The window manager answers in its own time; the layout follows in the next frame.
-    for (int f = 0; f < 120 && host.window().view().contentItem()->width() != size.width(); ++f)
-        driver.frames(1);
-    driver.frames(6);
+    QQuickWindow& view = host.window().view();
+    view.resize(size);
+    for (int f = 0; f < 120 && !confirmedAt(view, size); ++f) driver.frames(1);
+    driver.frames(6);  // the layout follows in the next frame
 }
 
 inline void lookOnEveryShape(GameHost& host, UiDriver& driver, const std::string& prefix) {

@@ -1,7 +1,7 @@
 // The shoe effects in use, listed for developers low on the left of the kick scene: above the
-// academy's goal count and bar, below the distance label, clear of the pause button. It never
-// takes a tap, so a drag that starts over it still reaches the game, and it shows only while it
-// has rows.
+// academy's goal count, bar and practice label, below the distance label, clear of the pause
+// button. It never takes a tap, so a drag that starts over it still reaches the game, and it
+// shows only while it has rows.
 import QtQuick
 import "../theme"
 
@@ -15,7 +15,8 @@ Item {
         objectName: "list"
         x: Theme.margin
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 160  // layout points: the academy's goal count sits below
+        // Layout points: the academy's goal count, bull's-eye bar and practice label sit below.
+        anchors.bottomMargin: 190
         width: 260
         height: rows.height + 16
         radius: 12

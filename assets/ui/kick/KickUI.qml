@@ -122,7 +122,8 @@ Item {
         objectName: "lifePanel"
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
-        y: parent.height * 0.12
+        // Below the pause button in the corner (ui/kick/PauseBtn), also on a short window.
+        y: Math.max(parent.height * 0.12, Theme.margin + Theme.minTarget + Theme.gap)
         width: 5 * 48 + 4 * 8
         height: 48
         Row {
@@ -232,7 +233,8 @@ Item {
         Item {
             objectName: "panel"
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -parent.height * 0.16
+            // Above the middle, below the wind dial even on a wide window.
+            anchors.verticalCenterOffset: -parent.height * 0.1
             width: parent.width
             height: 240
             Icon {
@@ -246,9 +248,12 @@ Item {
                 objectName: "title"
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -6
-                width: parent.width * 0.74
+                // Between the ribbon's stars, which stand at a fifth of its width from each end.
+                width: parent.width * 0.56
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.sizeDisplay
+                // The longest titles shrink on a narrow window rather than lose their end.
+                minimumPixelSize: Math.round(font.pixelSize * 0.5)
                 font.weight: Font.Black
                 font.letterSpacing: 2
                 style: Text.Outline
@@ -406,7 +411,9 @@ Item {
     Rectangle {
         objectName: "bullEyeTuto"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.3
+        // Below the wind hint when both greet a first windy run (the game removes that hint).
+        y: Math.max(parent.height * 0.3,
+                    windCard && windCard.visible ? windCard.y + windCard.height + Theme.gap : 0)
         width: tutoText.implicitWidth + 140
         height: 88
         radius: 44
@@ -440,10 +447,13 @@ Item {
         anchors.leftMargin: Theme.margin
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin + 110
-        color: Theme.textQuiet
+        // Outlined like the distance label: quiet text alone is lost on the bright pitch.
         font.pixelSize: Theme.sizeSmall
+        font.weight: Font.Bold
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 2
+        style: Text.Outline
+        styleColor: "#990B1B33"
     }
 
     // ---- the introductory levels: what to do with the enlarged ball (the whole attempt), the
@@ -481,9 +491,12 @@ Item {
             TutoText { id: t3; objectName: "Text3"; textKey: "touchBallTuto3"; visible: false; font.pixelSize: Theme.sizeSmall }
         }
     }
-    // The card is the picture that shows first; its text follows.
+    // The card is the picture that shows first; its text follows. It lies over the hand, whose
+    // palm reaches the bottom of a short window at the end of its drag: the text stays readable
+    // and the fingertip shows above it.
     Item {
         objectName: "dragTuto"
+        z: 1
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: parent.height * 0.05
@@ -536,6 +549,7 @@ Item {
         }
     }
     TutoCard {
+        id: windCard
         objectName: "windTuto"
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin

@@ -1,5 +1,6 @@
 #pragma once
-// The practice label over the kick scene, kept only in a practice run of the coin kick.
+// The practice label over the kick scene ("Practice" in the current language), kept only in a
+// practice run of the coin kick.
 
 #include "engine/core/Component.hpp"
 

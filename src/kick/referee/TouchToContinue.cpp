@@ -1,11 +1,13 @@
 #include "kick/referee/TouchToContinue.hpp"
 
 #include "career/session/LeagueSession.hpp"
+#include "data/text/LM.hpp"
 #include "economy/ads/AdMediationService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiText.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/referee/AttemptRecording.hpp"
@@ -40,6 +42,9 @@ void TouchToContinue::buildUi() {
     GameObject* offer = UiElement::instantiate(kTemplate);
     if (!offer) return;
     ui = offer;
+    // The kick scene's overlays fill their own labels from the language table.
+    if (GameObject* caption = offer->find("Panel/caption"))
+        if (auto* text = caption->getComponent<UiText>()) text->setText(LM::getText(kCaptionKey));
     if (GameObject* btn = offer->find("Panel/replayBtn"))
         if (auto* button = btn->getComponent<UiButton>())
             button->onClick.connect(this, [this] { onReplay(); });

@@ -18,6 +18,7 @@ namespace brv {
 class TouchToContinue : public Component {
 public:
     static constexpr const char* kTemplate = "ui/ReplayOffer";
+    static constexpr const char* kCaptionKey = "watchReplay";
     static constexpr float kAfterEnd = 0.1f;         // s after isEnd before the panel decides
     static constexpr float kOfferTime = 2.5f;        // s the fill bar takes
     static constexpr float kWonWait = 1.75f;         // s before the flow after a win

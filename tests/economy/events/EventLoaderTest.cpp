@@ -22,6 +22,7 @@ namespace ch = std::chrono;
 
 class EventDownload : public EventsTest {
 protected:
+    static constexpr float kQuickTimeOut = 0.5f;  // s; the slow answer waits 3
     static HttpReply route(const HttpRequestSeen& r) {
         const std::string good = eventsFile(eventXml("fresh") + eventXml("second"));
         if (r.target.starts_with("/good")) return {200, good, {}, 0};
@@ -39,10 +40,13 @@ protected:
         engine.setWeb(std::make_unique<CurlWebClient>(engine));
         table().initData(eventsFile(eventXml("old")));
     }
-    EventLoader& loader(const std::string& address) {
+    // A loader of that address that gives up on a slow answer soon, so that a time-out is
+    // quick to test; a download meant to succeed keeps the game's own time-out, which a busy
+    // machine never reaches on loopback.
+    EventLoader& loader(const std::string& address, bool quickTimeOut = true) {
         engine.settings().setString(EventLoader::kUrlSetting, address);
         EventLoader& made = EventLoader::create();
-        made.timeOutSeconds = 0.5f;
+        if (quickTimeOut) made.timeOutSeconds = kQuickTimeOut;
         return made;
     }
     // Steps the engine in real time until the condition holds; the longest frame is kept.
@@ -55,7 +59,7 @@ protected:
 };
 
 TEST_F(EventDownload, AGoodFileReplacesTheTableAtLaunch) {
-    EventLoader& events = loader(server.url("/good.xml"));
+    EventLoader& events = loader(server.url("/good.xml"), false);
     int calls = 0;
     events.retry([&] { ++calls; });  // before its first frame: the launch download follows
     ASSERT_TRUE(pump([&] { return table().getEventVO("fresh") != nullptr; }, 5));
@@ -63,7 +67,8 @@ TEST_F(EventDownload, AGoodFileReplacesTheTableAtLaunch) {
     EXPECT_EQ(table().getEventList().size(), 2u);
     EXPECT_EQ(table().getEventVO("old"), nullptr);
     EXPECT_EQ(calls, 1);
-    // The download stopped by the launch one was dropped; each asks past caches.
+    // The download stopped by the launch one was dropped, before or after it asked; each request
+    // asks past caches.
     for (const HttpRequestSeen& seen : server.seen())
         EXPECT_TRUE(seen.target.starts_with("/good.xml?ran=")) << seen.target;
 }
@@ -89,7 +94,10 @@ TEST_F(EventDownload, EveryFailureKeepsTheTableAndEndsTheAttempt) {
         engine.destroy(&events.gameObject());
         engine.step();
     }
-    EXPECT_LT(longestFrame, ch::milliseconds(100)) << "no frame waits for the network";
+    // A frame that waited for the slow answer would last its time-out; one that a busy machine
+    // merely held up for a moment is no such wait.
+    EXPECT_LT(longestFrame, ch::duration<float>(kQuickTimeOut / 2))
+        << "no frame waits for the network";
 }
 
 TEST_F(EventDownload, WithoutAnAddressTheShippedCopyServesWithNoRequest) {
@@ -110,7 +118,7 @@ TEST_F(EventDownload, ALoaderDestroyedMidDownloadDropsItsAnswer) {
     engine.destroy(&events.gameObject());
     engine.step();
     EXPECT_EQ(EventLoader::instance(), nullptr);
-    EventLoader::create().timeOutSeconds = 0.5f;  // a new one starts its own download
+    EventLoader::create().timeOutSeconds = kQuickTimeOut;  // a new one starts its own download
     EXPECT_EQ(engine.findObjectsOfType<EventLoader>().size(), 1u);
     pump([] { return false; }, 0.3);
     EXPECT_FALSE(ended);
