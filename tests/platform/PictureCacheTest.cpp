@@ -79,6 +79,21 @@ TEST(PictureCache, TintMultipliesPremultipliedChannelsAndIsKeptPerColour) {
     EXPECT_EQ(pixel(QStringLiteral("stretch"), 5), qRgba(0xFF, 0xFF, 0xFF, 0xFF));
 }
 
+// The half star of the rating bars is drawn as half: filled on its left like a whole star (white,
+// for the bar's tint), faint on its right. The toolkit's vector reader ignores clipping, so the
+// half is a shape of its own.
+TEST(PictureCache, TheHalfStarIsFilledOnlyOnItsLeftHalf) {
+    PictureCache cache;
+    QSize size;
+    const QString path = QStringLiteral(BRV_SOURCE_DIR "/assets/icons/star_half.svg");
+    const QImage star = cache.requestImage(QStringLiteral("stretch") + path, &size, {48, 48});
+    ASSERT_FALSE(star.isNull());
+    const QColor left = star.pixelColor(18, 24);   // inside the left half, 9 of 24 across
+    const QColor right = star.pixelColor(30, 24);  // its mirror on the right
+    EXPECT_EQ(left, QColor(Qt::white));
+    EXPECT_LT(right.alphaF(), 0.3) << "the right half is only the faint outline of a star";
+}
+
 TEST(PictureCache, MissingPictureIsAnErrorAndAnEmptyImage) {
     LogCapture log;
     PictureCache cache;

@@ -191,7 +191,7 @@ TEST_F(ActivityScreensTest, TheAwardIsRevealedPaidAndClosedBackToTheHub) {
     EXPECT_EQ(popup->gems, 2);
     EXPECT_EQ(popup->rounds, 1);
     EXPECT_EQ(text("DailyAwardView/Panel/rows/coinRender/Panel/Text"),
-              LM::getText("coins") + " +80");
+              LM::getText("coin") + " +80");
     EXPECT_FALSE(shownAt(engine, "DailyAwardView/Panel/adBtn")) << "no video is ready";
     EXPECT_FALSE(driver->tapBlocker("DailyAwardView/Panel/closeBtn").empty());
     EXPECT_FALSE(ShowBuyCoinViewCommand().excute(false, false)) << "not over the award";

@@ -227,6 +227,8 @@ TEST_F(ContractScreensTest, CardDrawsRaisedFeesTargetsAndTheRunningContract) {
     ASSERT_NE(view, nullptr);
     view->setType(ContractDetailView::SIGLE_CONTRACT);
     ASSERT_TRUE(driver->waitForFullScale("ContractDetailView/Panel"));
+    EXPECT_TRUE(shown("ContractDetailView/Panel/Scaler/bottom/closeBtn"));
+    EXPECT_FALSE(shown("ContractDetailView/backBtn")) << "one way back";
     const std::string k = kCard;
     EXPECT_EQ(text(k + "fee/transterFee"), LM::getText("transferFee") + ": 800 > 900");
     EXPECT_TRUE(shown("ContractDetailView/Panel/Scaler/fee/transterFee/hint"));

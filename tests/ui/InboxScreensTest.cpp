@@ -162,7 +162,7 @@ TEST_F(InboxScreensTest, RowsShowReadStateAgeAndTheirAwardButton) {
     EXPECT_FALSE(rowShows(shoes, "Panel/content")) << "a mail starts closed";
 
     EXPECT_EQ(rowText(list[1], "Panel/title/btns/coinBtn/Text"),
-              LM::getText("review") + " 300 " + LM::getText("coins"));
+              LM::getText("review") + " 300 " + LM::getText("coin"));
     EXPECT_EQ(rowText(list[2], "Panel/title/btns/gemBtn/Text"),
               LM::getText("get") + " 10 " + LM::getText("gems"));
     EXPECT_FALSE(rowShows(list[2], "Panel/title/btns/coinBtn"));
@@ -171,7 +171,7 @@ TEST_F(InboxScreensTest, RowsShowReadStateAgeAndTheirAwardButton) {
     EXPECT_FALSE(rowShows(old, "Panel/title/newIcon"));
     EXPECT_EQ(rowText(old, "Panel/title/timeText"), LM::getText("weeksago_", {"2"}));
     EXPECT_EQ(rowText(old, "Panel/title/btns/coinBtn/Text"),
-              LM::getText("get") + " 500 " + LM::getText("coins"));
+              LM::getText("get") + " 500 " + LM::getText("coin"));
     EXPECT_TRUE(driver->expectNoVisibleText("UD-"));
 }
 

@@ -41,6 +41,7 @@
 #include "ui/shop/ShowBuyExpViewCommand.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
+#include "ui/widgets/overlay/CaptionAlert.hpp"
 
 namespace brv::test {
 namespace {
@@ -105,7 +106,8 @@ protected:
             if (auto* r = row->getComponent<ItemRender>(); r && r->item()->id == id) return row;
         return nullptr;
     }
-    // Scrolls the list until the item's row is in view, then taps a part of it.
+    // Scrolls the list until the item's row is in view, then taps a part of it (the row itself
+    // when the part is empty).
     bool tapRow(int id, std::string_view part) {
         std::vector<GameObject*> list = rows();
         for (size_t i = 0; i < list.size(); ++i) {
@@ -119,7 +121,7 @@ protected:
                     {0.0f, vlist->getRenderPos(static_cast<int>(i)).y});
                 driver->frames(2);
             }
-            return driver->tap(*list[i]->find(part));
+            return driver->tap(part.empty() ? *list[i] : *list[i]->find(part));
         }
         ADD_FAILURE() << "no row for " << id;
         return false;
@@ -352,6 +354,32 @@ TEST_F(ShopScreenTest, PopupsDescribeTheItemAndBuyThroughTheRow) {
     EXPECT_TRUE(shown(&pair->gameObject(), "Panel/btns/closeBtn"));
     EXPECT_FALSE(shown(&pair->gameObject(), "Panel/title/mask"));
     EXPECT_TRUE(driver->screenshot("shop_shoes_popup"));
+}
+
+// The second tap of a quick double tap on a row lands before the popup covers the list.
+TEST_F(ShopScreenTest, ADoubleTapOnARowOpensOnePopup) {
+    open(ItemView::kShoesTab);
+    ASSERT_TRUE(tapRow(kPowerShoes, ""));
+    rowOf(kPowerShoes)->getComponent<ItemRender>()->onClickRender();
+    driver->frames(2);
+    EXPECT_EQ(engine.findObjectsOfType<ShoesDetailView>().size(), 1u);
+    ShoesDetailView* popup = engine.findObjectsOfType<ShoesDetailView>().front();
+    engine.runFor(1.0f);
+    popup->onClose();
+    engine.runFor(1.0f);
+    EXPECT_EQ(ItemDetailPopup::instance(), nullptr);
+    rowOf(kPowerShoes)->getComponent<ItemRender>()->onClickRender();
+    driver->frames(2);
+    EXPECT_EQ(engine.findObjectsOfType<ShoesDetailView>().size(), 1u) << "closed, it opens again";
+
+    ItemView::instance()->onSwitchTab(ItemView::kOtherTab);
+    engine.runFor(1.0f);
+    auto* other = rows().front()->getComponent<OtherItemRender>();
+    ASSERT_NE(other, nullptr);
+    other->onClickRender();
+    other->onClickRender();
+    driver->frames(2);
+    EXPECT_EQ(engine.findObjectsOfType<CaptionAlert>().size(), 1u);
 }
 
 TEST_F(ShopScreenTest, ThePackOfferListsItsGoodsAndClearsTheBadgeOnce) {

@@ -112,6 +112,11 @@ TEST_F(CareerCreationTest, NationContractAndNameMakeACareer) {
     driver->frames(kSlideFrames);
     EXPECT_EQ(count<ContractDetailView>(), 1u);
     EXPECT_EQ(clubName(), first->name);
+    // One way back, beside the sign button.
+    GameObject* card = engine->find("ContractDetailView");
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->find("Panel/Scaler/bottom/closeBtn")->activeInHierarchy());
+    EXPECT_FALSE(card->find("backBtn")->activeInHierarchy());
 
     // Signing with an empty name proposes one and stays.
     ASSERT_TRUE(driver->tap("ContractDetailView/Panel/Scaler/bottom/confirmBtn", Pointer::Touch));
@@ -128,10 +133,10 @@ TEST_F(CareerCreationTest, NationContractAndNameMakeACareer) {
     typeText("InputField", QString::fromStdString(typed));
     EXPECT_EQ(nameField(), typed);
     EXPECT_TRUE(driver->screenshot("creation_name"));
-    auto* card = engine->find("ContractDetailView")->getComponent<ContractDetailView>();
+    auto* view = card->getComponent<ContractDetailView>();
     ASSERT_TRUE(driver->tap("ContractDetailView/Panel/Scaler/bottom/confirmBtn", Pointer::Touch));
-    card->onOk();  // a second tap on the way out
-    EXPECT_TRUE(card->leaving());
+    view->onOk();  // a second tap on the way out
+    EXPECT_TRUE(view->leaving());
     EXPECT_EQ(InitLeagueSession::playerName, typed);
     driver->frames(kSlideFrames);
     EXPECT_EQ(engine->find("ContractDetailView"), nullptr);

@@ -173,6 +173,60 @@ TEST_F(InboxAndMoreWindowTest, ReadAndClaimAMailThenFollowEveryEntryOfTheMoreMen
     EXPECT_EQ(CookieForLeague::currentLeagueData(), nullptr);
 }
 
+// At a season's end the unread mails are read by touch, one after another, and the next
+// season can then begin: however many wait, each of them can be reached and opened.
+TEST_F(InboxAndMoreWindowTest, ASeasonsUnreadMailsAreReadByTouchAndTheNextSeasonBegins) {
+    for (int unread : {7, 9}) {
+        ASSERT_NO_FATAL_FAILURE(openCareer());
+        vo().round = 1000;  // past every league season and cup of the year
+        vo().nextContract = std::make_shared<PendingContractVO>();
+        vo().mails.clear();
+        for (int id = 1; id <= unread; ++id) {
+            auto mail = std::make_shared<MailVO>();
+            mail->type = MailVO::CLUB_WIN_3;
+            mail->awardCoins = 100;
+            mail->id = id;
+            mail->startRound = 999;  // last week
+            vo().mails.push_back(mail);
+        }
+        openWindow(QSize(540, 960), "brv-inbox-window-settings.json", 1, true);
+        ASSERT_NE(LeagueMainView::create(), nullptr);
+        ASSERT_TRUE(settle("LeagueMainView/Panel"));
+        ASSERT_TRUE(driver->tap("LeagueMainView/Panel/startBtnBig", Pointer::Touch));
+        ASSERT_TRUE(settle("Alert/Panel/btns/okBtn", 40));
+        look(("season_end_unread_" + std::to_string(unread)).c_str());
+        ASSERT_TRUE(driver->tap("Alert/Panel/btns/okBtn", Pointer::Touch));
+        ASSERT_TRUE(settle("MailView/Panel", 150));
+        look(("season_end_inbox_" + std::to_string(unread)).c_str());
+        ASSERT_EQ(rows().size(), static_cast<size_t>(unread));
+        // The player drags each mail's title up clear of the contract buttons, then opens it.
+        GameObject* mask = engine->find("MailView/Panel/mask");
+        const float buttons =
+            engine->find("MailView/Panel/btns")->getComponent<UiElement>()->screenCentre().y;
+        for (MailRender* row : rows()) {
+            GameObject* title = row->gameObject().find("Panel/title");
+            auto inReach = [&] {
+                return title->getComponent<UiElement>()->screenCentre().y > buttons + 160.0f;
+            };
+            for (int drag = 0; drag < 12 && !inReach(); ++drag) {
+                const glm::vec2 centre = mask->getComponent<UiElement>()->screenCentre();
+                ASSERT_TRUE(  // up the screen
+                    driver->drag(centre, centre + glm::vec2(0.0f, 150.0f), 12, Pointer::Touch));
+                driver->frames(30);
+            }
+            ASSERT_TRUE(driver->tap(*title, Pointer::Touch)) << "mail " << row->mail()->id;
+            driver->frames(20);
+            EXPECT_TRUE(row->mail()->readed) << "mail " << row->mail()->id;
+        }
+        look(("season_end_inbox_read_" + std::to_string(unread)).c_str());
+        ASSERT_TRUE(driver->tap("MailView/backBtn", Pointer::Touch));
+        ASSERT_TRUE(settle("LeagueMainView/Panel"));
+        ASSERT_TRUE(driver->tap("LeagueMainView/Panel/startBtnBig", Pointer::Touch));
+        ASSERT_TRUE(settle("Alert/Panel/btns/cancelBtn", 40)) << "the next season is asked for";
+        TearDown();
+    }
+}
+
 TEST_F(InboxAndMoreWindowTest, InboxAndMoreOnAWideWindowInSpanish) {
     open(QSize(600, 800), 3, 8);
     look("hub_wide_es");  // the scoreboard is too short for the squad hint here

@@ -12,6 +12,7 @@
 #include "replay/cloud/AWSManager.hpp"
 #include "replay/file/CookieForReplay.hpp"
 #include "ui/kick/RewindView.hpp"
+#include "ui/league/GoalOrAssistView.hpp"
 #include "ui/replay/ReplayRender.hpp"
 #include "ui/replay/ReplayView.hpp"
 #include "ui/shop/ItemRender.hpp"
@@ -94,7 +95,11 @@ protected:
         ASSERT_TRUE(chance_->framesUntil(
             [] { return !CookieForReplay::getReplayList(career().saveSlotID).empty(); }, 120))
             << "the replay is saved";
-        chance_->drawn(20);
+        // The toast waits for the goal's celebration to go, so the two never overlap.
+        ASSERT_TRUE(
+            chance_->framesUntil([this] { return engine->find("GameHint") != nullptr; }, 60 * 5));
+        EXPECT_EQ(GoalOrAssistView::instance(), nullptr);
+        chance_->drawn(10);
         shot("kick_replay_saved");
         replaySaved_ = true;
         tap("ReplayUI/closeBtn");

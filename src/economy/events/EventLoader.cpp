@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "base/log/Log.hpp"
+#include "economy/clock/GMTTimer.hpp"
 #include "economy/events/EventConfProxy.hpp"
+#include "economy/events/ShippedEvents.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
@@ -54,7 +56,7 @@ void EventLoader::startLoad() {
     stopDownload();
     if (loadLocalData) {
         if (std::optional<std::string> text = Resources::current().text(kLocalResource))
-            EventConfProxy::instance().initData(*text);
+            EventConfProxy::instance().initData(ShippedEvents::comeRound(*text, nowSeconds()));
         finish();
         return;
     }
@@ -82,6 +84,12 @@ Routine EventLoader::download(std::shared_ptr<WebRequest> request) {
                                                    : response.error);
     }
     finish();
+}
+
+double EventLoader::nowSeconds() {
+    // At launch the server clock is seldom synchronised yet; it then answers with the device's.
+    const ServerClock* clock = ServerClock::current();
+    return clock ? clock->nowServerSeconds() : GMTTimer::nowLocalSeconds();
 }
 
 void EventLoader::stopDownload() {

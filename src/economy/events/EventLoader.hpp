@@ -1,11 +1,12 @@
 #pragma once
 // Fetches the events file into the events table: once when the game starts, and again when
 // the events screen asks. The file's address is the setting "eventsUrl"; while it is not set,
-// the copy shipped with the game ("conf/events/events") is read instead, so the events can be
-// played with no network. Starting a download drops the one still running, so at most one is
-// in flight. A failed download (no network, an error status, a time-out, an answer that is too
-// long or cut off, a file that does not read) leaves the table as it was; either way the
-// waiting callback runs once the attempt has ended. Events are never stored on the device.
+// the copy shipped with the game ("conf/events/events") is read instead, its closing days moved
+// on to their next turn (ShippedEvents), so the events can be played with no network. Starting
+// a download drops the one still running, so at most one is in flight. A failed download (no
+// network, an error status, a time-out, an answer that is too long or cut off, a file that does
+// not read) leaves the table as it was; either way the waiting callback runs once the attempt
+// has ended. Events are never stored on the device.
 //
 // One persistent object; a second one destroys itself.
 
@@ -55,6 +56,8 @@ private:
     Routine download(std::shared_ptr<WebRequest> request);
     void stopDownload();
     void finish();
+    // Server seconds now, for the shipped copy's closing days.
+    static double nowSeconds();
 
     static inline Handle<EventLoader> instance_;
     std::function<void()> callBack;

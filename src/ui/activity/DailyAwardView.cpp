@@ -100,7 +100,7 @@ bool DailyAwardView::giveMeAwardNow() {
 void DailyAwardView::fillRows() {
     const GameObject& root = gameObject();
     UiPath::setText(root, rowPath(0, "Panel/Text"),
-                    LM::getText("coins") + " +" + std::to_string(coins));
+                    LM::getText("coin") + " +" + std::to_string(coins));
     UiPath::setText(root, rowPath(1, "Panel/Text"),
                     LM::getText("gems") + " +" + std::to_string(gems));
     const ItemVO* item = ItemConfProxy::instance().getItemVOByID(itemID);

@@ -122,7 +122,6 @@ void ContractDetailView::awake() {
 
 void ContractDetailView::start() {
     if (_type == MULTIPLE_CONTRACTS) {
-        setShown("backBtn", false);
         moreView = ContractMoreView::instance();
         if (!moreView) moreView = ContractMoreView::create(this);
         if (auto* panel = UiPath::get<UiElement>(gameObject(), "Panel"))
@@ -185,7 +184,6 @@ void ContractDetailView::refreshView() {
     refreshNegotiateView(vo);
     if (pvo.isCurrentSeaonContract) {
         setShown("Panel/Scaler/status", false);
-        setShown(std::string(kBottom) + "closeBtn", false);
         setShown(std::string(kBottom) + "confirmBtn", false);
     }
 }
@@ -212,7 +210,11 @@ void ContractDetailView::drawButtons(const LeagueStatusVO* vo) {
     bool signedOne = vo && vo->nextContract;
     setShown(b + "negoBtn", !pvo.closed && pvo.canNegotiate && vo && !signedOne);
     setShown(b + "confirmBtn", !pvo.closed && !signedOne);
-    setShown(b + "closeBtn", _type != MULTIPLE_CONTRACTS);
+    // One way back: beside the card's buttons, or in the corner where the card has none (the
+    // running contract); the pager's own back button serves the season's offers.
+    const bool besideButtons = _type != MULTIPLE_CONTRACTS && !pvo.isCurrentSeaonContract;
+    setShown(b + "closeBtn", besideButtons);
+    setShown("backBtn", _type != MULTIPLE_CONTRACTS && !besideButtons);
 }
 
 void ContractDetailView::updateFeeTxt(int exTranserFee, int exSalary) {

@@ -96,7 +96,7 @@ void MailRender::drawButtons(const MailVO& m) {
                                    : m.type == MailVO::REVIEW ? "review"
                                                               : "get");
     drawAwardButton(kCoinBtn, MailAward::hasCoins(m), m.awardGot,
-                    word + " " + std::to_string(m.awardCoins) + " " + LM::getText("coins"));
+                    word + " " + std::to_string(m.awardCoins) + " " + LM::getText("coin"));
     if (!m.awardGot) word = LM::getText("get");
     drawAwardButton(kGemBtn, MailAward::hasGems(m), m.awardGot,
                     word + " " + std::to_string(m.awardGems) + " " + LM::getText("gems"));

@@ -15,6 +15,7 @@
 #include "replay/file/CookieForReplay.hpp"
 #include "replay/file/ReplaySaver.hpp"
 #include "ui/league/AddReplaySlotsView.hpp"
+#include "ui/league/GoalOrAssistView.hpp"
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayGallery.hpp"
 #include "ui/replay/SwithReplayCamHint.hpp"
@@ -253,8 +254,15 @@ void ReplayUI::savedAs(bool saved) {
         GameHint::create(LM::getText("saveFail"), kRed);
         return;
     }
-    GameHint::create(LM::getText("saveSucess"), kGreen);
     if (ReplayManager::data) ReplayManager::data->saved = true;
+    startRoutine(showSavedWhenClear());
+}
+
+Routine ReplayUI::showSavedWhenClear() {
+    // The goal's celebration stays up for a few seconds into its replay, in the middle of the
+    // picture where the toast shows: the toast waits for it to go, so both can be read.
+    while (GoalOrAssistView::instance()) co_await nextFrame();
+    GameHint::create(LM::getText("saveSucess"), kGreen);
 }
 
 void ReplayUI::onUpload() {

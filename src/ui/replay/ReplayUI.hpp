@@ -75,6 +75,7 @@ private:
     void pause();
     void setScanLine(bool on);
     void savedAs(bool saved);
+    Routine showSavedWhenClear();
     Routine endScanLineLater();
     Routine closeLater();
     Routine screenShot();

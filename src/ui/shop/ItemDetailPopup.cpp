@@ -5,6 +5,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/shop/PriceTag.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -13,7 +14,14 @@
 
 namespace brv {
 
+namespace {
+InstanceSlot<ItemDetailPopup> g_open("ItemDetailPopup");
+}
+
+ItemDetailPopup* ItemDetailPopup::instance() { return g_open.get(); }
+
 GameObject* ItemDetailPopup::openTemplate(const char* templatePath) {
+    if (instance()) return nullptr;
     GameObject* root = UiElement::instantiate(templatePath);
     if (!root) return nullptr;
     TText::bindAll(*root);
@@ -22,6 +30,7 @@ GameObject* ItemDetailPopup::openTemplate(const char* templatePath) {
 }
 
 void ItemDetailPopup::awake() {
+    g_open.set(this);
     if (auto* buy = UiPath::get<UiButton>(gameObject(), kBuyPath))
         buy->onClick.connect(this, [this] { onClickBuy(); });
     for (const char* path : {kClosePath, kCornerClosePath})
@@ -31,6 +40,7 @@ void ItemDetailPopup::awake() {
 }
 
 void ItemDetailPopup::onDestroy() {
+    g_open.clearIf(this);
     buyByCoins = nullptr;
     buyByGems = nullptr;
 }

@@ -2,7 +2,8 @@
 // What the two item popups share: the item's buy button, which runs the row's own purchase
 // (coins when the item has a coin price, else gems) and closes the popup, shown only while the
 // item is not owned; otherwise the close button alone. The corner's cross always leaves. A zoom
-// brings it in and takes it out.
+// brings it in and takes it out. One popup at a time: a second tap on a row before the first
+// popup covers the list opens nothing more.
 
 #include <functional>
 
@@ -20,6 +21,9 @@ public:
     static constexpr const char* kClosePath = "Panel/btns/closeBtn";
     static constexpr const char* kCornerClosePath = "Panel/xBtn";  // always there
 
+    // The open popup of either kind, or null.
+    static ItemDetailPopup* instance();
+
     Action buyByCoins;
     Action buyByGems;
 
@@ -28,7 +32,8 @@ public:
     bool closing() const { return _closing; }
 
 protected:
-    // Builds the popup from its template with this component on it; null when it is missing.
+    // Builds the popup from its template with this component on it; null when it is missing or
+    // another popup is open.
     template <class Popup>
     static Popup* open(const char* templatePath, const Action& byCoins, const Action& byGems) {
         GameObject* root = openTemplate(templatePath);

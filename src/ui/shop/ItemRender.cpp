@@ -158,7 +158,7 @@ void ItemRender::onToggleUsing() {
 
 void ItemRender::onClickRender() {
     const ItemVO* vo = item();
-    if (!vo) return;
+    if (!vo || ItemDetailPopup::instance()) return;  // the second tap of a double tap
     UiSound::click();
     Handle<ItemRender> self(this);
     auto byCoins = [self] {

@@ -174,7 +174,7 @@ void OtherItemRender::onToggleUsing() {
 
 void OtherItemRender::onClickRender() {
     const OtherItemVO* vo = item();
-    if (!vo) return;
+    if (!vo || Alert::instance()) return;  // the second tap of a double tap
     UiSound::click();
     CaptionAlert::create(vo->name(), vo->desc(), {}, {}, false);
 }

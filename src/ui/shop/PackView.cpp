@@ -31,7 +31,7 @@ std::string shoesName(const char* buff) { return NameAndDesc::ofText(buff).name;
 std::vector<std::string> PackView::contentTexts() {
     return {
         LM::getText("gems") + " + " + std::to_string(Pack::kGems),
-        LM::getText("coinsTitle") + " + " + std::to_string(Pack::kCoins),
+        LM::getText("coin") + " + " + std::to_string(Pack::kCoins),
         rounds(LM::getText("trainer202"), Pack::kBoost.rounds),
         rounds(shoesName("buff_superPower"), Pack::kShoes[0].rounds),
         rounds(shoesName("buff_defenceBoost"), Pack::kShoes[1].rounds),

@@ -103,10 +103,13 @@ TEST_F(EventDownload, EveryFailureKeepsTheTableAndEndsTheAttempt) {
 TEST_F(EventDownload, WithoutAnAddressTheShippedCopyServesWithNoRequest) {
     EventLoader& events = loader("");
     EXPECT_TRUE(events.loadLocalData);
+    EventsTest::server.now = 2114380800.0;  // 2037-01-01: long after the days it was written with
     bool ended = false;
     events.retry([&] { ended = true; });
     EXPECT_TRUE(ended);
     EXPECT_GE(table().getEventList().size(), 3u);
+    EXPECT_EQ(EventUtil::eventNum(), static_cast<int>(table().getEventList().size()))
+        << "its closing days came round";
     EXPECT_TRUE(server.seen().empty());
 }
 

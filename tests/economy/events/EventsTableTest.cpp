@@ -1,6 +1,7 @@
 // The events table: the fields of an event with their defaults and caps, the rules that leave
 // an event out, the closing moment of a closing day, files that break off and leave the table
-// as it was, and the events that wait for the player. Also checks the shipped events file.
+// as it was, and the events that wait for the player. Also checks the shipped events file and
+// how its closing days come round.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +12,7 @@
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "economy/events/EventLoader.hpp"
 #include "economy/events/EventUtil.hpp"
+#include "economy/events/ShippedEvents.hpp"
 #include "engine/services/Resources.hpp"
 #include "support/ExpectLog.hpp"
 
@@ -169,15 +171,57 @@ TEST(ShippedEvents, AreOpenPlayableAndKeepTheRulesOfTheFile) {
     }
     ASSERT_GE(table.getEventList().size(), 3u);
     EXPECT_EQ(table.getEventList().size(), written->size()) << "every shipped event is valid";
-    constexpr double kYear2030 = 1893456000.0;
     std::set<std::string> ids;
     for (const auto& e : table.getEventList()) {
         EXPECT_TRUE(ids.insert(e->id).second) << e->id << " twice";
-        EXPECT_GT(e->endSeconds, kYear2030) << e->id << " must stay open for years";
         EXPECT_TRUE(e->haveET) << e->id;
         EXPECT_EQ(e->costGems, EventVO::kDefaultCostGems) << e->id;
         EXPECT_GT(e->awardCoins + e->exp, 0) << e->id;
         EXPECT_NE(e->team1, e->team2) << e->id;
+    }
+}
+
+// A closing day that has ended moves on by whole cycles to the first one ahead; one still ahead,
+// or one that is no calendar day, stays as written.
+TEST(ShippedEvents, ClosingDaysThatHaveEndedComeRoundToTheNextTurn) {
+    constexpr double kDay = 86400.0;
+    struct Case {
+        const char* written;
+        double now;
+        const char* turn;
+    } cases[] = {
+        {"2027.1.4", kJan2027, "2027.1.4"},                    // still ahead
+        {"2026.12.31", kJan2027 - 1.0, "2026.12.31"},          // its last second
+        {"2026.12.31", kJan2027, "2027.1.28"},                 // ended at that very second
+        {"2026.12.31", kJan2027 + 27 * kDay, "2027.1.28"},     // the next turn's own day
+        {"2026.12.31", kJan2027 + 28 * kDay, "2027.2.25"},     // and past it
+        {"2027.1.4", kJan2027 + 5 * 365 * kDay, "2032.1.26"},  // years on, within a cycle
+        {"2026-12-31", kJan2027 + 30 * kDay, "2026-12-31"},    // closed at once, as written
+        {"2026.2.30", kJan2027, "2026.2.30"},                  // no calendar day
+    };
+    for (const Case& c : cases) {
+        const std::string file =
+            eventsFile(eventXml("e", std::string("<endDate>") + c.written + "</endDate>"));
+        EXPECT_EQ(ShippedEvents::comeRound(file, c.now),
+                  eventsFile(eventXml("e", std::string("<endDate>") + c.turn + "</endDate>")))
+            << c.written << " at " << c.now;
+    }
+}
+
+// Whatever the day, every shipped event is open and closes within one cycle.
+TEST(ShippedEvents, AreOpenWithinOneCycleOnAnyDay) {
+    constexpr double kDay = 86400.0;
+    constexpr double kCycle = ShippedEvents::kCycleDays * kDay;
+    std::optional<std::string> text = Resources::current().text(EventLoader::kLocalResource);
+    ASSERT_TRUE(text);
+    for (double now : {kJan2027 - 2 * kDay, kJan2027 + 40 * kDay, kJan2027 + 3650.5 * kDay}) {
+        EventConfProxy table;
+        ASSERT_TRUE(table.initData(ShippedEvents::comeRound(*text, now)));
+        ASSERT_GE(table.getEventList().size(), 3u);
+        for (const auto& e : table.getEventList()) {
+            EXPECT_GT(e->endSeconds, now) << e->id << " at " << now;
+            EXPECT_LE(e->endSeconds, now + kCycle) << e->id << " at " << now;
+        }
     }
 }
 
