@@ -114,6 +114,30 @@ ENGLAND_FLAG_SVG = (
 )
 
 
+def _pattee(cx, cy, arm=50, inner=9, outer=22):
+    """A cross pattee as one outline: arms that flare from the centre to their ends."""
+    a, b, n = inner, outer, arm
+    pts = [(-a, -a), (-b, -n), (b, -n), (a, -a), (n, -b), (n, b),
+           (a, a), (b, n), (-b, n), (-a, a), (-n, b), (-n, -b)]
+    return "M" + " L".join("%d,%d" % (cx + x, cy + y) for x, y in pts) + " Z"
+
+
+# Georgia's five crosses. The package's file clips its small crosses, and the game's vector
+# reader ignores clipping, so the flag is drawn here from plain outlines instead.
+GEORGIA_FLAG_SVG = (
+    '<?xml version="1.0" encoding="UTF-8"?>\n'
+    '<svg xmlns="http://www.w3.org/2000/svg" width="640" height="480" viewBox="0 0 640 480">\n'
+    '  <rect width="640" height="480" fill="#ffffff"/>\n'
+    '  <rect x="272" width="96" height="480" fill="#ff0000"/>\n'
+    '  <rect y="192" width="640" height="96" fill="#ff0000"/>\n'
+    '  <path fill="#ff0000" d="%s %s %s %s"/>\n'
+    "</svg>\n"
+) % (_pattee(136, 96), _pattee(504, 96), _pattee(136, 384), _pattee(504, 384))
+
+# Flags the game draws itself rather than take from the package.
+DRAWN_FLAGS = {"gb-eng": ENGLAND_FLAG_SVG, "ge": GEORGIA_FLAG_SVG}
+
+
 def nation_id(name):
     for i, row in enumerate(NATIONS):
         if row[0] == name:

@@ -25,7 +25,7 @@ import text_mails  # noqa: E402
 import text_match  # noqa: E402
 import text_news  # noqa: E402
 import text_shop  # noqa: E402
-from nations import ENGLAND_FLAG_SVG  # noqa: E402
+from nations import DRAWN_FLAGS  # noqa: E402
 from world import build_world  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -214,8 +214,8 @@ def flag_files(world):
     out = {}
     for n in world["nations"]:
         name = n["flag"]
-        if name == "gb-eng":
-            out[name] = ENGLAND_FLAG_SVG.encode("utf-8")
+        if name in DRAWN_FLAGS:
+            out[name] = DRAWN_FLAGS[name].encode("utf-8")
             continue
         path = os.path.join(FLAG_SOURCE, name + ".svg")
         if not os.path.exists(path):
