@@ -3,14 +3,37 @@
 //
 //     artrender <in.svg> <out.png> <px>            write the PNG
 //     artrender --check <in.svg> <png> <px>        exit 1 when the pixels differ
+//
+// The check allows the last bit or two of a colour channel: the same Qt draws a gradient's
+// steps a little differently on another release of the C library.
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+constexpr int kChannelSlack = 2;  // of 255
+
+int channelGap(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+bool samePicture(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (channelGap(ra[x], rb[x]) > kChannelSlack) return false;
+    }
+    return true;
+}
 
 QImage render(const QString& svg, int px) {
     QImageReader reader(svg);
@@ -26,7 +49,7 @@ int check(const QString& svg, const QString& png, int px) {
     const QImage made = render(svg, px);
     const QImage onDisk = QImage(png).convertToFormat(QImage::Format_ARGB32);
     if (made.isNull()) return 1;
-    if (onDisk != made) {
+    if (!samePicture(onDisk, made)) {
         std::fprintf(stderr, "artrender: %s differs from %s drawn at %d px; remake it\n",
                      qPrintable(png), qPrintable(svg), px);
         return 1;
