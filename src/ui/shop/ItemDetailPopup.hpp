@@ -30,7 +30,7 @@ public:
 protected:
     // Builds the popup from its template with this component on it; null when it is missing.
     template <class Popup>
-    static Popup* open(const char* templatePath, const Action& byCoins, const Action& byGems) {
+    static Popup* open(const char* templatePath, Action byCoins, Action byGems) {
         GameObject* root = openTemplate(templatePath);
         if (!root) return nullptr;
         auto* popup = root->addComponent<Popup>();
