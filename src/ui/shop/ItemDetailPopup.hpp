@@ -34,8 +34,9 @@ protected:
         GameObject* root = openTemplate(templatePath);
         if (!root) return nullptr;
         auto* popup = root->addComponent<Popup>();
-        popup->buyByCoins = std::move(byCoins);
-        popup->buyByGems = std::move(byGems);
+        ItemDetailPopup& made = *popup;
+        made.buyByCoins = std::move(byCoins);
+        made.buyByGems = std::move(byGems);
         return popup;
     }
     static GameObject* openTemplate(const char* templatePath);
