@@ -1,6 +1,7 @@
 // Brevantis: a football career for touch screens.
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
+#include <exception>
 #include <optional>
 
 #include "app/GameSetup.hpp"
@@ -22,9 +23,7 @@ std::string sceneList() {
     return names;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App cli{"Brevantis: a football career"};
     cli.set_version_flag("--version", "football-career 0.1.0");
     std::string dataDir;
@@ -86,4 +85,18 @@ int main(int argc, char** argv) {
     brv::GameSetup::startOnlineServices(engine);
     engine.loadScene(brv::GameSetup::kFirstScene);
     return app.exec();
+}
+
+}  // namespace
+
+// A fault nothing below caught ends the game with a logged reason and a failing exit code.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        brv::log::error("stopped by an uncaught error: {}", e.what());
+    } catch (...) {
+        brv::log::error("stopped by an uncaught error of unknown kind");
+    }
+    return 1;
 }

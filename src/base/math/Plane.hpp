@@ -21,8 +21,8 @@ public:
     std::optional<float> intersect(const Ray& ray) const;
 
 private:
-    glm::vec3 normal_;
-    float distance_;
+    glm::vec3 normal_{0.0f, 1.0f, 0.0f};
+    float distance_ = 0.0f;
 };
 
 }  // namespace brv

@@ -30,8 +30,6 @@ Moment now() {
     return career ? Moment{career->season, career->round} : Moment{};
 }
 
-// A uniform integer a..b, both ends possible.
-int between(int a, int b) { return Random::range(a, b + 1); }
 bool chance(float p) { return Random::value() <= p; }
 bool wired(const std::function<bool()>& fact) { return fact && fact(); }
 }  // namespace
@@ -88,7 +86,7 @@ int DifficultyUtil::getPassDefenderNum() {
     if (s == 1 && r < 4) return 2;
     const int d = LeagueDifficulty();
     const int b = d < 2 ? 2 : d == 2 ? 3 : 4;
-    return between(b, b + 1);
+    return Random::between(b, b + 1);
 }
 
 bool DifficultyUtil::useWind() {
@@ -106,17 +104,17 @@ int DifficultyUtil::getDribbleDefenderNum() {
     auto [s, r] = now();
     if (s == 1 && r < 9) return 1;
     const int d = LeagueDifficulty();
-    if (d < 2) return between(1, 2);
-    if (d == 2) return between(1, 3);
-    return between(2, 3);
+    if (d < 2) return Random::between(1, 2);
+    if (d == 2) return Random::between(1, 3);
+    return Random::between(2, 3);
 }
 
 int DifficultyUtil::getShootDefenderNum() {
     auto [s, r] = now();
     if (s == 1 && r < 3) return 1;
     if (s == 1 && r < 5) return 2;
-    if (s == 1 && r <= 8) return between(2, 3);
-    return LeagueDifficulty() <= 2 ? between(2, 4) : between(3, 5);
+    if (s == 1 && r <= 8) return Random::between(2, 3);
+    return LeagueDifficulty() <= 2 ? Random::between(2, 4) : Random::between(3, 5);
 }
 
 bool DifficultyUtil::noFriendForShoot() {
@@ -136,8 +134,8 @@ int DifficultyUtil::getEaseShootTimes(int enemeyTeam) {
 
 int DifficultyUtil::getCornorEnemeyNum() {
     auto [s, r] = now();
-    if (s == 1 && r <= 12) return between(2, 3);
-    return LeagueDifficulty() <= 1 ? between(3, 4) : between(4, 5);
+    if (s == 1 && r <= 12) return Random::between(2, 3);
+    return LeagueDifficulty() <= 1 ? Random::between(3, 4) : Random::between(4, 5);
 }
 
 bool DifficultyUtil::onlyNormalShoot() {

@@ -14,13 +14,13 @@ namespace {
 // Kits that look alike: when both sides wear one of the set, the opponent changes to kit.
 struct Lookalikes {
     std::initializer_list<int> set;
-    int kit;
+    int kit = 0;
 };
 
 // A kit that differs from almost everything, and the one used when that one is taken.
 struct SameKit {
-    int usual;
-    int whenUsualTaken;
+    int usual = 0;
+    int whenUsualTaken = 0;
 };
 
 constexpr SameKit kClubSame{8, 14};

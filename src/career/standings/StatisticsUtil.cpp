@@ -19,6 +19,7 @@ constexpr std::int64_t kPointsWeight = 100000;
 struct TableKey {
     std::int64_t points;  // points x kPointsWeight + goal difference
     bool mine;            // the player's club, ahead of clubs with the same key
+    // NOLINTNEXTLINE(modernize-use-nullptr): a defaulted comparison has no null to replace
     auto operator<=>(const TableKey&) const = default;
 };
 

@@ -43,12 +43,13 @@ KickPlayReport::KickPlayReport(const std::vector<KickPlayCase>& cases,
         add(byPolicy_, policy, o.won);
         add(byKind_, c.kindName(), o.won);
         add(byKeeper_, keeper, o.won);
-        add(byPolicyKeeper_, policy + " / " + keeper, o.won);
+        add(byPolicyKeeper_, fmt::format("{} / {}", policy, keeper), o.won);
         if (c.policy == KickAimPolicy::Aimed)
-            add(byKindKeeper_, c.kindName() + " / " + keeper, o.won);
+            add(byKindKeeper_, fmt::format("{} / {}", c.kindName(), keeper), o.won);
         if (c.difficulty)
             add(byKindDifficultyPolicy_,
-                c.kindName() + " / " + KickPlayCase::difficultyName(*c.difficulty) + " / " + policy,
+                fmt::format("{} / {} / {}", c.kindName(),
+                            KickPlayCase::difficultyName(*c.difficulty), policy),
                 o.won);
         ++reasons_[o.reason];
         if (o.notBuilt) ++notBuilt_;

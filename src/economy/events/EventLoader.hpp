@@ -28,7 +28,8 @@ public:
     static constexpr const char* kObjectName = "EventLoader";
     static constexpr const char* kUrlSetting = "eventsUrl";
     static constexpr const char* kLocalResource = "conf/events/events";
-    static constexpr size_t kMaxBodyBytes = 256 * 1024;  // the file holds a few dozen events
+    static constexpr size_t kMaxBodyBytes =
+        size_t{256} * 1024;  // the file holds a few dozen events
 
     // The loader, or null before it was created.
     static EventLoader* instance() { return instance_.get(); }

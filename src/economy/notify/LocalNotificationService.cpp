@@ -129,7 +129,7 @@ void LocalNotificationService::scheduleSeries(int64_t base) {
         const NotificationData chosen = left[static_cast<size_t>(pick)];
         left.erase(left.begin() + pick);
         ScheduleNotifications(chosen.Caption, chosen.Description,
-                              base + k * kSeriesStepHours * kTicksPerHour);
+                              base + int64_t{k} * kSeriesStepHours * kTicksPerHour);
     }
 }
 

@@ -125,7 +125,7 @@ private:
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     float bounceThreshold_ = 2.0f;
     bool queriesHitTriggers_ = true;
-    std::array<uint32_t, kLayerCount> layerMasks_;
+    std::array<uint32_t, kLayerCount> layerMasks_{};
     std::array<std::string, kLayerCount> layerNames_;
 };
 

@@ -32,8 +32,8 @@ public:
 
 private:
     struct Entry {
-        int id;
-        const Component* owner;
+        int id = 0;
+        const Component* owner = nullptr;
         LifeWatch ownerLife;
         Routine top;
         Routine::Handle leaf;

@@ -1,5 +1,7 @@
 #include "engine/services/ShareSheet.hpp"
 
+#include <fmt/format.h>
+
 #include "base/file/AtomicFile.hpp"
 #include "base/log/Log.hpp"
 #include "engine/core/Engine.hpp"
@@ -54,7 +56,7 @@ std::filesystem::path ShareFolder::freeName(const std::filesystem::path& folder,
     const std::string ext = file.extension().string();
     std::error_code ec;
     for (int n = 1; n <= kMostCopies; ++n) {
-        std::filesystem::path candidate = folder / (stem + "-" + std::to_string(n) + ext);
+        std::filesystem::path candidate = folder / fmt::format("{}-{}{}", stem, n, ext);
         if (!std::filesystem::exists(candidate, ec)) return candidate;
     }
     log::error("the folder {} holds too many shared files", folder.string());

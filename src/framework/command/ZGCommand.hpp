@@ -68,7 +68,7 @@ public:
     // (FrameworkError otherwise, and nothing is added).
     template <class TCommand = ZGCommand<>>
     static TCommand* ExecuteOn(const ClassInfo& type, GameObject& target, CommandArgs args = {}) {
-        auto made = make<TCommand>(type);
+        std::unique_ptr<ZGCommand> made = make<TCommand>(type);
         auto* command = made.get();
         place(std::move(made), target, std::move(args));
         return static_cast<TCommand*>(command);
@@ -88,7 +88,7 @@ public:
         if (policy.hasExactly<SingletoneAttribute>())
             if (auto* running = firstRunning(Engine::current().findObjectsOfType<TCommand>(true)))
                 return running;
-        auto made = make<TCommand>(type);
+        std::unique_ptr<ZGCommand> made = make<TCommand>(type);
         CommandScope scope = scopeOf(policy);
         // An application command's own object is named after the class asked for, TCommand.
         GameObject* host = hostFor(scope, policy);

@@ -52,9 +52,11 @@ std::shared_ptr<DynamicFile> DownloadManager::Download(std::shared_ptr<DynamicFi
     _downloadQueue.push_back(file->Path);
     _cache.emplace(file->Path, file);
 
-    auto command = _fileToCommand.find(std::type_index(typeid(*file)));
+    const auto& fileObject = *file;
+    auto command = _fileToCommand.find(std::type_index(typeid(fileObject)));
     if (command == _fileToCommand.end())
-        throw FrameworkError("no download command for " + ClassName::fromTypeInfo(typeid(*file)));
+        throw FrameworkError("no download command for " +
+                             ClassName::fromTypeInfo(typeid(fileObject)));
     StateCommand* started = _stateMachine.Execute(*command->second, {file});
     Handle<DownloadManager> self(this);
     auto report = [self](bool success) {

@@ -147,9 +147,16 @@ std::vector<GameObject*> SceneObjectUtils::RecursiveChildsContainsName(GameObjec
 }
 
 std::string SceneObjectUtils::FullNameByTransform(const GameObject& child) {
-    std::string name = child.name();
-    for (const GameObject* p = child.parent(); p; p = p->parent()) name = p->name() + "." + name;
-    return name;
+    return NamesFromRoot(child, ".").substr(1);
+}
+
+std::string SceneObjectUtils::NamesFromRoot(const GameObject& child, std::string_view separator) {
+    std::vector<const GameObject*> line;
+    for (const GameObject* p = &child; p; p = p->parent()) line.push_back(p);
+    std::string names;
+    for (auto it = line.rbegin(); it != line.rend(); ++it)
+        names.append(separator).append((*it)->name());
+    return names;
 }
 
 void SceneObjectUtils::SortChildByNames(GameObject& parent) {

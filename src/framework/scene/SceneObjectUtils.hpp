@@ -61,6 +61,8 @@ public:
                                                                 bool findInactive);
     // Names from the root down to the object, joined by ".".
     static std::string FullNameByTransform(const GameObject& child);
+    // Names from the root down to the object, each after the separator: "/Root/Panel".
+    static std::string NamesFromRoot(const GameObject& child, std::string_view separator);
     // Puts the direct children in name order (case ignored first, lower case before upper).
     static void SortChildByNames(GameObject& parent);
 

@@ -30,15 +30,17 @@ public:
 
     // Appends with the priority 100 + the number of tasks queued before it.
     template <class T>
-    void Add(const CommandArgs& args = {}) {
+    void Add(CommandArgs args = {}) {
+        const ClassInfo& type = ClassInfo::of<T>();
         int priority = static_cast<int>(_tasks.size()) + kAddedPriority;
-        _tasks.push_back(makeTask(ClassInfo::of<T>(), std::move(args), priority));
+        _tasks.push_back(makeTask(type, std::move(args), priority));
         Next();
     }
     // Appends, then sorts the queue by priority (equal priorities keep no order).
     template <class T>
-    void AddWithPriority(int priority, const CommandArgs& args = {}) {
-        addSorted(makeTask(ClassInfo::of<T>(), std::move(args), priority));
+    void AddWithPriority(int priority, CommandArgs args = {}) {
+        const ClassInfo& type = ClassInfo::of<T>();
+        addSorted(makeTask(type, std::move(args), priority));
     }
     // False, adding nothing, when a T runs or a task of exactly T waits.
     template <class T>

@@ -3,6 +3,7 @@
 #include "base/log/Log.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "framework/scene/SceneObjectUtils.hpp"
 
 namespace brv {
 namespace {
@@ -48,9 +49,7 @@ UiInputField* GetTInputField(const Component& c, std::string_view p) {
 }
 
 std::string GetObjectPath(const GameObject& object) {
-    std::string path = "/" + object.name();
-    for (const GameObject* p = object.parent(); p; p = p->parent()) path = "/" + p->name() + path;
-    return path;
+    return SceneObjectUtils::NamesFromRoot(object, "/");
 }
 
 }  // namespace brv

@@ -68,8 +68,10 @@ public:
     // Whether an attribute of exactly the class A is declared.
     template <class A>
     bool hasExactly() const {
-        for (auto& a : attributes_)
-            if (typeid(*a) == typeid(A)) return true;
+        for (auto& a : attributes_) {
+            const auto& attribute = *a;
+            if (typeid(attribute) == typeid(A)) return true;
+        }
         return false;
     }
 

@@ -17,7 +17,7 @@ glm::vec4 ColorUtils::HexToColor(std::string_view hex) {
     glm::vec4 out;
     for (int i = 0; i < 4; ++i) {
         unsigned byte = 0;
-        const char* begin = hex.data() + 2 * i;
+        const char* begin = hex.data() + 2 * static_cast<size_t>(i);
         auto [end, error] = std::from_chars(begin, begin + 2, byte, 16);
         if (error != std::errc() || end != begin + 2)
             throw FrameworkError("not a hexadecimal colour: " + std::string(hex));

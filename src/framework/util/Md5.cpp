@@ -28,7 +28,7 @@ struct State {
 
     void block(const uint8_t* chunk) {
         uint32_t m[16];
-        for (int i = 0; i < 16; ++i)
+        for (size_t i = 0; i < 16; ++i)
             m[i] = uint32_t(chunk[4 * i]) | uint32_t(chunk[4 * i + 1]) << 8 |
                    uint32_t(chunk[4 * i + 2]) << 16 | uint32_t(chunk[4 * i + 3]) << 24;
         uint32_t A = a, B = b, C = c, D = d;

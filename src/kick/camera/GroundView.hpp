@@ -32,8 +32,8 @@ public:
     float halfWidth() const { return size_ * aspect_; }
 
 private:
-    glm::vec3 position_, forward_, right_, up_;
-    float size_, aspect_;
+    glm::vec3 position_{0.0f}, forward_{0.0f}, right_{0.0f}, up_{0.0f};
+    float size_ = 0.0f, aspect_ = 0.0f;
 };
 
 // The frame of one level's ratio positions under the active camera.
@@ -50,9 +50,9 @@ public:
     glm::vec3 ratioToPos(glm::vec3 ratio) const;
 
 private:
-    CamType cam_;
-    glm::vec3 door_;
-    glm::vec3 centre_;
+    CamType cam_ = CamType::FORWARD;
+    glm::vec3 door_{0.0f};
+    glm::vec3 centre_{0.0f};
     float width_ = 0.0f;
     float depth_ = 0.0f;
 };

@@ -1,6 +1,7 @@
 #include "kick/level/LeagueLevelManager.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "career/league/DifficultyUtil.hpp"
@@ -150,9 +151,9 @@ void LeagueLevelManager::placeFigures(LevelData& data, bool easy) {
             const bool corner = data.isCornor();
             const int defenders = DifficultyUtil::getCornorEnemeyNum();
             const int teammates = corner ? DifficultyUtil::getPassFriendNum() : 1;
-            PlayerPosForCornor(data, teammates, defenders, corner,
-                               PlayerPosForCornor::CORNOR_RANDOM,
-                               DifficultyUtil::getCornorDifficulty());
+            const PlayerPosForCornor layout(data, teammates, defenders, corner,
+                                            PlayerPosForCornor::CORNOR_RANDOM,
+                                            DifficultyUtil::getCornorDifficulty());
             break;
         }
         default:
@@ -163,8 +164,8 @@ void LeagueLevelManager::placeFigures(LevelData& data, bool easy) {
 void LeagueLevelManager::placeGoalLineVariant(LevelData& data) {
     const int teammates = Random::between(0, 1);
     const int defenders = Random::between(2, 3);
-    PlayerPosForShoot(teammates, defenders, data, PlayerPosForShoot::BALL_DIS_FAR,
-                      DifficultyUtil::LeagueDifficulty(), false);
+    const PlayerPosForShoot layout(teammates, defenders, data, PlayerPosForShoot::BALL_DIS_FAR,
+                                   DifficultyUtil::LeagueDifficulty(), false);
     data.keeperDis = Random::range(2.0f, 4.5f) * kKeeperUnit + 2.5f;
     setDoorLineEnemey(Random::between(0, 1), data);
 }
@@ -194,8 +195,8 @@ void LeagueLevelManager::placeNormalFigures(LevelData& data, bool easy) {
                          : easy    ? PlayerPosForShoot::BALL_DIS_EASY
                          : alone   ? PlayerPosForShoot::BALL_DIS_NEAR
                                    : PlayerPosForShoot::BALL_DIS_RANDOM;
-    PlayerPosForShoot(teammates, std::max(defenders, teammates), data, ballType,
-                      DifficultyUtil::LeagueDifficulty(), easy);
+    const PlayerPosForShoot layout(teammates, std::max(defenders, teammates), data, ballType,
+                                   DifficultyUtil::LeagueDifficulty(), easy);
 }
 
 LevelData LeagueLevelManager::generateDataForPass() {
@@ -209,7 +210,7 @@ LevelData LeagueLevelManager::generateDataForPass() {
     }
     const int teammates = DifficultyUtil::getPassFriendNum();
     const int defenders = DifficultyUtil::getPassDefenderNum();
-    PlayerPosForPass(teammates, defenders, data, DifficultyUtil::getPassDifficulty());
+    const PlayerPosForPass layout(teammates, defenders, data, DifficultyUtil::getPassDifficulty());
     return data;
 }
 
@@ -228,8 +229,8 @@ void LeagueLevelManager::setWind(LevelData& data) {
 }
 
 void LeagueLevelManager::setDoorLineEnemey(int num, LevelData& data) {
-    std::vector<int> slots;
-    for (int k = 0; k < kMaxGoalLineSlots; ++k) slots.push_back(k);
+    std::vector<int> slots(static_cast<size_t>(kMaxGoalLineSlots));
+    std::iota(slots.begin(), slots.end(), 0);
     const bool firstRight = Random::value() < 0.5f;
     for (int i = 0; i < num && !slots.empty(); ++i) {
         const auto at = static_cast<size_t>(Random::range(0, static_cast<int>(slots.size())));

@@ -20,7 +20,6 @@ constexpr float kFarMarker = kNumH / 2.5f;          // 8
 PlayerPosForCornor::PlayerPosForCornor(LevelData& data, int fNum, int eNum, bool isCornor,
                                        int cornorCamIndex, int difficulty)
     : grids(PosGrid::build(kBounds)),
-      enemeyNum(eNum),
       friendNum(fNum),
       isCornor(isCornor),
       cornorCamIndex(cornorCamIndex),

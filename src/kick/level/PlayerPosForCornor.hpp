@@ -45,7 +45,6 @@ private:
     PosGrid bGrid;
     std::vector<PosGrid> friendGrids;  // nearest the ball's corner first: the marked teammate
     std::vector<PosGrid> enemeyGrids;
-    int enemeyNum;
     int friendNum;
     bool isCornor;
     int cornorCamIndex;

@@ -126,7 +126,7 @@ const PosGrid& PlayerPosForPass::lerp(const PosGrid& p1, const PosGrid& p2, floa
     v = std::clamp(v, 0.0f, 1.0f);
     const int row = roundHalfEven(static_cast<float>(p1.z) + v * static_cast<float>(p2.z - p1.z));
     const int col = roundHalfEven(static_cast<float>(p1.x) + v * static_cast<float>(p2.x - p1.x));
-    return grids[static_cast<size_t>(col + kNumW * row)];
+    return grids[static_cast<size_t>(col) + static_cast<size_t>(kNumW) * static_cast<size_t>(row)];
 }
 
 bool PlayerPosForPass::isFriendInZone(const PosGrid& c) const {

@@ -11,11 +11,11 @@ namespace brv {
 namespace {
 constexpr int kNumW = PlayerPosForShoot::kBounds.numW;
 constexpr int kNumH = PlayerPosForShoot::kBounds.numH;
-constexpr float kFriendToBallRows = static_cast<float>(kNumH / 5);  // integer division: 8
-constexpr float kFriendToBall = kNumW / 2.5f;                       // 16
-constexpr float kFriendToFriend = kNumW / 2.0f;                     // 20
-constexpr float kEnemeyReach = kNumH / 1.5f;                        // 26.67
-constexpr int kEnemeyRowsApart = kNumH / 3;                         // 13
+constexpr int kFriendToBallRows = kNumH / 5;     // 8
+constexpr float kFriendToBall = kNumW / 2.5f;    // 16
+constexpr float kFriendToFriend = kNumW / 2.0f;  // 20
+constexpr float kEnemeyReach = kNumH / 1.5f;     // 26.67
+constexpr int kEnemeyRowsApart = kNumH / 3;      // 13
 constexpr float kSecondBlockerChance = 0.3f;
 
 enum Rule { A, B, C, D, E };
@@ -145,8 +145,7 @@ bool PlayerPosForShoot::isFriendFarToBall(const PosGrid& c, int i) const {
     if (_friendNum > 1 && friendGrids.empty() && c.z > bGrid.z) return false;
     // A far ball is passed to someone close to the goal.
     if (i == 0 && _friendNum >= 1 && bGrid.pos.z > 0.5f && c.pos.z > 0.35f) return false;
-    return static_cast<float>(c.z - bGrid.z) < kFriendToBallRows &&
-           PosGrid::dis(c, bGrid) >= kFriendToBall;
+    return c.z - bGrid.z < kFriendToBallRows && PosGrid::dis(c, bGrid) >= kFriendToBall;
 }
 
 bool PlayerPosForShoot::isFrendFarToOtherPlayers(const PosGrid& c) const {

@@ -8,7 +8,7 @@ namespace brv {
 
 std::vector<PosGrid> PosGrid::build(const Bounds& b) {
     std::vector<PosGrid> cells;
-    cells.reserve(static_cast<size_t>(b.numW * b.numH));
+    cells.reserve(static_cast<size_t>(b.numW) * static_cast<size_t>(b.numH));
     for (int i = 0; i < b.numH; ++i) {
         for (int j = 0; j < b.numW; ++j) {
             PosGrid c;

@@ -19,6 +19,7 @@ public:
     virtual void resetDribbleTutorial() {}
     // The dribble lesson's popup over the first timing slider; onClosed runs once it closes
     // (not when the user skips the lesson). False when no popup could open.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the screens that open keep it
     virtual bool openDribbleTuto(std::function<void()> /*onClosed*/) { return false; }
     // A picture lesson, which stops the clock until it is closed: 0 how to kick, 1 why a drag
     // was cancelled. False when none could open.

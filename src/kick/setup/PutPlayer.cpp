@@ -265,6 +265,7 @@ void PutPlayer::putPassTargetHint() {
 void PutPlayer::putShootTargetHint() {
     const auto& mates = GameSession::instance->teamMates;
     std::vector<glm::vec3> places;
+    places.reserve(mates.size());
     for (const auto& m : mates) places.push_back(m ? m->transform().position() : glm::vec3(0.0f));
     const auto choice = ShootTargetChoice::choose(level(), places);
     if (!choice) return;

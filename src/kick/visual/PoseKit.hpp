@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for authoring poses: a few stances to start from, in-betweens, and cycles.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -88,6 +89,7 @@ inline Pose lying(bool onBack) {
 // n frames across one cycle: the function gets the phase angle, radians.
 inline std::vector<Pose> cycle(int n, const std::function<Pose(float)>& at) {
     std::vector<Pose> out;
+    out.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) out.push_back(at(2.0f * std::numbers::pi_v<float> * i / n));
     return out;
 }
@@ -95,6 +97,7 @@ inline std::vector<Pose> cycle(int n, const std::function<Pose(float)>& at) {
 // n frames easing from a to b (a included, b included).
 inline std::vector<Pose> ease(const Pose& a, const Pose& b, int n) {
     std::vector<Pose> out;
+    out.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         float t = n == 1 ? 1.0f : float(i) / float(n - 1);
         out.push_back(mix(a, b, t * t * (3 - 2 * t)));

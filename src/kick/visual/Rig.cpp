@@ -132,7 +132,6 @@ glm::vec3 restOffset(Joint j) {
         case Joint::Spine:
             return {0, 0.1f, 0};
         case Joint::Chest:
-            return {0, 0.22f, 0};
         case Joint::Neck:
             return {0, 0.22f, 0};
         case Joint::Head:

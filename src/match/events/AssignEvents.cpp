@@ -15,9 +15,6 @@ namespace {
 constexpr int kBaseChances = 3;
 constexpr int kFirstSeasonMinRound = 3;  // rounds of the first season with at least 3 chances
 
-// A uniform integer in a..b, both ends included.
-int between(int a, int b) { return Random::range(a, b + 1); }
-
 int roundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 float abilityOf(int team) {
@@ -26,10 +23,10 @@ float abilityOf(int team) {
 }
 
 int baseChances(float ratio) {
-    if (ratio >= 1.2f) return between(2, 3);
-    if (ratio <= 0.6f) return between(4, 5);
+    if (ratio >= 1.2f) return Random::between(2, 3);
+    if (ratio <= 0.6f) return Random::between(4, 5);
     // Compared in double precision: a float ratio that rounds to 0.8 lies above it.
-    if (static_cast<double>(ratio) <= 0.8) return between(3, 4);
+    if (static_cast<double>(ratio) <= 0.8) return Random::between(3, 4);
     return kBaseChances;
 }
 
@@ -122,7 +119,7 @@ bool AssignEvents::isOppotChance(const ChanceList& list, int dex) {
 
 void AssignEvents::assignTime(ChanceList& list) {
     int length = static_cast<int>(list.size());
-    int first = between(-1, 0) + length / 2;
+    int first = Random::between(-1, 0) + length / 2;
     if (first < 1)
         first = 1;
     else
@@ -136,7 +133,7 @@ void AssignEvents::assignTime(ChanceList& list) {
 
 std::vector<int> AssignEvents::getTimeList(int min, int max, int num) {
     std::vector<int> candidates;
-    for (int m = min; m <= max; m += between(2, 3)) candidates.push_back(m);
+    for (int m = min; m <= max; m += Random::between(2, 3)) candidates.push_back(m);
     for (int m = min; static_cast<int>(candidates.size()) < num && m <= max; ++m)
         if (std::find(candidates.begin(), candidates.end(), m) == candidates.end())
             candidates.push_back(m);

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QTouchEvent>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/input/Input.hpp"
@@ -90,7 +91,8 @@ void QtInputFeed::notePointerOverUi(QPointF p) {
 
 void QtInputFeed::updateScreenSize() {
     glm::vec2 size = game_.layoutSize();
-    input_.setScreenSize(int(size.x + 0.5f), int(size.y + 0.5f));
+    input_.setScreenSize(static_cast<int>(std::lround(size.x)),
+                         static_cast<int>(std::lround(size.y)));
 }
 
 QtInputFeed::~QtInputFeed() {

@@ -58,7 +58,7 @@ constexpr std::array kEvents{
 // For each source of kEvents, the index of the first signal of its name that the class has, or
 // -1. One walk over the class's methods, as each item mirrored with a handler asks.
 std::array<int, kEvents.size()> relayedSignals(const QMetaObject& meta) {
-    std::array<int, kEvents.size()> found;
+    std::array<int, kEvents.size()> found{};
     found.fill(-1);
     for (int i = 0; i < meta.methodCount(); ++i) {
         QMetaMethod method = meta.method(i);

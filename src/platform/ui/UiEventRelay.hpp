@@ -24,7 +24,7 @@ public:
     // Connects to a signal of the item's class; false when the toolkit refuses.
     bool connectTo(const QMetaMethod& signal);
 
-public Q_SLOTS:
+public Q_SLOTS:  // NOLINT(readability-redundant-access-specifiers): the section moc reads
     void fire();
     void fireText(const QString& arg);
 

@@ -1,5 +1,7 @@
 #include "platform/web/CurlTransfer.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -64,7 +66,8 @@ void CurlTransfer::applyOptions(const std::string& url, const WebOptions& option
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
     for (const auto& [name, value] : options.headers)
-        requestHeaders_ = curl_slist_append(requestHeaders_, (name + ": " + value).c_str());
+        requestHeaders_ =
+            curl_slist_append(requestHeaders_, fmt::format("{}: {}", name, value).c_str());
     applySigning(options);
     if (requestHeaders_) curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, requestHeaders_);
     applyMethod(options);

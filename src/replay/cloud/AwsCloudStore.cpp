@@ -107,7 +107,7 @@ void AwsCloudStore::putObject(const std::string& key, std::string bytes, Stored 
     options.timeoutSeconds = limits_.objectSeconds;
     options.maxBodyBytes = limits_.tableBytes;
     options.signing = {settings_.s3Signing(), settings_.accessKeyId, settings_.secretAccessKey};
-    send(objectUrl(key), std::move(options), [key, done = std::move(done)](const WebResponse& r) {
+    send(objectUrl(key), options, [key, done = std::move(done)](const WebResponse& r) {
         const bool stored = r.ok();
         if (!stored)
             log::error("gallery: storing replay {} failed ({})", key,
@@ -121,7 +121,7 @@ void AwsCloudStore::getObject(const std::string& key, Bytes done) {
     options.timeoutSeconds = limits_.objectSeconds;
     options.maxBodyBytes = limits_.objectBytes;
     options.signing = {settings_.s3Signing(), settings_.accessKeyId, settings_.secretAccessKey};
-    send(objectUrl(key), std::move(options), [key, done = std::move(done)](const WebResponse& r) {
+    send(objectUrl(key), options, [key, done = std::move(done)](const WebResponse& r) {
         if (!r.ok()) {
             log::error("gallery: downloading replay {} failed ({})", key,
                        failureOf(r, objectErrorCode(r.body)));
@@ -141,7 +141,7 @@ void AwsCloudStore::callTable(const std::string& operation, const json& request,
     options.timeoutSeconds = limits_.tableSeconds;
     options.maxBodyBytes = limits_.tableBytes;
     options.signing = {settings_.dynamoSigning(), settings_.accessKeyId, settings_.secretAccessKey};
-    send(settings_.dynamoEndpoint + "/", std::move(options),
+    send(settings_.dynamoEndpoint + "/", options,
          [operation, done = std::move(done)](const WebResponse& r) {
              if (!r.ok()) {
                  std::string type = r.error.empty() ? tableErrorType(r.body) : std::string{};
@@ -213,7 +213,7 @@ void AwsCloudStore::fetchCuratedList(Text done) {
     WebOptions options;
     options.timeoutSeconds = limits_.tableSeconds;
     options.maxBodyBytes = limits_.curatedListBytes;
-    send(url, std::move(options), [done = std::move(done)](const WebResponse& r) {
+    send(url, options, [done = std::move(done)](const WebResponse& r) {
         if (!r.ok()) {
             log::error("gallery: the curated list could not be downloaded ({})",
                        failureOf(r, objectErrorCode(r.body)));

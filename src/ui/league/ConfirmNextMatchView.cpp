@@ -1,5 +1,7 @@
 #include "ui/league/ConfirmNextMatchView.hpp"
 
+#include <fmt/format.h>
+
 #include "base/log/Log.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/session/LeagueSession.hpp"
@@ -174,13 +176,12 @@ void ConfirmNextMatchView::refreshView() {
 void ConfirmNextMatchView::drawTeams(const EncounterVO& evo) {
     for (int side = 1; side <= 2; ++side) {
         int team = side == 1 ? evo.team1 : evo.team2;
-        std::string s = std::to_string(side);
-        std::string t = std::string(kMatch) + "t" + s + "/";
+        std::string t = fmt::format("{}t{}/", kMatch, side);
         auto vo = TeamsConfigProxy::instance().getTeamVOByID(team);
-        setText(gameObject(), t + "team" + s + "Txt", vo ? vo->name : std::string());
+        setText(gameObject(), fmt::format("{}team{}Txt", t, side), vo ? vo->name : std::string());
         if (auto* crest = UiPath::get<UiImage>(gameObject(), t + "crest"))
             crest->setSource("crests/" + std::to_string(team));
-        if (auto* bar = UiPath::get<TeamStarBar>(gameObject(), t + "bar" + s))
+        if (auto* bar = UiPath::get<TeamStarBar>(gameObject(), fmt::format("{}bar{}", t, side)))
             bar->setStar(vo ? vo->star : 0);
     }
 }

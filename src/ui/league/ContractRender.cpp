@@ -48,6 +48,10 @@ void ContractRender::refreshView() {
 
 void ContractRender::onClickRender() {
     ARender::onClickRender();
+    sendChoice();
+}
+
+void ContractRender::sendChoice() {
     if (const PendingContractVO* o = offer())
         gameObject().sendMessageUpwards("onChooseContract", *o);
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     void awake() override;
+    // Sends the tapped offer upwards: here a copy of it.
+    virtual void sendChoice();
 };
 
 }  // namespace brv

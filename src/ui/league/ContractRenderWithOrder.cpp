@@ -59,8 +59,7 @@ void ContractRenderWithOrder::drawStatus(const PendingContractVO& o) {
                                                 : newContractColor);
 }
 
-void ContractRenderWithOrder::onClickRender() {
-    ARender::onClickRender();  // the base row sends a copy; the career's list wants its own
+void ContractRenderWithOrder::sendChoice() {
     if (const auto* shared = dataAs<std::shared_ptr<PendingContractVO>>())
         gameObject().sendMessageUpwards("onChooseContract", *shared);
 }

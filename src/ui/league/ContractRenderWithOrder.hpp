@@ -25,7 +25,10 @@ public:
     static std::string statusKey(const PendingContractVO& offer);
 
     void refreshView() override;
-    void onClickRender() override;
+
+protected:
+    // The career's list wants its own shared offer, not a copy.
+    void sendChoice() override;
 
 private:
     void drawStatus(const PendingContractVO& o);

@@ -11,7 +11,7 @@
 
 namespace brv {
 
-class LeagueStatusVO;
+struct LeagueStatusVO;
 
 class LeagueSceneInit : public Component {
 public:

@@ -259,7 +259,7 @@ void MyMatchResultView::countCoins(float delay, bool ringing) {
 }
 
 Tween MyMatchResultView::countTo(UiText* label, int to, float delay, const std::string& prefix,
-                                 const std::function<void(int, float)>& onStep) {
+                                 std::function<void(int, float)> onStep) {
     if (!label) return {};
     Handle<UiText> target(label);
     auto from = std::make_shared<int>(0);
@@ -268,7 +268,7 @@ Tween MyMatchResultView::countTo(UiText* label, int to, float delay, const std::
         .tweens()
         .add(
             this, time, [target, from] { *from = target ? shownNumber(*target) : 0; },
-            [target, from, to, prefix, onStep, updates](float, float raw) {
+            [target, from, to, prefix, onStep = std::move(onStep), updates](float, float raw) {
                 if (!target) return;
                 int value = *from + static_cast<int>(static_cast<float>(to - *from) * raw);
                 target->setText(prefix + std::to_string(raw >= 1.0f ? to : value));

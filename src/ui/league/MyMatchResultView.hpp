@@ -77,7 +77,7 @@ private:
     // Counts the label's number up (or down) to `to` over `time` after delay; onStep gets the
     // update count and the share of the time passed.
     Tween countTo(UiText* label, int to, float delay, const std::string& prefix = {},
-                  const std::function<void(int, float)>& onStep = {});
+                  std::function<void(int, float)> onStep = {});
     void setActive(const char* path, bool on);
 
     MatchResult _result;

@@ -222,13 +222,11 @@ void ReplayUI::onClose() {
 Routine ReplayUI::closeLater() {
     co_await seconds(kCloseDelay);
     if (GameObject* c = _canvas.get()) engine().destroy(c);
-    if (GameSession::mode == GameMode::REPLAY) {
-        engine().loadScene(kLeagueScene);
-    } else if (CheckIsGameOver* referee = CheckIsGameOver::instance) {
+    CheckIsGameOver* referee = CheckIsGameOver::instance;
+    if (GameSession::mode != GameMode::REPLAY && referee)
         referee->showResultView();
-    } else {
+    else
         engine().loadScene(kLeagueScene);
-    }
     engine().destroy(this);
 }
 

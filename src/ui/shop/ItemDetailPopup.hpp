@@ -35,12 +35,13 @@ protected:
     // Builds the popup from its template with this component on it; null when it is missing or
     // another popup is open.
     template <class Popup>
-    static Popup* open(const char* templatePath, const Action& byCoins, const Action& byGems) {
+    static Popup* open(const char* templatePath, Action byCoins, Action byGems) {
         GameObject* root = openTemplate(templatePath);
         if (!root) return nullptr;
         auto* popup = root->addComponent<Popup>();
-        popup->buyByCoins = std::move(byCoins);
-        popup->buyByGems = std::move(byGems);
+        ItemDetailPopup& made = *popup;
+        made.buyByCoins = std::move(byCoins);
+        made.buyByGems = std::move(byGems);
         return popup;
     }
     static GameObject* openTemplate(const char* templatePath);

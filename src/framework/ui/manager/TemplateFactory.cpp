@@ -64,8 +64,10 @@ Component& TemplateFactory::CreateInstance(const ClassInfo& type, std::string_vi
         Engine::current().destroy(object);
         throw FrameworkError(type.fullName() + " is no component class that can be made");
     }
-    for (auto& c : object->components())
-        if (std::type_index(typeid(*c)) == type.type()) return *c;
+    for (auto& c : object->components()) {
+        Component& component = *c;
+        if (std::type_index(typeid(component)) == type.type()) return component;
+    }
     return *object->addComponent(type.create());
 }
 

@@ -28,7 +28,7 @@ protected:
 private:
     struct Switched {
         Handle<UiElement> layer;
-        bool wasInteractable;
+        bool wasInteractable = false;
     };
     void switchOffLayers();
     void switchOffUnder(GameObject& object);

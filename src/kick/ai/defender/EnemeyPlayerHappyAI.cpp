@@ -53,9 +53,7 @@ void EnemeyPlayerHappyAI::onReady() {
         if (_ani) _ani->playAni("applause", true);
         session->applause = true;
         startRoutine(faceKeeper());
-    } else if (Random::value() < 0.2f) {
-        startRoutine(walkOff());
-    } else if (at.z >= GameConfig::doorPos.z ||
+    } else if (Random::value() < 0.2f || at.z >= GameConfig::doorPos.z ||
                (keeper && glm::distance(at, keeper->transform().position()) < kApplaudNear)) {
         startRoutine(walkOff());
     } else if (Random::value() < 0.3f) {

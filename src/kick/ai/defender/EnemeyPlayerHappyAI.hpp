@@ -34,8 +34,6 @@ private:
     Routine faceKeeper();
     Routine walkOff();
     void standPose();
-
-    bool _walking = false;
 };
 
 }  // namespace brv

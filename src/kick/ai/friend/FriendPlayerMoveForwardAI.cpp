@@ -83,12 +83,15 @@ void FriendPlayerMoveForwardAI::onLateUpdate() {
     const glm::vec3 door = _door ? _door->transform().position() : KickPitch::kDoorPos;
     const bool ballNear =
         _ball && friendplay::flatDis(me, _ball->transform().position()) < kReactDis;
-    if (me.z >= door.z - kGoalDis || s->isLose())
+    // Reaching the goal's area or a lost attempt hands over; so does the ball coming near once
+    // shot, unless the attempt has already been decided.
+    const bool atGoal = me.z >= door.z - kGoalDis || s->isLose();
+    const bool decided = s->isWin() || s->hitSomthing();
+    const bool toBall = ballNear && isMostNearBallDir() && s->shooted;
+    if (atGoal || (!decided && toBall))
         handOver();
-    else if (s->isWin() || s->hitSomthing())
+    else if (decided)
         resetAI();
-    else if (ballNear && isMostNearBallDir() && s->shooted)
-        handOver();
 }
 
 void FriendPlayerMoveForwardAI::handOver() {

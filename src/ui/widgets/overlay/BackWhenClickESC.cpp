@@ -1,7 +1,6 @@
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Engine.hpp"
 #include "engine/input/Input.hpp"
@@ -27,9 +26,10 @@ bool BackWhenClickESC::ready() const {
 }
 
 BackWhenClickESC* BackWhenClickESC::topmost() {
-    for (BackWhenClickESC* handler : enabled_ | std::views::reverse)
-        if (handler->ready()) return handler;
-    return nullptr;
+    // The latest enabled handler is the one on top.
+    auto it = std::find_if(enabled_.rbegin(), enabled_.rend(),
+                           [](const BackWhenClickESC* handler) { return handler->ready(); });
+    return it == enabled_.rend() ? nullptr : *it;
 }
 
 void BackWhenClickESC::update() {
