@@ -116,8 +116,8 @@ public:
     // True also stamps the first time of it; later sets keep that stamp.
     void setIsWin(bool value);
     void setIsLose(bool value);
-    const Figure& HoldingBallTeamMate() const { return _holdingBallTeamMate; }
-    void setHoldingBallTeamMate(Figure figure) { _holdingBallTeamMate = std::move(figure); }
+    const Figure& HoldingBallTeamMate() const { return _HoldingBallTeamMate; }
+    void setHoldingBallTeamMate(Figure figure) { _HoldingBallTeamMate = std::move(figure); }
     bool hitSomthing() const { return hitDoor || hitKeeper || hitPlayer || hitModel; }
 
     // Clears what one touch of the ball set, when a new holder takes over; the result, the
@@ -133,7 +133,7 @@ private:
     static inline int _level = 0;
     bool _isWin = false;
     bool _isLose = false;
-    Figure _holdingBallTeamMate;
+    Figure _HoldingBallTeamMate;  // NOLINT(bugprone-reserved-identifier): the data model's name
 
     float now() const;
 };
