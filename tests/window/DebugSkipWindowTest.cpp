@@ -69,7 +69,7 @@ TEST_F(DebugSkipWindowTest, TheHubsStripInADebugRunSkipsAWeekByTouch) {
         ASSERT_NE(LeagueMainView::create(), nullptr);
         ASSERT_TRUE(driver->waitForFullScale("LeagueMainView/Panel"));
         driver->frames(40);
-        ASSERT_TRUE(driver->waitFor("LeagueMainView/Panel/debug/debugSkipMarch"));
+        ASSERT_TRUE(driver->waitFor("LeagueMainView/Panel/debug/buttons/debugSkipMarch"));
         // The strip sits between the player card and the fixture, clear of both.
         const glm::vec4 strip = rectOf("LeagueMainView/Panel/debug");
         for (const char* own : {"Panel/top", "Panel/nextMatch", "Panel/btns", "Panel/startBtnBig"})
@@ -77,7 +77,8 @@ TEST_F(DebugSkipWindowTest, TheHubsStripInADebugRunSkipsAWeekByTouch) {
         EXPECT_TRUE(driver->screenshot(shot));
         if (size == kTall) break;
 
-        ASSERT_TRUE(driver->tap("LeagueMainView/Panel/debug/debugSkipMarch", Pointer::Touch));
+        ASSERT_TRUE(
+            driver->tap("LeagueMainView/Panel/debug/buttons/debugSkipMarch", Pointer::Touch));
         ASSERT_TRUE(
             framesUntil([] { return career().round == 2 && !AsynLoadingView::instance(); }));
         EXPECT_GE(career().records.back().myTeamGoals, 3);
@@ -104,7 +105,7 @@ TEST_F(DebugSkipWindowTest, TheMatchScreensWinButtonInADevelopmentRunEndsTheMatc
         MatchSimulateView* view = MatchSimulateView::create(*evo);
         ASSERT_NE(view, nullptr);
         engine->loadScene("LeagueScene");
-        ASSERT_TRUE(driver->waitFor("MatchSimulateView/Panel/debugSkip/skipWin"));
+        ASSERT_TRUE(driver->waitFor("MatchSimulateView/Panel/debugSkip/buttons/skipWin"));
         driver->frames(60);  // the scoreboard slides in and the first rows come
         EXPECT_TRUE(driver->screenshot(shot));
         if (size == kTall) {
@@ -112,7 +113,8 @@ TEST_F(DebugSkipWindowTest, TheMatchScreensWinButtonInADevelopmentRunEndsTheMatc
             continue;
         }
 
-        ASSERT_TRUE(driver->tap("MatchSimulateView/Panel/debugSkip/skipWin", Pointer::Touch));
+        ASSERT_TRUE(
+            driver->tap("MatchSimulateView/Panel/debugSkip/buttons/skipWin", Pointer::Touch));
         ASSERT_TRUE(framesUntil([] { return MyMatchResultView::instance() != nullptr; }));
         EXPECT_EQ(vo.round, 2);
         const RoundRecords& booked = vo.records.back();

@@ -187,26 +187,23 @@ Item {
             }
         }
 
-        // ---- development buttons: the game shows them only in debug runs
-        DebugStrip {
-            id: debugStrip
+        // ---- development buttons: the game builds their strip (ui/debug/HubDebugStrip) in here
+        // only in the runs that show it, as its buttons would cost every opening a good part of
+        // its building.
+        Item {
+            id: debugSlot
             objectName: "debug"
             visible: false
             anchors { top: top.bottom; topMargin: 14; horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
-            DebugButton { objectName: "debugSkipMarch"; text: "Week" }
-            DebugButton { objectName: "debugSkipAllMarch"; text: "Season" }
-            DebugButton { objectName: "debugAddCoin"; text: "+100"; icon: "coin"; tint: Theme.coins }
-            DebugButton { objectName: "onAddExp"; text: "+500 xp"; tint: Theme.action }
-            DebugButton { objectName: "onAddGem"; text: "+100"; icon: "gem"; tint: Theme.gems }
-            DebugButton { objectName: "onAddEnergy"; text: "-1"; icon: "energy"; tint: Theme.energy }
+            height: 72
         }
 
         // ---- this week's fixture, as a scoreboard
         Item {
             id: nextMatch
             objectName: "nextMatch"
-            anchors { top: debugStrip.visible ? debugStrip.bottom : top.bottom; bottom: btns.top
+            anchors { top: debugSlot.visible ? debugSlot.bottom : top.bottom; bottom: btns.top
                       topMargin: 14; bottomMargin: 30
                       horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth

@@ -313,17 +313,15 @@ Item {
             }
         }
 
-        // ---- development buttons: the game shows them only in development runs
-        DebugStrip {
+        // ---- development buttons: the game builds their strip (ui/debug/MatchDebugStrip) in
+        // here only in development runs
+        Item {
             id: debugSkip
             objectName: "debugSkip"
             visible: false
             anchors { top: scoreboard.bottom; topMargin: 38; horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
-            DebugButton { objectName: "skipWin"; text: "Win"; tint: Theme.won }
-            DebugButton { objectName: "skipLose"; text: "Lose"; tint: Theme.lost }
-            DebugButton { objectName: "skipDraw"; text: "Draw" }
-            DebugButton { objectName: "skipToLastMinutes"; text: "To 90'"; icon: "clock_wait" }
+            height: 72
         }
 
         // ---- the commentary feed: rows come in at the bottom

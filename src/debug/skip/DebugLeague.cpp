@@ -46,18 +46,16 @@ void announce(Signal<> LeagueSession::*change) {
 void DebugLeague::awake() {
     _skiper = gameObject().getComponent<SkipMatchComp>();
     if (!_skiper) log::error("the hub's debug strip needs a match skipper on the hub");
-    // The template keeps the strip hidden. Automatic play, the only debug run, never shows the
+    // The template keeps the slot hidden. Automatic play, the only debug run, never shows the
     // hub, so a developer at the window gets the strip with a development run.
-    if (GameObject* strip = UiPath::find(gameObject(), kStrip))
-        strip->setActive(isEditorRun() || GameConfig::IS_DEBUG);
-    bindButtons();
+    if (isEditorRun() || GameConfig::IS_DEBUG) buildButtons();
 }
 
 void DebugLeague::onDestroy() {
     if (_skipping) AsynLoadingView::close();
 }
 
-void DebugLeague::bindButtons() {
+void DebugLeague::buildButtons() {
     static constexpr StripAction<DebugLeague> kActions[] = {
         {"debugSkipMarch", &DebugLeague::debugSkipMarch},
         {"debugSkipAllMarch", &DebugLeague::debugSkipAllMarch},
@@ -66,7 +64,7 @@ void DebugLeague::bindButtons() {
         {"onAddGem", &DebugLeague::onAddGem},
         {"onAddEnergy", &DebugLeague::onAddEnergy},
     };
-    bindStrip<DebugLeague>(*this, kStrip, kActions);
+    buildStrip<DebugLeague>(*this, kStrip, kTemplate, kActions);
 }
 
 void DebugLeague::debugSkipMarch() {

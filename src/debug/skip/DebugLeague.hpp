@@ -15,8 +15,10 @@ class SkipMatchComp;
 
 class DebugLeague : public Component {
 public:
-    // The strip in the hub's template, holding one button per action, named after it.
+    // The slot in the hub's template, hidden there, and the strip built into it when shown:
+    // one button per action, named after it, under the slot's "buttons".
     static constexpr const char* kStrip = "Panel/debug";
+    static constexpr const char* kTemplate = "ui/debug/HubDebugStrip";
     static constexpr int kCoins = 100;
     static constexpr int kExp = 500;
     static constexpr int kGems = 100;
@@ -46,7 +48,7 @@ protected:
     void onDestroy() override;
 
 private:
-    void bindButtons();
+    void buildButtons();
     void afterSkip();
     Routine skipAll();
 

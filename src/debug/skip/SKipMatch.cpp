@@ -21,19 +21,18 @@ void SKipMatch::awake() {
     _simulator = gameObject().getComponent<MatchSimulator>();
     _view = gameObject().getComponent<MatchSimulateView>();
     if (!_simulator || !_view) log::error("the match skip buttons need the match and its screen");
-    // The template keeps the strip hidden, so a player's run never shows it.
-    UiPath::show(gameObject(), kStrip, true);
-    bindButtons();
+    // The template keeps the slot hidden and empty, so a player's run never shows the strip.
+    buildButtons();
 }
 
-void SKipMatch::bindButtons() {
+void SKipMatch::buildButtons() {
     static constexpr StripAction<SKipMatch> kActions[] = {
         {"skipWin", &SKipMatch::skipWin},
         {"skipLose", &SKipMatch::skipLose},
         {"skipDraw", &SKipMatch::skipDraw},
         {"skipToLastMinutes", &SKipMatch::skipToLastMinutes},
     };
-    bindStrip<SKipMatch>(*this, kStrip, kActions);
+    buildStrip<SKipMatch>(*this, kStrip, kTemplate, kActions);
 }
 
 bool SKipMatch::ready() const { return enabled() && _simulator && _view && !_view->closing(); }

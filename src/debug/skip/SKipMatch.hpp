@@ -13,8 +13,10 @@ class MatchSimulateView;
 
 class SKipMatch : public Component {
 public:
-    // The strip in the match screen's template, one button per action, named after it.
+    // The slot in the match screen's template, hidden there, and the strip built into it in a
+    // development run: one button per action, named after it, under the slot's "buttons".
     static constexpr const char* kStrip = "Panel/debugSkip";
+    static constexpr const char* kTemplate = "ui/debug/MatchDebugStrip";
     static constexpr const char* kContinue = "Panel/bottom/continue";
     static constexpr int kPlayerGoals = 2;
 
@@ -40,7 +42,7 @@ protected:
     void awake() override;
 
 private:
-    void bindButtons();
+    void buildButtons();
     // The forced score and the player's figures, then full time and the continue button.
     void skip(Outcome outcome);
     bool ready() const;

@@ -29,7 +29,7 @@
 namespace brv::test {
 namespace {
 
-constexpr const char* kStrip = "LeagueMainView/Panel/debug/";
+constexpr const char* kStrip = "LeagueMainView/Panel/debug/buttons/";
 
 class DebugLeagueTest : private OffscreenToolkit, public QtWindowTest {
 protected:
@@ -78,8 +78,10 @@ TEST_F(DebugLeagueTest, TheStripShowsOnlyInADevelopmentOrDebugRun) {
         openHub(debugRun);
         const bool shown = debugRun || developmentRun;
         EXPECT_EQ(stripShown(), shown) << debugRun << developmentRun;
-        // Hidden, its buttons cannot be pressed either.
-        EXPECT_EQ(driver->tapBlocker(std::string(kStrip) + "debugSkipMarch").empty(), shown);
+        // Hidden, its buttons are not even built, so they cannot be pressed either.
+        const std::string button = std::string(kStrip) + "debugSkipMarch";
+        EXPECT_EQ(engine.find(button) != nullptr, shown) << debugRun << developmentRun;
+        EXPECT_EQ(driver->tapBlocker(button).empty(), shown);
         engine.destroy(&LeagueMainView::instance()->gameObject());
         driver->frames(2);
     }

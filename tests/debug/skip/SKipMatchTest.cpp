@@ -18,7 +18,7 @@ namespace brv::test {
 namespace {
 
 using Outcome = SKipMatch::Outcome;
-constexpr const char* kStrip = "MatchSimulateView/Panel/debugSkip/";
+constexpr const char* kStrip = "MatchSimulateView/Panel/debugSkip/buttons/";
 constexpr float kPartLimit = 900.0f;  // s of stepped time for one part of a match
 
 TEST(ForcedMatchGoals, EveryScoreOfEachOutcomesRange) {
