@@ -181,11 +181,6 @@ void Monkey::tapAnywhere() {
     game_.driver().tapAt(at, uniformInt(0, 1) ? Pointer::Touch : Pointer::Mouse);
 }
 
-namespace {
-constexpr float kLowestBallShare = 0.5f;  // of the screen's height, from the top
-constexpr float kKickerShare = 0.8f;
-}  // namespace
-
 void Monkey::drag(bool kick) {
     glm::vec2 size = stageSize();
     glm::vec2 from{uniform(0.0f, size.x - 1.0f), uniform(0.0f, size.y - 1.0f)};
@@ -198,10 +193,6 @@ void Monkey::drag(bool kick) {
         glm::vec2 pixels = glm::vec2(scene->enableCam()->camera()->worldToScreenPoint(ball));
         glm::vec2 view = game_.engine().render().viewSize();
         if (view.x > 0 && view.y > 0) from = pixels * size / view;
-        // The kicker stands at the foot of the screen. A ball seen in the upper half was seen
-        // through a camera that is not drawing (one left from a replay in the same scene), and
-        // drags from there would leave by the top edge and be cancelled, every one.
-        if (from.y < size.y * kLowestBallShare) from = {size.x * 0.5f, size.y * kKickerShare};
         from += glm::vec2(uniform(-12.0f, 12.0f), uniform(-12.0f, 12.0f));
         to = from + glm::vec2(uniform(-260.0f, 260.0f), uniform(-420.0f, -40.0f));
         frames = uniformInt(6, 20);
