@@ -4,6 +4,7 @@
 
 #include "base/log/Log.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
 #include "economy/money/GemsUtil.hpp"
 #include "engine/core/Engine.hpp"
@@ -88,6 +89,8 @@ int RewindView::needUseNum() const { return RewindPrice::current().needUseNum();
 bool RewindView::tooManyRetry() const { return RewindPrice::current().tooManyRetry(); }
 
 int RewindView::leftGems() const {
+    // An academy run can be played from the title with no career loaded: it has no gems.
+    if (!CookieForLeague::currentLeagueData()) return 0;
     const MatchSimulator* sim = MatchSimulator::instance();
     return std::max(0, GemsUtil::gems() - (sim ? sim->result.usedGems : 0));
 }
