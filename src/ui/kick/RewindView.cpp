@@ -131,7 +131,8 @@ void RewindView::onRewind() {
 void RewindView::openShop() {
     log::info("not enough GT");
     if (ReplayManager* replays = ReplayManager::instance) replays->recordStop = true;
-    if (!ShowBuyCoinViewCommand().excute(false, true)) {
+    // Without a career (an academy run from the title) there is no purse for the shop to fill.
+    if (!CookieForLeague::currentLeagueData() || !ShowBuyCoinViewCommand().excute(false, true)) {
         // Until the shop can open over the kick, the player at least learns why.
         GameHint::create(LM::getText("gtNoGems"), kWarning);
         return;
