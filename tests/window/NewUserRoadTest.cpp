@@ -188,11 +188,7 @@ TEST_F(NewUserRoadTest, FromAnEmptyFolderThroughTheTutorialASeasonAndAMoveToACon
     startGame();
     toTitle();
     tap("StartPageView/Panel/btns/newBtn");
-    // The introductory levels are played on the phone's shape: a level places its ball by the
-    // width of the view, and the hand's drags are shaped for the phone's.
-    test::resizeWindow(*host, *driver, test::kPhoneShape);
     ASSERT_NO_FATAL_FAILURE(playLessons());
-    test::resizeWindow(*host, *driver, windowSize());
     ASSERT_NO_FATAL_FAILURE(chooseFirstClub());
     signAs(kPlayer);
     arrive("slots_save", "ChooseDataSlotView/Panel/slots/slot0");
