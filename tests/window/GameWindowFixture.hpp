@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStringList>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -46,11 +47,19 @@ protected:
         engine->setPlatform(std::make_unique<QtPlatformServices>(dataDir));
         std::vector<QString> dirs{QString::fromUtf8(BRV_SOURCE_DIR "/assets")};
         for (const QString& dir : extraAssetDirs()) dirs.push_back(dir);
-        host = std::make_unique<GameHost>(*engine, QtAssets(dirs), QSize(540, 960));
+        host = std::make_unique<GameHost>(*engine, QtAssets(dirs), windowSize());
         GameSetup::installBackends(*engine, *host, 7);
         GameSetup::defineScenes(*engine);
         host->window().view().show();
         driver = makeDriver(*host);
+    }
+
+    // The phone's window, or the size BRV_ROAD_WINDOW gives ("600x800"), for a person to walk a
+    // road on another shape.
+    static QSize windowSize() {
+        const QStringList wh = qEnvironmentVariable("BRV_ROAD_WINDOW").split('x');
+        const QSize asked = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+        return asked.isEmpty() ? QSize(540, 960) : asked;
     }
 
     // A driver that closes the game's own interstitial card as soon as it can be tapped, as a

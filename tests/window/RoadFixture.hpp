@@ -89,8 +89,8 @@ protected:
         engine = std::make_unique<Engine>();
         engine->setSettings(std::make_unique<Settings>(dataDir / "settings.json"));
         engine->setPlatform(std::make_unique<QtPlatformServices>(dataDir));
-        host = std::make_unique<GameHost>(*engine, QtAssets({BRV_SOURCE_DIR "/assets"}),
-                                          QSize(540, 960));
+        host =
+            std::make_unique<GameHost>(*engine, QtAssets({BRV_SOURCE_DIR "/assets"}), windowSize());
         GameSetup::installBackends(*engine, *host, 7);
         GameSetup::defineScenes(*engine);
         host->window().view().show();
@@ -172,10 +172,19 @@ protected:
         tap("PauseView/Panel/btns/skipBtn");
     }
 
-    // The first start up to the title, in English.
+    // The language the road is walked in: English, or the id BRV_ROAD_LANG gives (1 to 5).
+    static int roadLang() {
+        const int asked = qEnvironmentVariableIntValue("BRV_ROAD_LANG");
+        const bool offered =
+            asked >= LM::kFirstOffered && asked < static_cast<int>(LM::LANG_ARR.size());
+        return offered ? asked : LM::kDefaultLang;
+    }
+
+    // The first start up to the title, in the road's language.
     void toTitle() {
         arrive("language", "ChooseLangView/Panel");
-        tap(rowWhere<LangRender>([](LangRender& r) { return r.langId() == 1; })->gameObject());
+        const int lang = roadLang();
+        tap(rowWhere<LangRender>([&](LangRender& r) { return r.langId() == lang; })->gameObject());
         arrive("start_first", "StartPageView/Panel/btns/newBtn", kTitleFrames);
     }
 

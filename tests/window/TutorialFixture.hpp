@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiElement.hpp"
+#include "kick/effects/LineRender.hpp"
 #include "kick/input/BigBall.hpp"
 #include "kick/input/DSlider.hpp"
 #include "kick/input/DragBallDirtection.hpp"
@@ -38,6 +39,8 @@ protected:
     // Level 4 has no hand: the player aims past the defender, a little to the right.
     static inline const glm::vec3 kLevel4Aim = glm::normalize(glm::vec3(0.315f, 0.0f, 0.949f));
     static constexpr float kLevel4Power = 0.65f;
+    static constexpr float kDragEndShare = 0.03f;   // of the hand's drag: at its end
+    static constexpr float kArrowClearance = 8.0f;  // points of pitch between arrow and card
 
     void drawn(int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -118,6 +121,7 @@ protected:
             kSceneFrames));
         drawn(30);
         look("level" + std::to_string(level) + "_hand", true);
+        ASSERT_NO_FATAL_FAILURE(expectArrowInSight(level, *lesson));
         const auto drag = *DragBallTuto::dragOf(level);
         const glm::vec3 press = lesson->pressPoint();
         const glm::vec2 from = onPitch(press);
@@ -131,6 +135,42 @@ protected:
                    "level" + std::to_string(level) + "_mark", true);
         EXPECT_FALSE(shows("KickUI/TouchBallPanel/clickBallTuto/sprite")) << "the mark goes";
         expectWon(level, "level" + std::to_string(level) + "_goal");
+    }
+
+    // Once the hand has drawn the whole drag, its arrow, from the ball to the head, lies clear
+    // of the card of the enlarged ball, above or below it, so the player sees which way the
+    // hand kicks: on every shape, or with everyShape off on the window's own.
+    void expectArrowInSight(int level, const DragBallTuto& lesson) {
+        const auto drag = *DragBallTuto::dragOf(level);
+        const glm::vec3 end = lesson.pressPoint() + drag.direction * drag.length;
+        // The hand's last frame of dragging lies a frame's travel short of the end.
+        const float nearEnd = drag.length * kDragEndShare;
+        ASSERT_TRUE(framesUntil([&] { return glm::distance(lesson.fingerPos(), end) < nearEnd; },
+                                static_cast<int>(60 * DragBallTuto::kRepeat)));
+        const auto* display = engine->findObjectOfType<DragBallDirtection>();
+        const LineRender* head = display->arrow.get();
+        ASSERT_TRUE(head && head->shown() && display->lineRender()) << "level " << level;
+        const UiElement* card =
+            engine->find("KickUI/touchBallTuto/Panel")->getComponent<UiElement>();
+        const auto expectClearOfCard = [&](const char* shape) {
+            const float cardTop = card->screenCentre().y + card->size().y * 0.5f;
+            const float cardBottom = card->screenCentre().y - card->size().y * 0.5f;
+            const float tip = onKickScreen(*engine, head->to()).y;  // y up
+            const float foot = onKickScreen(*engine, display->lineRender()->from()).y;
+            EXPECT_TRUE(tip < cardBottom - kArrowClearance || foot > cardTop + kArrowClearance)
+                << "level " << level << " at " << shape << ": arrow " << foot << " to " << tip
+                << ", card " << cardBottom << " to " << cardTop;
+            look("level" + std::to_string(level) + "_arrow_" + shape);
+        };
+        if (!everyShape) {
+            expectClearOfCard("window");
+            return;
+        }
+        for (const WindowShape& shape : kWindowShapes) {
+            resizeWindow(*host, *driver, shape.size);
+            expectClearOfCard(shape.name);
+        }
+        resizeWindow(*host, *driver, kPhoneShape);
     }
 
     // Level 4: the ball comes in; once at the player's feet he drags and taps it as it rolls.

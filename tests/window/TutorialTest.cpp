@@ -16,7 +16,8 @@ TEST_F(TutorialTest, ANewPlayerLearnsTheKickFromTheHintsAndArrivesInCareerCreati
     shotPrefix = "tutorial";
     startGame();
     arrive("language", "ChooseLangView/Panel");
-    tap(rowWhere<LangRender>([](LangRender& r) { return r.langId() == 1; })->gameObject());
+    const int lang = roadLang();
+    tap(rowWhere<LangRender>([&](LangRender& r) { return r.langId() == lang; })->gameObject());
     arrive("title", "StartPageView/Panel/btns/newBtn", test::kTitleFrames);
     tap("StartPageView/Panel/btns/newBtn");
     ASSERT_NO_FATAL_FAILURE(playLessons());

@@ -33,10 +33,12 @@ Item {
     // ---- how far the ball lies from the goal
     Label {
         objectName: "disTxt"
-        // Beside the goal, clear of the keeper and of the aiming line.
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.margin
-        y: parent.height * 0.2
+        // Beside the goal, clear of the keeper and of the aiming line. Where an introductory
+        // level's card rises over it, it stands in the other corner, level with the lives.
+        readonly property bool underCard: ballCard !== null && ballCard.visible
+                                          && ballCard.y < parent.height * 0.2 + height
+        x: underCard ? parent.width - width - Theme.margin : Theme.margin
+        y: underCard ? lives.y : parent.height * 0.2
         font.pixelSize: Theme.sizeTitle
         font.weight: Font.Black
         style: Text.Outline
@@ -119,6 +121,7 @@ Item {
 
     // ---- challenge mode: the lives left as balls; a lost one bursts away
     Item {
+        id: lives
         objectName: "lifePanel"
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
@@ -481,14 +484,53 @@ Item {
         objectName: "touchBallTuto"
         anchors.fill: parent
         TutoCard {
+            id: ballCard
             objectName: "Panel"
+            // The game shows the text of the level.
+            readonly property Item shown: t2 && t2.visible ? t2 : t3 && t3.visible ? t3 : t1
+            // How far up the hand's arrow reaches at the end of its drag, as a share of the
+            // height: the kick camera's vertical view is the same on every shape, so the share
+            // is too. On level 3 the arrow runs below the card.
+            readonly property real arrowReach: shown === t1 ? 0.325 : 1.0
+            // Level 2's arrow would reach into the card, which then covered the keeper if it
+            // rose above it: that card stands on the pitch between the kicker's feet and the
+            // point where the hand presses (shares of the height).
+            readonly property bool belowKicker: shown === t2
+            readonly property real kickerFeet: 0.51
+            readonly property real handPress: 0.65
+            readonly property real lowest: belowKicker
+                                           ? root.height * handPress - 2 * Theme.gap
+                                           : root.height * arrowReach - Theme.gap
+            readonly property real highest: belowKicker
+                                            ? root.height * kickerFeet + Theme.gap
+                                            : lives.y + lives.height + Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter
-            // Under the distance label, clear of the goal and of the arrow over the ball.
-            y: parent.height * 0.245
-            height: Math.max(t1.implicitHeight, t2.implicitHeight, t3.implicitHeight) + 2 * Theme.gap
-            TutoText { id: t1; objectName: "Text1"; textKey: "touchBallTuto1"; visible: false; font.pixelSize: Theme.sizeSmall }
-            TutoText { id: t2; objectName: "Text2"; textKey: "touchBallTuto2"; visible: false; font.pixelSize: Theme.sizeSmall }
-            TutoText { id: t3; objectName: "Text3"; textKey: "touchBallTuto3"; visible: false; font.pixelSize: Theme.sizeSmall }
+            // Under the distance label, clear of the goal and of the arrow over the ball. On a
+            // wide window the card rises, up to the lives, and its text shrinks to the room.
+            y: belowKicker ? highest
+                           : Math.max(highest, Math.min(parent.height * 0.245, lowest - height))
+            height: Math.min(measure.implicitHeight + 2 * Theme.gap, lowest - highest)
+            component BallText: TutoText {
+                height: parent.height - 2 * Theme.gap
+                visible: false
+                font.pixelSize: Theme.sizeSmall
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.sizeTiny - 4
+            }
+            BallText { id: t1; objectName: "Text1"; textKey: "touchBallTuto1" }
+            BallText { id: t2; objectName: "Text2"; textKey: "touchBallTuto2" }
+            BallText { id: t3; objectName: "Text3"; textKey: "touchBallTuto3" }
+            // The shown text at its full size, which the card fits when there is room.
+            Text {
+                id: measure
+                visible: false
+                width: parent.width - 2 * Theme.margin
+                wrapMode: Text.WordWrap
+                font.family: Theme.fontFamily
+                font.weight: Font.Bold
+                font.pixelSize: Theme.sizeSmall
+                text: ballCard.shown ? ballCard.shown.text : ""
+            }
         }
     }
     // The card is the picture that shows first; its text follows. It lies over the hand, whose

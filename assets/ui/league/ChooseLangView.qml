@@ -17,21 +17,32 @@ Item {
         id: panel
         objectName: "Panel"
         anchors.fill: parent
+        // Where all five rows would not show under the full title (a wide window), the title
+        // loses its ball and the gaps close up, so that no language has to be scrolled to.
+        readonly property real cardNeeds: header.height + rows.height + 3 * Theme.margin
+        readonly property bool compact:
+            height < 2 * 48 + 56 + 96 + 14 + title.implicitHeight + 2 * 14 + 6 + cardNeeds
+        readonly property real cardGap: compact ? Theme.margin : 56
+        readonly property real topGap: compact ? Theme.margin : 48
 
         Column {
             id: head
             anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
-            anchors.topMargin: Math.max(48, (parent.height - head.height - 56 - card.height) * 0.4)
+            anchors.topMargin: Math.max(panel.topGap,
+                                        (parent.height - head.height - panel.cardGap
+                                         - card.height) * 0.4)
             spacing: 14
             width: parent.width - 2 * Theme.margin
 
             Icon {
+                visible: !panel.compact
                 source: Qt.resolvedUrl("../../icons/ball.svg")
                 width: 96
                 height: 96
                 anchors.horizontalCenter: parent.horizontalCenter
             }
             Title {
+                id: title
                 text: "Brevantis"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -52,9 +63,11 @@ Item {
             raised: true
             width: Math.min(parent.width - 2 * Theme.margin, 640)
             // Never taller than what is left under the title: the rows scroll then.
-            height: Math.min(header.height + rows.height + 3 * Theme.margin,
-                             parent.height - head.height - 56 - 48 - Theme.margin)
-            anchors { top: head.bottom; topMargin: 56; horizontalCenter: parent.horizontalCenter }
+            height: Math.min(panel.cardNeeds,
+                             parent.height - head.height - panel.cardGap - panel.topGap
+                             - Theme.margin)
+            anchors { top: head.bottom; topMargin: panel.cardGap
+                      horizontalCenter: parent.horizontalCenter }
 
             Row {
                 id: header

@@ -49,7 +49,14 @@ Item {
 
     Rectangle {
         objectName: "SwithReplayCamHint"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; bottomMargin: 24 }
+        // Over the bar, unless the window is too short for it to clear the headline of a goal's
+        // celebration (ui/GoalOrAssistView, which ends about 340 points under 0.47 of the
+        // height): then under the close button.
+        readonly property bool overBar:
+            parent.height - bar.height - 24 - height > parent.height * 0.47 + 340 + Theme.gap
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: overBar ? parent.height - bar.height - 24 - height
+                   : Theme.margin + Theme.minTarget + Theme.gap
         width: Math.min(hintText.implicitWidth + 48, parent.width - 2 * Theme.margin)
         height: 64
         radius: 32

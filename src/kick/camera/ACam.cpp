@@ -38,11 +38,13 @@ float ACam::halfWidth() const {
     return cam ? cam->orthographicSize() * aspect() : 0.0f;
 }
 
-GroundView ACam::view() const {
+GroundView ACam::view() const { return viewAt(aspect()); }
+
+GroundView ACam::viewAt(float aspect) const {
     const glm::vec3 e = transform().eulerAngles();
     const Camera* cam = camera();
     return GroundView(transform().position(), e.y, e.x, cam ? cam->orthographicSize() : 0.0f,
-                      aspect());
+                      aspect);
 }
 
 glm::vec3 ACam::doorPosition() const {
@@ -53,7 +55,11 @@ glm::vec3 ACam::doorPosition() const {
 RatioFrame ACam::frame() const {
     const LevelData* level = levelData();
     const CamType type = level ? level->camType : CamType::FORWARD;
-    return RatioFrame(view(), type, level && level->isPassOrDribble(), doorPosition());
+    // The introduction's levels stand as on the phone whatever the window's shape: their hints
+    // show fixed drags, which score from where the phone's view puts the ball.
+    const bool introduction = level && level->tuto > 0;
+    const GroundView ground = introduction ? viewAt(KickPitch::kPortraitAspect) : view();
+    return RatioFrame(ground, type, level && level->isPassOrDribble(), doorPosition());
 }
 
 void ACam::placeBall(GameObject& ball, glm::vec3 groundPoint, float lift) {

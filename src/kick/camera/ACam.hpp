@@ -35,6 +35,8 @@ public:
     // The camera as it stands now, and where the ray through a viewport point (0..1) meets the
     // ground.
     GroundView view() const;
+    // The same camera's ground as a view of that width over height would show it.
+    GroundView viewAt(float aspect) const;
     glm::vec3 ground(float u, float v) const { return view().ground(u, v); }
     // The level's frame under this camera: the camera type is the level's, not this one's.
     RatioFrame frame() const;

@@ -51,9 +51,9 @@ struct SetUpScene {
     Engine engine;
     InitScene* init = nullptr;
 
-    SetUpScene() {
+    explicit SetUpScene(glm::vec2 view = {540.0f, 960.0f}) {
         auto render = std::make_unique<NullRenderBackend>();
-        render->setViewSize({540.0f, 960.0f});
+        render->setViewSize(view);
         engine.setRender(std::move(render));
         KickSceneBuilder::build(engine);
         init = InitScene::instance;
@@ -167,6 +167,25 @@ TEST(KickSceneSetUp, EveryGeneratedKindSetsUpUnderItsCamera) {
 
 // The set-up places the figures during the first frame, whose components start only in the
 // next: they must still be posed and dressed in the picture drawn after that first frame.
+TEST(KickSceneSetUp, TheIntroductionStandsAsOnThePhoneOnAWideWindowAndLaterLevelsWiden) {
+    GameSession::mode = GameMode::CHALLANGE;
+    const auto ballOn = [](int level, glm::vec2 view) {
+        GameSession::setLevel(level);
+        SetUpScene s(view);
+        return GameSession::instance->realBallPos;
+    };
+    constexpr glm::vec2 kPhone{540.0f, 960.0f}, kWide{600.0f, 800.0f};
+    for (int level : {2, 4}) {  // the introduction's levels with the ball off the middle
+        SCOPED_TRACE(level);
+        const glm::vec3 phone = ballOn(level, kPhone);
+        ASSERT_GT(std::abs(phone.x), 0.5f);
+        EXPECT_NEAR(ballOn(level, kWide).x, phone.x, 1e-3f);
+    }
+    constexpr int kLaterLevel = 7;  // its ball lies three tenths of the view's width right
+    EXPECT_GT(ballOn(kLaterLevel, kWide).x, ballOn(kLaterLevel, kPhone).x + 1.0f);
+    GameSession::setLevel(0);
+}
+
 TEST(KickSceneSetUp, ThePlacedFiguresAreInTheFirstPicture) {
     leagueCareer();
     for (KickType kind : {KickType::FREEKICK, KickType::NORMAL, KickType::PENALTY}) {
