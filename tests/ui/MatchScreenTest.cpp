@@ -274,12 +274,12 @@ TEST_F(MatchScreenTest, AnInterstitialIsAskedForAtKickOffAndShownOnlyAfterTheSec
     EXPECT_TRUE(view->continueShown()) << "the screen goes on beneath the advert";
 }
 
-TEST_F(MatchScreenTest, ClockOfTheSecondHalfReadsItsAddedTimeFromMinute46) {
+TEST_F(MatchScreenTest, ClockOfTheSecondHalfReadsETFromMinute46) {
     ASSERT_NE(open(leagueFixture()), nullptr);
     engine.runUntil([this] { return sim->currentTime() >= 2; }, kPartLimit);
     sim->DebugToEndOfMatch();  // the second half from its minute 45
     engine.runUntil([this] { return sim->currentTime() >= 46; }, kPartLimit);
-    EXPECT_EQ(clockNow(), "90+'");
+    EXPECT_EQ(clockNow(), "ET");
 }
 
 TEST_F(MatchScreenTest, LevelCupTieGoesToExtraTimeAndThenToTheCupsRoundEnd) {

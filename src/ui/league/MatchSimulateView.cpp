@@ -45,7 +45,7 @@ constexpr float kFast = 0.5f;
 constexpr float kFastest = 0.1f;
 constexpr int kSecondHalfStart = 45;
 constexpr int kExtraTimeStart = 90;
-constexpr int kStoppageMinute = 46;  // from here a half's clock reads its added time, "90+'"
+constexpr int kStoppageMinute = 46;  // from here the second half's clock reads "ET"
 constexpr const char* kTop = "Panel/top/";
 constexpr const char* kContinue = "Panel/bottom/continue";
 constexpr const char* kContinueBtn = "Panel/bottom/continue/continueBtn";
@@ -241,11 +241,8 @@ std::string MatchSimulateView::clockText() const {
     if (!_simulator) return gg0;
     int minute = _simulator->currentTime();
     if (_simulator->isExtraMatchTime()) return std::to_string(minute + kExtraTimeStart) + gg;
-    const bool firstHalf = _simulator->isFirstHalf();
-    // Figures and signs only, the same in every language.
-    if (minute >= kStoppageMinute)
-        return std::to_string(firstHalf ? kSecondHalfStart : kExtraTimeStart) + "+" + gg;
-    if (!firstHalf) minute += kSecondHalfStart;
+    if (minute >= kStoppageMinute) return et;
+    if (!_simulator->isFirstHalf()) minute += kSecondHalfStart;
     return std::to_string(minute) + gg;
 }
 

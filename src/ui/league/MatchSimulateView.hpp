@@ -78,6 +78,7 @@ public:
     std::string fastestIcon = "icons/speed3";
     EncounterVO evo;
     const std::string gg = "'";
+    const std::string et = "ET";
     const std::string gg0 = "0\u2032";
     float hideDuration = 0.8f;  // s from closing to the end of the match object
 
