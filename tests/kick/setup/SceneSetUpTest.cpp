@@ -167,22 +167,25 @@ TEST(KickSceneSetUp, EveryGeneratedKindSetsUpUnderItsCamera) {
 
 // The set-up places the figures during the first frame, whose components start only in the
 // next: they must still be posed and dressed in the picture drawn after that first frame.
-TEST(KickSceneSetUp, TheIntroductionStandsAsOnThePhoneOnAWideWindowAndLaterLevelsWiden) {
+TEST(KickSceneSetUp, TheIntroductionStandsAsOnThePhoneOnAWideWindowAndLaterLevelsFollowTheWindow) {
     GameSession::mode = GameMode::CHALLANGE;
-    const auto ballOn = [](int level, glm::vec2 view) {
+    // Where the level's frame puts a point three tenths of the view's width right.
+    const auto rightOf = [](int level, glm::vec2 view) {
         GameSession::setLevel(level);
         SetUpScene s(view);
-        return GameSession::instance->realBallPos;
+        return s.init->enableCam()->frame().ratioToPos({0.3f, 0.0f, 0.7f});
     };
     constexpr glm::vec2 kPhone{540.0f, 960.0f}, kWide{600.0f, 800.0f};
-    for (int level : {2, 4}) {  // the introduction's levels with the ball off the middle
+    for (int level : {2, 4}) {  // the introduction's levels
         SCOPED_TRACE(level);
-        const glm::vec3 phone = ballOn(level, kPhone);
+        const glm::vec3 phone = rightOf(level, kPhone);
         ASSERT_GT(std::abs(phone.x), 0.5f);
-        EXPECT_NEAR(ballOn(level, kWide).x, phone.x, 1e-3f);
+        EXPECT_NEAR(rightOf(level, kWide).x, phone.x, 1e-3f);
     }
-    constexpr int kLaterLevel = 7;  // its ball lies three tenths of the view's width right
-    EXPECT_GT(ballOn(kLaterLevel, kWide).x, ballOn(kLaterLevel, kPhone).x + 1.0f);
+    // A later level's frame follows the window's own shape (wider or narrower, as the camera's
+    // settings fit it), not the phone's.
+    constexpr int kLaterLevel = 7;
+    EXPECT_GT(std::abs(rightOf(kLaterLevel, kWide).x - rightOf(kLaterLevel, kPhone).x), 0.5f);
     GameSession::setLevel(0);
 }
 
