@@ -17,10 +17,9 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneEntry.hpp"
 #include "ui/academy/CoinKickLeaderboard.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 
@@ -63,11 +62,7 @@ Routine countUp(ArcadeResultView* view, int from, int to, float delay,
 }  // namespace
 
 ArcadeResultView* ArcadeResultView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<ArcadeResultView>();
+    return ScreenTemplate::open<ArcadeResultView>(kTemplate, PanelEntrance::Zoom);
 }
 
 float ArcadeResultView::countSeconds(int coins) {

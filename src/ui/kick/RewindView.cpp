@@ -17,7 +17,7 @@
 #include "ui/kick/RewindPrice.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -40,16 +40,15 @@ void setVisible(GameObject& root, bool on) {
 
 RewindView* RewindView::create(std::function<void(bool)> callBack) {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<RewindView>();
     view->callBack = std::move(callBack);
     return view;
 }
 
 void RewindView::awake() {
-    instance_ = this;
+    instance_.set(this);
     RewindScreen::awake();
     const GameObject& root = gameObject();
     costTxt = UiPath::get<UiText>(root, "Panel/btns/useBtn/price/costObj/costTxt");
@@ -80,7 +79,7 @@ void RewindView::start() {
 void RewindView::onDestroy() {
     RewindScreen::onDestroy();
     callBack = nullptr;
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
 }
 
 int RewindView::needUseNum() const { return RewindPrice::current().needUseNum(); }

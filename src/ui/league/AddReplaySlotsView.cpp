@@ -10,7 +10,7 @@
 #include "replay/file/CookieForReplay.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -30,10 +30,7 @@ int slotOf() {
 }  // namespace
 
 AddReplaySlotsView* AddReplaySlotsView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<AddReplaySlotsView>();
+    return ScreenTemplate::open<AddReplaySlotsView>(kTemplate, PanelEntrance::None);
 }
 
 void AddReplaySlotsView::awake() {

@@ -14,7 +14,7 @@
 #include "kick/session/StartAcademyCommand.hpp"
 #include "ui/academy/CoinKickLeaderboard.hpp"
 #include "ui/activity/ActivityView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -43,10 +43,8 @@ void slideOut(GameObject* part, SlideDirection direction) {
 }  // namespace
 
 CoinKickView* CoinKickView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Slide);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
     if (GameObject* bottom = UiPath::find(*root, "bottom")) {
         auto* slide = bottom->addComponent<UISlideEffect>();
         slide->showEffect = SlideDirection::bottomToTop;

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -16,10 +16,8 @@ namespace brv {
 
 ConfirmUseGoalAttemptView* ConfirmUseGoalAttemptView::create(std::function<void()> callBack,
                                                              int usedNum) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<ConfirmUseGoalAttemptView>();
     view->callBack = std::move(callBack);
     view->usedNum = usedNum;

@@ -11,7 +11,7 @@
 #include "ui/league/HighLightRender.hpp"
 #include "ui/league/PlayerGoalAndAssitData.hpp"
 #include "ui/league/PlayerHighLightsRender.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -33,10 +33,8 @@ UiElement* elementAt(const GameObject& root, std::string_view path) {
 
 HighLightsView* HighLightsView::create(std::vector<LeagueReplayData> replays, MatchResult result) {
     if (instance()) return nullptr;  // a second tap on the button
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<HighLightsView>();
     view->replays = std::move(replays);
     view->result = std::move(result);
@@ -44,7 +42,7 @@ HighLightsView* HighLightsView::create(std::vector<LeagueReplayData> replays, Ma
 }
 
 void HighLightsView::awake() {
-    instance_ = this;
+    instance_.set(this);
     const GameObject& root = gameObject();
     _backImg = UiPath::get<UiImage>(root, "Panel/backImg");
     _panelImg = elementAt(root, "Panel");
@@ -95,9 +93,7 @@ void HighLightsView::start() {
     }
 }
 
-void HighLightsView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void HighLightsView::onDestroy() { instance_.clearIf(this); }
 
 float HighLightsView::fit() const {
     float room = engine().ui().layoutSize().y - 2.0f * kScreenMargin - kChrome;

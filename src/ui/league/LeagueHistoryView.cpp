@@ -12,7 +12,7 @@
 #include "ui/league/MoreView.hpp"
 #include "ui/league/SubmitScoreView.hpp"
 #include "ui/league/SumbitScoreHint.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
@@ -36,9 +36,8 @@ constexpr glm::vec4 kShownTab{0xFF / 255.0f, 0xC5 / 255.0f, 0x31 / 255.0f, 1.0f}
 }  // namespace
 
 LeagueHistoryView* LeagueHistoryView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     for (const char* part : {"Panel/top", "Panel/totalInfo"})
         if (GameObject* panel = UiPath::find(*root, part))
             panel->addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;

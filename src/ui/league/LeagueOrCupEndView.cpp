@@ -17,11 +17,10 @@
 #include "ui/share/SharedImage.hpp"
 #include "ui/share/TextScreenShotFrame.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 namespace brv {
@@ -83,11 +82,7 @@ LeagueOrCupEndView* LeagueOrCupEndView::instance() { return g_instance.get(); }
 
 LeagueOrCupEndView* LeagueOrCupEndView::create() {
     if (g_instance || !CookieForLeague::currentLeagueData()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<LeagueOrCupEndView>();
+    return ScreenTemplate::open<LeagueOrCupEndView>(kTemplate, PanelEntrance::Zoom);
 }
 
 LeagueOrCupEndView::Outcome LeagueOrCupEndView::outcomeOf(const EncounterVO& evo) {
@@ -117,12 +112,8 @@ std::optional<std::string> LeagueOrCupEndView::cupAchievement(const Outcome& o) 
 }
 
 void LeagueOrCupEndView::awake() {
-    if (g_instance) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    g_instance.set(this);
+    _duplicate = !g_instance.claimOrDestroy(*this);
+    if (_duplicate) return;
     GameObject& root = gameObject();
     championObj = UiPath::find(root, "Panel/badges/championObj");
     topScorerObj = UiPath::find(root, "Panel/badges/topScorerObj");

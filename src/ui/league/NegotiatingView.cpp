@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ContractLines.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -35,10 +35,8 @@ NegotiatingView* NegotiatingView::create(const PendingContractVO& pvo,
                                          std::function<void()> onCloseHandle) {
     // One ask per opening: a second tap on the card's button opens no second dialog.
     if (!Engine::current().findObjectsOfType<NegotiatingView>().empty()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<NegotiatingView>();
     view->pvo = pvo;
     view->onCloseHandle = std::move(onCloseHandle);

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -26,10 +26,7 @@ constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
 SubmitScoreView* SubmitScoreView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<SubmitScoreView>();
+    return ScreenTemplate::open<SubmitScoreView>(kTemplate, PanelEntrance::None);
 }
 
 void SubmitScoreView::scoreToast(bool success) {

@@ -7,7 +7,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/time/DelayCall.hpp"
 #include "kick/effects/WinParticle.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -15,9 +15,8 @@
 namespace brv {
 
 TutoFinishedView* TutoFinishedView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<TutoFinishedView>();
     if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     if (auto* btn = UiPath::get<UiButton>(*root, "Panel/okBtn"))

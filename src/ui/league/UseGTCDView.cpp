@@ -11,7 +11,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -38,17 +38,15 @@ void setText(UiText* label, const std::string& text) {
 
 UseGTCDView* UseGTCDView::create(std::optional<EncounterVO> evo) {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<UseGTCDView>();
     view->evo = std::move(evo);
     return view;
 }
 
 void UseGTCDView::awake() {
-    instance_ = this;
+    instance_.set(this);
     const GameObject& root = gameObject();
     const std::string score = kScore;
     team1NameTxt = UiPath::get<UiText>(root, score + "t1/team1NameTxt");
@@ -85,7 +83,7 @@ void UseGTCDView::start() {
 
 void UseGTCDView::onDestroy() {
     _tween.kill();
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
 }
 
 int UseGTCDView::gemsForGT() const { return evo && evo->isCup() ? kCupPrice : kLeaguePrice; }

@@ -13,7 +13,7 @@
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayCloudRender.hpp"
 #include "ui/replay/ReplayView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -44,16 +44,14 @@ UiElement* elementAt(const GameObject& root, const char* path) {
 }  // namespace
 
 ReplayCloudView* ReplayCloudView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     root->dontDestroyOnLoad();
     return root->addComponent<ReplayCloudView>();
 }
 
 void ReplayCloudView::awake() {
-    if (instance && instance != this) engine().destroy(&instance->gameObject());
-    instance = this;
+    instance_.takeOver(*this);
     if (GameObject* list = UiPath::find(gameObject(), kList)) {
         _list = list->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<ReplayCloudRender>(
@@ -92,7 +90,7 @@ void ReplayCloudView::start() {
 
 void ReplayCloudView::onDestroy() {
     _destroyed = true;
-    if (instance == this) instance = nullptr;
+    instance_.clearIf(this);
     if (GameConfig::IS_DEBUG) ReplayCloudSession::reset();
 }
 
@@ -114,7 +112,7 @@ void ReplayCloudView::loadTempPage() {
     if (_tab == kNewestTab) {
         // A query already on its way brings its page to whichever gallery is open then.
         ReplayCloudSession::fetchNextNewest([](int page, std::optional<std::vector<ReplayItem>> l) {
-            if (ReplayCloudView* view = instance) view->onGetNewReplays(page, std::move(l));
+            if (ReplayCloudView* view = instance()) view->onGetNewReplays(page, std::move(l));
         });
         return;
     }

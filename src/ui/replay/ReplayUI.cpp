@@ -96,7 +96,7 @@ void ReplayUI::bind(GameObject& root) {
 void ReplayUI::chooseButtons() {
     if (GameSession::mode == GameMode::REPLAY) {
         show(saveBtn, false);
-        const ReplayAllControler* player = ReplayAllControler::instance;
+        const ReplayAllControler* player = ReplayAllControler::instance();
         const bool gallery = player && player->cloudReplayData;
         show(likeBtn, gallery);
         show(uploadBtn, !gallery);
@@ -113,7 +113,7 @@ void ReplayUI::chooseButtons() {
 }
 
 bool ReplayUI::isReplayLiked() const {
-    const ReplayAllControler* player = ReplayAllControler::instance;
+    const ReplayAllControler* player = ReplayAllControler::instance();
     return player && !player->cloudReplayName.empty() &&
            CookieForReplay::isReplayLiked(player->cloudReplayName);
 }
@@ -281,7 +281,7 @@ void ReplayUI::onUpload() {
 }
 
 void ReplayUI::likeReplay() {
-    const ReplayAllControler* player = ReplayAllControler::instance;
+    const ReplayAllControler* player = ReplayAllControler::instance();
     if (!player || player->cloudReplayName.empty()) return;
     if (ReplayGallery::current().like(player->cloudReplayName) != ReplayGallery::Answer::Done) {
         GameHint::create(LM::getText("cloudNotAvailable"), kRed);

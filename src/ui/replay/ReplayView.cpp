@@ -16,7 +16,7 @@
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayRender.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -49,9 +49,8 @@ int ReplayView::slot() {
 
 ReplayView* ReplayView::create(bool autoShowAddView) {
     if (!CookieForLeague::currentLeagueData()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     root->dontDestroyOnLoad();
     auto* view = root->addComponent<ReplayView>();
     view->autoShowAddView = autoShowAddView;
@@ -59,8 +58,7 @@ ReplayView* ReplayView::create(bool autoShowAddView) {
 }
 
 void ReplayView::awake() {
-    if (instance && instance != this) engine().destroy(&instance->gameObject());
-    instance = this;
+    instance_.takeOver(*this);
     const GameObject& root = gameObject();
     if (GameObject* list = UiPath::find(root, kList)) {
         _list = list->addComponent<SimpleVList>();
@@ -95,7 +93,7 @@ void ReplayView::start() {
 
 void ReplayView::onDestroy() {
     GameSession::mode = GameMode::LEAGUE;
-    if (instance == this) instance = nullptr;
+    instance_.clearIf(this);
 }
 
 void ReplayView::refreshView() {

@@ -12,7 +12,7 @@
 #include "replay/file/CookieForReplay.hpp"
 #include "ui/league/ConnectInternetView.hpp"
 #include "ui/replay/ReplayCloudSession.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -36,9 +36,8 @@ bool clockReady() {
 }  // namespace
 
 UploadReplayView* UploadReplayView::create(std::function<void()> closeHandler) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* form = root->addComponent<UploadReplayView>();
     form->closeHandler = std::move(closeHandler);
     return form;

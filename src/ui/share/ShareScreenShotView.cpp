@@ -4,7 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/share/SharedImage.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -13,9 +13,8 @@
 namespace brv {
 
 ShareScreenShotView* ShareScreenShotView::create(std::optional<RgbImage> tex) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<ShareScreenShotView>();
     view->tex = std::move(tex);
     return view;

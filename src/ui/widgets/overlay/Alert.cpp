@@ -7,6 +7,7 @@
 #include "engine/core/GlobalState.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -72,10 +73,8 @@ void Alert::setUp(std::string_view textPath, const std::string& desc, Handler ok
     setLabel(gameObject(), textPath, desc);
     if (GameObject* cancelBtn = UiPath::find(gameObject(), "Panel/btns/cancelBtn"))
         cancelBtn->setActive(haveCancelBtn);
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/btns/okBtn"))
-        btn->onClick.connect(this, [this] { onOk(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/btns/cancelBtn"))
-        btn->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/btns/okBtn", [this] { onOk(); });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
 }
 
 void Alert::awake() {
