@@ -17,6 +17,7 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneEntry.hpp"
 #include "ui/academy/CoinKickLeaderboard.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -77,15 +78,13 @@ void ArcadeResultView::bindButtons() {
         const char* path;
         void (ArcadeResultView::*action)();
     };
-    const GameObject& root = gameObject();
     for (const Binding& b :
          {Binding{"Panel/btns/menuBtn", &ArcadeResultView::onMenu},
           Binding{"Panel/btns/continueBtn", &ArcadeResultView::onContinue},
           Binding{kUpload, &ArcadeResultView::uploadScore},
           Binding{"Panel/btns/leaderboardBtn", &ArcadeResultView::showLeaderboard},
           Binding{kVideo, &ArcadeResultView::onAd}})
-        if (auto* button = UiPath::get<UiButton>(root, b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+        bindButton(*this, b.path, b.action);
 }
 
 void ArcadeResultView::start() {

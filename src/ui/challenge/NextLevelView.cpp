@@ -14,6 +14,7 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/session/StartChallengeCommand.hpp"
 #include "ui/share/ReviewPop.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -41,10 +42,8 @@ NextLevelView* NextLevelView::create() {
     if (!root) return nullptr;
     auto* view = root->addComponent<NextLevelView>();
     root->addComponent<ReviewPop>();
-    if (auto* menu = UiPath::get<UiButton>(*root, "Panel/btns/menuBtn"))
-        menu->onClick.connect(view, [view] { view->onMenu(); });
-    if (auto* replay = UiPath::get<UiButton>(*root, "Panel/btns/replayBtn"))
-        replay->onClick.connect(view, [view] { view->onReplay(); });
+    bindButton(*view, "Panel/btns/menuBtn", [view] { view->onMenu(); });
+    bindButton(*view, "Panel/btns/replayBtn", [view] { view->onReplay(); });
     return view;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneEntry.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -21,17 +22,14 @@ RewindByAdsView* RewindByAdsView::create() {
 void RewindByAdsView::awake() {
     instance_.set(this);
     RewindScreen::awake();
-    const GameObject& root = gameObject();
     // The practice run's button; a league kick's would show in its place.
-    if (auto* watch = UiPath::get<UiButton>(root, "Panel/btns/adsBtn"))
-        watch->onClick.connect(this, [this] {
-            if (GameSession::mode == GameMode::LEAGUE)
-                tryAgainForLeague();
-            else
-                tryAgainForAcademy();
-        });
-    if (auto* cancel = UiPath::get<UiButton>(root, "Panel/btns/cancelBtn"))
-        cancel->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/btns/adsBtn", [this] {
+        if (GameSession::mode == GameMode::LEAGUE)
+            tryAgainForLeague();
+        else
+            tryAgainForAcademy();
+    });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 

@@ -17,6 +17,7 @@
 #include "ui/kick/RewindPrice.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -57,8 +58,7 @@ void RewindView::awake() {
     costObj = UiPath::find(root, "Panel/btns/useBtn/price/costObj");
     useButton = UiPath::get<UiButton>(root, "Panel/btns/useBtn");
     if (useButton) useButton->onClick.connect(this, [this] { onRewind(); });
-    if (auto* cancel = UiPath::get<UiButton>(root, "Panel/btns/cancelBtn"))
-        cancel->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 

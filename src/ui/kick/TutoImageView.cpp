@@ -5,6 +5,7 @@
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -20,8 +21,7 @@ TutoImageView* TutoImageView::create(int type) {
     // The template draws the picture of the type that has no named one.
     if (auto* e = root->getComponent<UiElement>()) e->set("type", type);
     Engine::current().setTimeScale(0.0f);
-    if (auto* btn = UiPath::get<UiButton>(*root, "Panel/closeBtn"))
-        btn->onClick.connect(view, [view] { view->close(); });
+    bindButton(*view, "Panel/closeBtn", [view] { view->close(); });
     root->addComponent<BackWhenClickESC>()->callBack = [view] { view->close(); };
     return view;
 }

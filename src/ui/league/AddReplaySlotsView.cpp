@@ -10,6 +10,7 @@
 #include "replay/file/CookieForReplay.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -34,16 +35,13 @@ AddReplaySlotsView* AddReplaySlotsView::create() {
 }
 
 void AddReplaySlotsView::awake() {
-    const GameObject& root = gameObject();
     const std::pair<const char*, void (AddReplaySlotsView::*)()> rows[] = {
         {"Panel/r0/Button", &AddReplaySlotsView::add5},
         {"Panel/r1/Button", &AddReplaySlotsView::add10},
         {"Panel/r2/Button", &AddReplaySlotsView::add20},
         {"Panel/r3/Button", &AddReplaySlotsView::add100},
         {"Panel/closeBtn", &AddReplaySlotsView::close}};
-    for (const auto& [path, handler] : rows)
-        if (auto* b = UiPath::get<UiButton>(root, path))
-            b->onClick.connect(this, [this, h = handler] { (this->*h)(); });
+    for (const auto& [path, handler] : rows) bindButton(*this, path, handler);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

@@ -14,6 +14,7 @@
 #include "kick/session/StartAcademyCommand.hpp"
 #include "ui/academy/CoinKickLeaderboard.hpp"
 #include "ui/activity/ActivityView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -57,13 +58,11 @@ void CoinKickView::awake() {
         const char* path;
         void (CoinKickView::*action)();
     };
-    const GameObject& root = gameObject();
     for (const Binding& b : {Binding{"Panel/playBtn", &CoinKickView::play},
                              Binding{"Panel/practiceBtn", &CoinKickView::practice},
                              Binding{"bottom/leaderboardBtn", &CoinKickView::leaderboard},
                              Binding{"bottom/closeBtn", &CoinKickView::close}})
-        if (auto* button = UiPath::get<UiButton>(root, b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+        bindButton(*this, b.path, b.action);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -36,8 +37,7 @@ void ConfirmUseGoalAttemptView::awake() {
     for (const Binding& b : {Binding{"Panel/btns/okBtn", &ConfirmUseGoalAttemptView::onConfirm},
                              Binding{"Panel/btns/cancelBtn", &ConfirmUseGoalAttemptView::onClose},
                              Binding{"Panel/infoBtn", &ConfirmUseGoalAttemptView::onSwitchDesc}})
-        if (auto* button = UiPath::get<UiButton>(root, b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+        bindButton(*this, b.path, b.action);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { leave(); };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/TutoFinishedView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -21,10 +22,8 @@ DribbleTutoView* DribbleTutoView::create(std::function<void()> callBack) {
     if (!root) return nullptr;
     auto* view = root->addComponent<DribbleTutoView>();
     view->callBack = std::move(callBack);
-    if (auto* btn = UiPath::get<UiButton>(*root, kCloseButton))
-        btn->onClick.connect(view, [view] { view->close(); });
-    if (auto* btn = UiPath::get<UiButton>(*root, kSkipButton))
-        btn->onClick.connect(view, [view] { view->skip(); });
+    bindButton(*view, kCloseButton, [view] { view->close(); });
+    bindButton(*view, kSkipButton, [view] { view->skip(); });
     return view;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/league/HighLightRender.hpp"
 #include "ui/league/PlayerGoalAndAssitData.hpp"
 #include "ui/league/PlayerHighLightsRender.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -58,10 +59,8 @@ void HighLightsView::awake() {
         _replayList->renderTemplate =
             RenderTemplate::of<HighLightRender>(HighLightRender::kTemplate);
     }
-    if (auto* close = UiPath::get<UiButton>(root, "Panel/head/closeBtn"))
-        close->onClick.connect(this, [this] { this->close(); });
-    if (auto* players = UiPath::get<UiButton>(root, "Panel/playerBtn"))
-        players->onClick.connect(this, [this] { showPlayerView(); });
+    bindButton(*this, "Panel/head/closeBtn", [this] { close(); });
+    bindButton(*this, "Panel/playerBtn", [this] { showPlayerView(); });
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
     back->callBack = [this] { close(); };

@@ -12,6 +12,7 @@
 #include "ui/league/MoreView.hpp"
 #include "ui/league/SubmitScoreView.hpp"
 #include "ui/league/SumbitScoreHint.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -55,10 +56,8 @@ std::vector<HistroyVO> LeagueHistoryView::seasons() {
 
 void LeagueHistoryView::awake() {
     GameObject& root = gameObject();
-    if (auto* btn = UiPath::get<UiButton>(root, "Panel/top/closeBtn"))
-        btn->onClick.connect(this, [this] { close(); });
-    if (auto* btn = UiPath::get<UiButton>(root, "Panel/top/scoreBtn"))
-        btn->onClick.connect(this, [this] { submitScore(); });
+    bindButton(*this, "Panel/top/closeBtn", [this] { close(); });
+    bindButton(*this, "Panel/top/scoreBtn", [this] { submitScore(); });
     if (GameObject* ring = UiPath::find(root, "Panel/top/scoreHint")) {
         auto* hint = ring->addComponent<SumbitScoreHint>();
         if (auto* btn = UiPath::get<UiButton>(root, "Panel/top/scoreBtn"))

@@ -10,6 +10,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -43,8 +44,7 @@ void LeagueNewsView::next() {
 void LeagueNewsView::awake() {
     GameObject& root = gameObject();
     for (const char* path : {"Panel/closeBtn", "bottom/continueBtn"})
-        if (auto* btn = UiPath::get<UiButton>(root, path))
-            btn->onClick.connect(this, [this] { close(); });
+        bindButton(*this, path, [this] { close(); });
     root.addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

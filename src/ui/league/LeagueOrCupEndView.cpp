@@ -16,6 +16,7 @@
 #include "ui/league/MatchDayInfo.hpp"
 #include "ui/share/SharedImage.hpp"
 #include "ui/share/TextScreenShotFrame.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -123,8 +124,7 @@ void LeagueOrCupEndView::awake() {
     assitTxt = UiPath::get<UiText>(root, "Panel/stats/assitTxt");
     shareButton = UiPath::get<UiButton>(root, "Panel/btns/shareBtn");
     if (shareButton) shareButton->onClick.connect(this, [this] { share(); });
-    if (auto* close = UiPath::get<UiButton>(root, "Panel/btns/closeBtn"))
-        close->onClick.connect(this, [this] { onClose(); });
+    bindButton(*this, "Panel/btns/closeBtn", [this] { onClose(); });
     root.addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }
 

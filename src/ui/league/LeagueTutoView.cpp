@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ChooseFirstContractView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -15,8 +16,7 @@ LeagueTutoView* LeagueTutoView::create() {
     if (!root) return nullptr;
     auto* view = root->addComponent<LeagueTutoView>();
     if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    if (auto* btn = UiPath::get<UiButton>(*root, "Panel/closeBtn"))
-        btn->onClick.connect(view, [view] { view->close(); });
+    bindButton(*view, "Panel/closeBtn", [view] { view->close(); });
     return view;
 }
 

@@ -16,6 +16,7 @@
 #include "framework/time/DelayCall.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -74,8 +75,7 @@ void MatchStarView::awake() {
     s1Txt = UiPath::get<UiText>(root, "Panel/score/board/s1Txt");
     s2Txt = UiPath::get<UiText>(root, "Panel/score/board/s2Txt");
     starTxt = UiPath::get<UiText>(root, "Panel/starTxt");
-    if (auto* ok = UiPath::get<UiButton>(root, "Panel/okBtn"))
-        ok->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "Panel/okBtn", [this] { close(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { leave(); };
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ContractLines.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -66,8 +67,7 @@ void NegotiatingView::awake() {
         if (slider) slider->onValueChanged.connect(this, [this](float) { onSliderChange(); });
     if (_negoBtn) _negoBtn->onClick.connect(this, [this] { confirmNegotiate(); });
     for (const char* path : {"Panel/closeBtn", "Panel/btns/closeBtn"})
-        if (auto* btn = UiPath::get<UiButton>(root, path))
-            btn->onClick.connect(this, [this] { onClose(); });
+        bindButton(*this, path, [this] { onClose(); });
     // The key closes the dialog, not the card below it; it waits while the answer comes.
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;

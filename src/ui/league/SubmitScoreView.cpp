@@ -11,6 +11,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -45,10 +46,8 @@ std::string SubmitScoreView::marketValueText(int value) {
 }
 
 void SubmitScoreView::awake() {
-    const GameObject& root = gameObject();
     auto bind = [&](const char* path, void (SubmitScoreView::*handler)()) {
-        if (auto* btn = UiPath::get<UiButton>(root, path))
-            btn->onClick.connect(this, [this, handler] { (this->*handler)(); });
+        bindButton(*this, path, handler);
     };
     bind("Panel/rows/goalBtn", &SubmitScoreView::showGoals);
     bind("Panel/rows/assistBtn", &SubmitScoreView::showAssists);

@@ -7,6 +7,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/time/DelayCall.hpp"
 #include "kick/effects/WinParticle.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -19,8 +20,7 @@ TutoFinishedView* TutoFinishedView::create() {
     if (!root) return nullptr;
     auto* view = root->addComponent<TutoFinishedView>();
     if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    if (auto* btn = UiPath::get<UiButton>(*root, "Panel/okBtn"))
-        btn->onClick.connect(view, [view] { view->onOk(); });
+    bindButton(*view, "Panel/okBtn", [view] { view->onOk(); });
     return view;
 }
 

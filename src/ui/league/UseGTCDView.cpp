@@ -11,6 +11,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -56,10 +57,8 @@ void UseGTCDView::awake() {
     aggText = UiPath::get<UiText>(root, score + "aggBox/agg/aggText");
     gtTxt = UiPath::get<UiText>(root, "Panel/btns/useBtn/price/gtTxt");
     _bar = UiPath::get<UiSlider>(root, "Panel/bar");
-    if (auto* use = UiPath::get<UiButton>(root, "Panel/btns/useBtn"))
-        use->onClick.connect(this, [this] { onUse(); });
-    if (auto* cancel = UiPath::get<UiButton>(root, "Panel/btns/cancelBtn"))
-        cancel->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/btns/useBtn", [this] { onUse(); });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 

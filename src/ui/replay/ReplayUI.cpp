@@ -21,7 +21,7 @@
 #include "ui/replay/SwithReplayCamHint.hpp"
 #include "ui/share/ScreenShotFrame.hpp"
 #include "ui/share/ShareScreenShotView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/common/UICamera.hpp"
@@ -51,10 +51,7 @@ void ReplayUI::start() {
     manager = ReplayManager::instance;
     for (ReplayCam* cam : engine().findObjectsOfType<ReplayCam>(true)) camList.emplace_back(cam);
     startTime = static_cast<float>(engine().clock().time);
-    if (GameObject* root = UiElement::instantiate(kTemplate)) {
-        TText::bindAll(*root);
-        bind(*root);
-    }
+    if (GameObject* root = ScreenTemplate::instantiate(kTemplate)) bind(*root);
     const int frames =
         ReplayManager::data ? static_cast<int>(ReplayManager::data->frames.size()) : 0;
     for (UiSlider* bar : {controlSlider, showSlider})

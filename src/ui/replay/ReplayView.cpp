@@ -16,6 +16,7 @@
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayRender.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -76,9 +77,7 @@ void ReplayView::awake() {
         {"Panel/btns/playAllBtn", &ReplayView::playAll},
         {"Panel/btns/addBtn", &ReplayView::addMoreSlots},
         {"Panel/btns/cloudBtn", &ReplayView::onCloud}};
-    for (const auto& [path, handler] : buttons)
-        if (auto* b = UiPath::get<UiButton>(root, path))
-            b->onClick.connect(this, [this, h = handler] { (this->*h)(); });
+    for (const auto& [path, handler] : buttons) bindButton(*this, path, handler);
     if (GameObject* panel = UiPath::find(root, "Panel")) panel->addComponent<UISlideEffect>();
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }

@@ -12,6 +12,7 @@
 #include "replay/file/CookieForReplay.hpp"
 #include "ui/league/ConnectInternetView.hpp"
 #include "ui/replay/ReplayCloudSession.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -52,8 +53,7 @@ void UploadReplayView::awake() {
         _uploadBtn->setInteractable(false);
         _uploadBtn->onClick.connect(this, [this] { upload(); });
     }
-    if (auto* closeBtn = UiPath::get<UiButton>(root, "Panel/closeBtn"))
-        closeBtn->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "Panel/closeBtn", [this] { close(); });
     for (UiInputField* field : {_nameTxt, _descTxt})
         if (field)
             field->onValueChanged.connect(this,

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/share/SharedImage.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
@@ -21,14 +22,11 @@ ShareScreenShotView* ShareScreenShotView::create(std::optional<RgbImage> tex) {
 }
 
 void ShareScreenShotView::awake() {
-    const GameObject& root = gameObject();
     const std::pair<const char*, void (ShareScreenShotView::*)()> buttons[] = {
         {"Panel/btns/share/shareBtn", &ShareScreenShotView::share},
         {"Panel/btns/save/saveBtn", &ShareScreenShotView::saveToLocal},
         {"Panel/btns/close/closeBtn", &ShareScreenShotView::Close}};
-    for (const auto& [path, handler] : buttons)
-        if (auto* b = UiPath::get<UiButton>(root, path))
-            b->onClick.connect(this, [this, h = handler] { (this->*h)(); });
+    for (const auto& [path, handler] : buttons) bindButton(*this, path, handler);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { Close(); };
 }
 

@@ -8,7 +8,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/widgets/ButtonBinding.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
@@ -57,9 +57,7 @@ Alert* Alert::instance() {
 }
 
 GameObject* Alert::openTemplate(std::string_view templatePath) {
-    GameObject* root = UiElement::instantiate(templatePath);
-    if (root) TText::bindAll(*root);  // the template's own button labels
-    return root;
+    return ScreenTemplate::instantiate(templatePath);  // with the template's own button labels
 }
 
 void Alert::setLabel(const GameObject& root, std::string_view path, const std::string& text) {
