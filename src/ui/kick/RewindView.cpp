@@ -56,8 +56,7 @@ void RewindView::awake() {
     leftTxt = UiPath::get<UiText>(root, "Panel/gems/leftTxt");
     freeObj = UiPath::find(root, "Panel/btns/useBtn/price/freeObj");
     costObj = UiPath::find(root, "Panel/btns/useBtn/price/costObj");
-    useButton = UiPath::get<UiButton>(root, "Panel/btns/useBtn");
-    if (useButton) useButton->onClick.connect(this, [this] { onRewind(); });
+    useButton = bindButton(*this, "Panel/btns/useBtn", [this] { onRewind(); });
     bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }

@@ -122,8 +122,7 @@ void LeagueOrCupEndView::awake() {
     orderTxt = UiPath::get<UiText>(root, "Panel/stats/orderTxt");
     goalTxt = UiPath::get<UiText>(root, "Panel/stats/goalTxt");
     assitTxt = UiPath::get<UiText>(root, "Panel/stats/assitTxt");
-    shareButton = UiPath::get<UiButton>(root, "Panel/btns/shareBtn");
-    if (shareButton) shareButton->onClick.connect(this, [this] { share(); });
+    shareButton = bindButton(*this, "Panel/btns/shareBtn", [this] { share(); });
     bindButton(*this, "Panel/btns/closeBtn", [this] { onClose(); });
     root.addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }

@@ -62,10 +62,9 @@ void NegotiatingView::awake() {
     _transerFeeSlider = UiPath::get<UiSlider>(root, "Panel/fee/transerFeeSlider");
     _salaryTxt = UiPath::get<UiText>(root, "Panel/fee/salaryTxt");
     _transferFeeTxt = UiPath::get<UiText>(root, "Panel/fee/transferFeeTxt");
-    _negoBtn = UiPath::get<UiButton>(root, kNegoBtn);
+    _negoBtn = bindButton(*this, kNegoBtn, [this] { confirmNegotiate(); });
     for (UiSlider* slider : {_salarySlider, _transerFeeSlider})
         if (slider) slider->onValueChanged.connect(this, [this](float) { onSliderChange(); });
-    if (_negoBtn) _negoBtn->onClick.connect(this, [this] { confirmNegotiate(); });
     for (const char* path : {"Panel/closeBtn", "Panel/btns/closeBtn"})
         bindButton(*this, path, [this] { onClose(); });
     // The key closes the dialog, not the card below it; it waits while the answer comes.

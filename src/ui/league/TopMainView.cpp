@@ -25,6 +25,7 @@
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
 #include "ui/shop/ShowBuyExpViewCommand.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -100,8 +101,7 @@ void TopMainView::bindButtons() {
                              Binding{"Panel/gemBtn", &TopMainView::onAddGems},
                              Binding{"Panel/energyBtn", &TopMainView::onAddEnergy},
                              Binding{"Panel/expBar", &TopMainView::onExp}}) {
-        if (auto* button = part<UiButton>(gameObject(), b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+        bindButton(*this, b.path, b.action);
     }
 }
 

@@ -48,11 +48,8 @@ void UploadReplayView::awake() {
     const GameObject& root = gameObject();
     _nameTxt = UiPath::get<UiInputField>(root, "Panel/nameTxt");
     _descTxt = UiPath::get<UiInputField>(root, "Panel/descTxt");
-    _uploadBtn = UiPath::get<UiButton>(root, "Panel/uploadBtn");
-    if (_uploadBtn) {
-        _uploadBtn->setInteractable(false);
-        _uploadBtn->onClick.connect(this, [this] { upload(); });
-    }
+    _uploadBtn = bindButton(*this, "Panel/uploadBtn", [this] { upload(); });
+    if (_uploadBtn) _uploadBtn->setInteractable(false);
     bindButton(*this, "Panel/closeBtn", [this] { close(); });
     for (UiInputField* field : {_nameTxt, _descTxt})
         if (field)
