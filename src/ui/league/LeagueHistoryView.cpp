@@ -60,8 +60,7 @@ void LeagueHistoryView::awake() {
     bindButton(*this, "Panel/top/scoreBtn", [this] { submitScore(); });
     if (GameObject* ring = UiPath::find(root, "Panel/top/scoreHint")) {
         auto* hint = ring->addComponent<SumbitScoreHint>();
-        if (auto* btn = UiPath::get<UiButton>(root, "Panel/top/scoreBtn"))
-            btn->onClick.connect(hint, [hint] { hint->onClick(); });
+        bindButton(*hint, root, "Panel/top/scoreBtn", [hint] { hint->onClick(); });
     }
     root.addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
     if (GameObject* view = UiPath::find(root, kPages)) {

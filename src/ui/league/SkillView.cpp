@@ -73,8 +73,7 @@ void SkillView::awake() {
     if (GameObject* rows = UiPath::find(gameObject(), kRows)) {
         for (size_t i = 0; i < rows->childCount(); ++i) {
             int dex = static_cast<int>(i);
-            if (auto* btn = UiPath::get<UiButton>(*rows->child(i), "Panel/add"))
-                btn->onClick.connect(this, [this, dex] { addItem(dex); });
+            bindButton(*this, *rows->child(i), "Panel/add", [this, dex] { addItem(dex); });
         }
     }
     bindButton(*this, "Panel/faqBtn", [this] { onFaq(); });

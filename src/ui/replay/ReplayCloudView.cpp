@@ -13,6 +13,7 @@
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayCloudRender.hpp"
 #include "ui/replay/ReplayView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -65,19 +66,11 @@ void ReplayCloudView::awake() {
 }
 
 void ReplayCloudView::bindButtons() {
-    const GameObject& root = gameObject();
-    _newReplayBtn = UiPath::get<UiButton>(root, "Panel/tabs/newReplayBtn");
-    _hotReplayBtn = UiPath::get<UiButton>(root, "Panel/tabs/hotReplayBtn");
-    _nextBtn = UiPath::get<UiButton>(root, "Panel/pager/nextBtn");
-    _prevBtn = UiPath::get<UiButton>(root, "Panel/pager/prevBtn");
-    const std::pair<UiButton*, void (ReplayCloudView::*)()> buttons[] = {
-        {_newReplayBtn, &ReplayCloudView::onNewReplay},
-        {_hotReplayBtn, &ReplayCloudView::onHotReplay},
-        {_nextBtn, &ReplayCloudView::next},
-        {_prevBtn, &ReplayCloudView::prev},
-        {UiPath::get<UiButton>(root, "Panel/closeBtn"), &ReplayCloudView::onClose}};
-    for (const auto& [button, handler] : buttons)
-        if (button) button->onClick.connect(this, [this, h = handler] { (this->*h)(); });
+    _newReplayBtn = bindButton(*this, "Panel/tabs/newReplayBtn", &ReplayCloudView::onNewReplay);
+    _hotReplayBtn = bindButton(*this, "Panel/tabs/hotReplayBtn", &ReplayCloudView::onHotReplay);
+    _nextBtn = bindButton(*this, "Panel/pager/nextBtn", &ReplayCloudView::next);
+    _prevBtn = bindButton(*this, "Panel/pager/prevBtn", &ReplayCloudView::prev);
+    bindButton(*this, "Panel/closeBtn", &ReplayCloudView::onClose);
     allow(_newReplayBtn, false);  // the tab shown at opening
 }
 

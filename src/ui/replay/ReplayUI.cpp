@@ -21,6 +21,7 @@
 #include "ui/replay/SwithReplayCamHint.hpp"
 #include "ui/share/ScreenShotFrame.hpp"
 #include "ui/share/ShareScreenShotView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -64,19 +65,12 @@ void ReplayUI::bind(GameObject& root) {
     _canvas = &root;
     controlSlider = UiPath::get<UiSlider>(root, "bar/controlSlider");
     showSlider = UiPath::get<UiSlider>(root, "bar/showSlider");
-    playBtn = UiPath::get<UiButton>(root, "bar/playBtn");
-    saveBtn = UiPath::get<UiButton>(root, "bar/btns/saveBtn");
-    uploadBtn = UiPath::get<UiButton>(root, "bar/btns/uploadBtn");
-    likeBtn = UiPath::get<UiButton>(root, "bar/btns/likeBtn");
-    auto on = [this](UiButton* b, void (ReplayUI::*handler)()) {
-        if (b) b->onClick.connect(this, [this, handler] { (this->*handler)(); });
-    };
-    on(playBtn, &ReplayUI::onClickPause);
-    on(saveBtn, &ReplayUI::onSave);
-    on(uploadBtn, &ReplayUI::onUpload);
-    on(likeBtn, &ReplayUI::likeReplay);
-    on(UiPath::get<UiButton>(root, "bar/btns/shotBtn"), &ReplayUI::onScreenShot);
-    on(UiPath::get<UiButton>(root, "closeBtn"), &ReplayUI::onClose);
+    playBtn = bindButton(*this, root, "bar/playBtn", &ReplayUI::onClickPause);
+    saveBtn = bindButton(*this, root, "bar/btns/saveBtn", &ReplayUI::onSave);
+    uploadBtn = bindButton(*this, root, "bar/btns/uploadBtn", &ReplayUI::onUpload);
+    likeBtn = bindButton(*this, root, "bar/btns/likeBtn", &ReplayUI::likeReplay);
+    bindButton(*this, root, "bar/btns/shotBtn", &ReplayUI::onScreenShot);
+    bindButton(*this, root, "closeBtn", &ReplayUI::onClose);
     if (controlSlider) {
         controlSlider->element().event.connect(this, [this](std::string_view name, const UiValue&) {
             if (name == "dragStarted") _dragging = true;

@@ -66,10 +66,8 @@ void ReplayView::awake() {
         _list->renderTemplate =
             RenderTemplate::of<ReplayRender>(ReplayRender::kTemplate, [](ReplayRender& row) {
                 row.gameObject().addComponent<RenderAppearEffect>();
-                if (auto* play = UiPath::get<UiButton>(row.gameObject(), "Panel/control/playBtn"))
-                    play->onClick.connect(&row, [&row] { row.play(); });
-                if (auto* del = UiPath::get<UiButton>(row.gameObject(), "Panel/control/delBtn"))
-                    del->onClick.connect(&row, [&row] { row.deleteReplay(); });
+                bindButton(row, "Panel/control/playBtn", &ReplayRender::play);
+                bindButton(row, "Panel/control/delBtn", &ReplayRender::deleteReplay);
             });
     }
     const std::pair<const char*, void (ReplayView::*)()> buttons[] = {
