@@ -74,17 +74,11 @@ float ArcadeResultView::countSeconds(int coins) {
 void ArcadeResultView::awake() { bindButtons(); }
 
 void ArcadeResultView::bindButtons() {
-    struct Binding {
-        const char* path;
-        void (ArcadeResultView::*action)();
-    };
-    for (const Binding& b :
-         {Binding{"Panel/btns/menuBtn", &ArcadeResultView::onMenu},
-          Binding{"Panel/btns/continueBtn", &ArcadeResultView::onContinue},
-          Binding{kUpload, &ArcadeResultView::uploadScore},
-          Binding{"Panel/btns/leaderboardBtn", &ArcadeResultView::showLeaderboard},
-          Binding{kVideo, &ArcadeResultView::onAd}})
-        bindButton(*this, b.path, b.action);
+    bindButton(*this, "Panel/btns/menuBtn", &ArcadeResultView::onMenu);
+    bindButton(*this, "Panel/btns/continueBtn", &ArcadeResultView::onContinue);
+    bindButton(*this, kUpload, &ArcadeResultView::uploadScore);
+    bindButton(*this, "Panel/btns/leaderboardBtn", &ArcadeResultView::showLeaderboard);
+    bindButton(*this, kVideo, &ArcadeResultView::onAd);
 }
 
 void ArcadeResultView::start() {

@@ -35,13 +35,11 @@ AddReplaySlotsView* AddReplaySlotsView::create() {
 }
 
 void AddReplaySlotsView::awake() {
-    const std::pair<const char*, void (AddReplaySlotsView::*)()> rows[] = {
-        {"Panel/r0/Button", &AddReplaySlotsView::add5},
-        {"Panel/r1/Button", &AddReplaySlotsView::add10},
-        {"Panel/r2/Button", &AddReplaySlotsView::add20},
-        {"Panel/r3/Button", &AddReplaySlotsView::add100},
-        {"Panel/closeBtn", &AddReplaySlotsView::close}};
-    for (const auto& [path, handler] : rows) bindButton(*this, path, handler);
+    bindButton(*this, "Panel/r0/Button", &AddReplaySlotsView::add5);
+    bindButton(*this, "Panel/r1/Button", &AddReplaySlotsView::add10);
+    bindButton(*this, "Panel/r2/Button", &AddReplaySlotsView::add20);
+    bindButton(*this, "Panel/r3/Button", &AddReplaySlotsView::add100);
+    bindButton(*this, "Panel/closeBtn", &AddReplaySlotsView::close);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

@@ -54,15 +54,10 @@ CoinKickView* CoinKickView::create() {
 }
 
 void CoinKickView::awake() {
-    struct Binding {
-        const char* path;
-        void (CoinKickView::*action)();
-    };
-    for (const Binding& b : {Binding{"Panel/playBtn", &CoinKickView::play},
-                             Binding{"Panel/practiceBtn", &CoinKickView::practice},
-                             Binding{"bottom/leaderboardBtn", &CoinKickView::leaderboard},
-                             Binding{"bottom/closeBtn", &CoinKickView::close}})
-        bindButton(*this, b.path, b.action);
+    bindButton(*this, "Panel/playBtn", &CoinKickView::play);
+    bindButton(*this, "Panel/practiceBtn", &CoinKickView::practice);
+    bindButton(*this, "bottom/leaderboardBtn", &CoinKickView::leaderboard);
+    bindButton(*this, "bottom/closeBtn", &CoinKickView::close);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

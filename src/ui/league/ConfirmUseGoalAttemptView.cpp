@@ -30,14 +30,9 @@ void ConfirmUseGoalAttemptView::awake() {
     const GameObject& root = gameObject();
     descPart = UiPath::find(root, "Panel/descPart");
     numText = UiPath::get<UiText>(root, "Panel/gems/numText");
-    struct Binding {
-        const char* path;
-        void (ConfirmUseGoalAttemptView::*action)();
-    };
-    for (const Binding& b : {Binding{"Panel/btns/okBtn", &ConfirmUseGoalAttemptView::onConfirm},
-                             Binding{"Panel/btns/cancelBtn", &ConfirmUseGoalAttemptView::onClose},
-                             Binding{"Panel/infoBtn", &ConfirmUseGoalAttemptView::onSwitchDesc}})
-        bindButton(*this, b.path, b.action);
+    bindButton(*this, "Panel/btns/okBtn", &ConfirmUseGoalAttemptView::onConfirm);
+    bindButton(*this, "Panel/btns/cancelBtn", &ConfirmUseGoalAttemptView::onClose);
+    bindButton(*this, "Panel/infoBtn", &ConfirmUseGoalAttemptView::onSwitchDesc);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { leave(); };
 }
 

@@ -46,14 +46,11 @@ std::string SubmitScoreView::marketValueText(int value) {
 }
 
 void SubmitScoreView::awake() {
-    auto bind = [&](const char* path, void (SubmitScoreView::*handler)()) {
-        bindButton(*this, path, handler);
-    };
-    bind("Panel/rows/goalBtn", &SubmitScoreView::showGoals);
-    bind("Panel/rows/assistBtn", &SubmitScoreView::showAssists);
-    bind("Panel/rows/valueBtn", &SubmitScoreView::showValue);
-    bind("Panel/achievementBtn", &SubmitScoreView::showAchievements);
-    bind("Panel/top/closeBtn", &SubmitScoreView::close);
+    bindButton(*this, "Panel/rows/goalBtn", &SubmitScoreView::showGoals);
+    bindButton(*this, "Panel/rows/assistBtn", &SubmitScoreView::showAssists);
+    bindButton(*this, "Panel/rows/valueBtn", &SubmitScoreView::showValue);
+    bindButton(*this, "Panel/achievementBtn", &SubmitScoreView::showAchievements);
+    bindButton(*this, "Panel/top/closeBtn", &SubmitScoreView::close);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

@@ -93,16 +93,10 @@ void TopMainView::awake() {
 }
 
 void TopMainView::bindButtons() {
-    struct Binding {
-        const char* path;
-        void (TopMainView::*action)();
-    };
-    for (const Binding& b : {Binding{"Panel/coinBtn", &TopMainView::onAddCoins},
-                             Binding{"Panel/gemBtn", &TopMainView::onAddGems},
-                             Binding{"Panel/energyBtn", &TopMainView::onAddEnergy},
-                             Binding{"Panel/expBar", &TopMainView::onExp}}) {
-        bindButton(*this, b.path, b.action);
-    }
+    bindButton(*this, "Panel/coinBtn", &TopMainView::onAddCoins);
+    bindButton(*this, "Panel/gemBtn", &TopMainView::onAddGems);
+    bindButton(*this, "Panel/energyBtn", &TopMainView::onAddEnergy);
+    bindButton(*this, "Panel/expBar", &TopMainView::onExp);
 }
 
 void TopMainView::start() {

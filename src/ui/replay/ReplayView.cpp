@@ -70,12 +70,10 @@ void ReplayView::awake() {
                 bindButton(row, "Panel/control/delBtn", &ReplayRender::deleteReplay);
             });
     }
-    const std::pair<const char*, void (ReplayView::*)()> buttons[] = {
-        {"Panel/closeBtn", &ReplayView::onClose},
-        {"Panel/btns/playAllBtn", &ReplayView::playAll},
-        {"Panel/btns/addBtn", &ReplayView::addMoreSlots},
-        {"Panel/btns/cloudBtn", &ReplayView::onCloud}};
-    for (const auto& [path, handler] : buttons) bindButton(*this, path, handler);
+    bindButton(*this, "Panel/closeBtn", &ReplayView::onClose);
+    bindButton(*this, "Panel/btns/playAllBtn", &ReplayView::playAll);
+    bindButton(*this, "Panel/btns/addBtn", &ReplayView::addMoreSlots);
+    bindButton(*this, "Panel/btns/cloudBtn", &ReplayView::onCloud);
     if (GameObject* panel = UiPath::find(root, "Panel")) panel->addComponent<UISlideEffect>();
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }

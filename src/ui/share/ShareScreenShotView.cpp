@@ -22,11 +22,9 @@ ShareScreenShotView* ShareScreenShotView::create(std::optional<RgbImage> tex) {
 }
 
 void ShareScreenShotView::awake() {
-    const std::pair<const char*, void (ShareScreenShotView::*)()> buttons[] = {
-        {"Panel/btns/share/shareBtn", &ShareScreenShotView::share},
-        {"Panel/btns/save/saveBtn", &ShareScreenShotView::saveToLocal},
-        {"Panel/btns/close/closeBtn", &ShareScreenShotView::Close}};
-    for (const auto& [path, handler] : buttons) bindButton(*this, path, handler);
+    bindButton(*this, "Panel/btns/share/shareBtn", &ShareScreenShotView::share);
+    bindButton(*this, "Panel/btns/save/saveBtn", &ShareScreenShotView::saveToLocal);
+    bindButton(*this, "Panel/btns/close/closeBtn", &ShareScreenShotView::Close);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { Close(); };
 }
 
