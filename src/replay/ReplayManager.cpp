@@ -99,7 +99,7 @@ Routine ReplayManager::run() {
 
 void ReplayManager::lateUpdate() {
     if (engine().input().keyPressed(Key::R)) {
-        if (GameSession* session = GameSession::instance) session->gameObject().dontDestroyOnLoad();
+        GameSession::keepForReplay();
         GameSession::isReplay = true;
         engine().loadScene(KickSceneEntry::kKickScene);
     }

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <ostream>
@@ -20,6 +21,9 @@
 #include "engine/ui/UiBackend.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "kick/input/BigBall.hpp"
+#include "kick/input/OverlayCamera.hpp"
+#include "kick/input/TouchBallPanel.hpp"
 #include "kick/setup/InitScene.hpp"
 #include "monkey/MonkeyGame.hpp"
 #include "platform/app/GameHost.hpp"
@@ -35,6 +39,7 @@ constexpr int kMaxGapFrames = 8;
 // Frames a way out is given to act before the next one is tried, and the wait at the end.
 constexpr int kLeaveFrames = 60;
 constexpr int kLastWaitFrames = 60 * 30;
+constexpr int kKickTries = 3;
 // Events on one screen that moves on by itself (a match's clock) before it counts as stuck.
 constexpr int kMovingScreenFactor = 20;
 // The window must draw within this much real time when asked (s); generous for checked builds.
@@ -126,6 +131,8 @@ Monkey::Kind Monkey::pick(bool inKick, bool canType) {
     static constexpr Weighted kKick[] = {{Kind::KickDrag, 30},    {Kind::TapButton, 28},
                                          {Kind::TapAnywhere, 15}, {Kind::Drag, 5},
                                          {Kind::Back, 5},         {Kind::Wait, 17}};
+    // The enlarged ball waits for its tap, and a player looking at it mostly gives it one.
+    if (inKick && bigBall() && uniformInt(0, 99) < 40) return Kind::TapBigBall;
     int roll = uniformInt(0, 99);
     for (const Weighted& w : inKick ? std::span(kKick) : std::span(kScreens)) {
         if (roll < w.weight) return w.kind == Kind::Type && !canType ? Kind::TapButton : w.kind;
@@ -149,6 +156,9 @@ void Monkey::perform(Kind kind) {
             return game_.driver().back();
         case Kind::Type:
             return typeName();
+        case Kind::TapBigBall:
+            tapBigBall();
+            return;
         case Kind::Wait:
             return waitFrames();
     }
@@ -201,6 +211,29 @@ void Monkey::drag(bool kick) {
     log(std::string(kick ? "kick " : "drag ") + point(from) + " " + point(to) + " /" +
         std::to_string(frames));
     game_.driver().drag(from, to, frames, pointer);
+}
+
+TouchBallPanel* Monkey::bigBall() const {
+    auto* panel = game_.engine().findObjectOfType<TouchBallPanel>();
+    if (!panel || panel->clickedBall || !panel->ball() || !panel->camera()) return nullptr;
+    if (!panel->gameObject().activeInHierarchy()) return nullptr;
+    return panel;
+}
+
+bool Monkey::tapBigBall() {
+    TouchBallPanel* panel = bigBall();
+    if (!panel) return false;
+    BigBall* big = panel->ball();
+    // Anywhere on the ball, sometimes just off its edge; a little ahead of a rolling ball.
+    const float along = uniform(0.0f, 6.2832f);
+    const float out = uniform(0.0f, 1.1f) * big->ballRadius;
+    const glm::vec2 centre{big->transform().localPosition()};
+    const glm::vec2 local =
+        centre + out * glm::vec2(std::cos(along), std::sin(along)) + glm::vec2(big->spd) / 60.0f;
+    const glm::vec2 at = panel->camera()->localToScreen(local);
+    log("tap ball " + point(at));
+    game_.driver().tapAt(at, Pointer::Touch);
+    return true;
 }
 
 void Monkey::typeName() {
@@ -289,6 +322,15 @@ bool Monkey::tryToLeave() {
     game_.driver().back();
     game_.driver().frames(kLeaveFrames);
     if (left()) return true;
+    // The kick scene is left by playing the chance: a kick drawn from the ball, then the tap
+    // on the enlarged ball that comes up.
+    for (int attempt = 0; inKickScene() && attempt < kKickTries; ++attempt) {
+        drag(true);
+        game_.driver().frames(kLeaveFrames);
+        if (tapBigBall()) game_.driver().frames(kLeaveFrames * 4);
+        if (beat_) beat_();
+        if (left()) return true;
+    }
     std::vector<GameObject*> buttons = tappable();
     std::stable_partition(buttons.begin(), buttons.end(),
                           [](GameObject* b) { return looksLikeAWayOut(b->name()); });

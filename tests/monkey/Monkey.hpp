@@ -1,10 +1,10 @@
 #pragma once
 // A seeded stream of a player's random input over the game's real screens: taps anywhere, taps
 // on the buttons the current screen shows (so the run gets deep into the game), drags, long kick
-// drags from the ball in the kick scene, typed names, the back key and pauses. Every event is
-// written as one line of the event log before it is sent, so the last line names the event a
-// crash or a hang met. After each event the run checks that no error was logged, that the
-// window still draws, and that the screen can still be left (see ScreenWatch).
+// drags from the ball and taps on the enlarged ball in the kick scene, typed names, the back key
+// and pauses. Every event is written as one line of the event log before it is sent, so the last
+// line names the event a crash or a hang met. After each event the run checks that no error was
+// logged, that the window still draws, and that the screen can still be left (see ScreenWatch).
 
 #include <atomic>
 #include <cstdint>
@@ -23,6 +23,7 @@ namespace brv {
 
 class GameObject;
 class MonkeyGame;
+class TouchBallPanel;
 
 struct MonkeyOptions {
     uint64_t seed = 1;
@@ -58,7 +59,7 @@ public:
     void fault(const std::string& what);
 
 private:
-    enum class Kind { TapButton, TapAnywhere, Drag, KickDrag, Back, Type, Wait };
+    enum class Kind { TapButton, TapAnywhere, Drag, KickDrag, TapBigBall, Back, Type, Wait };
 
     void step();
     Kind pick(bool inKick, bool canType);
@@ -67,13 +68,17 @@ private:
     void tapAnywhere();
     void drag(bool kick);
     void typeName();
+    // The kick's enlarged ball while it waits for its tap, or null.
+    TouchBallPanel* bigBall() const;
+    // A tap on (or just beside) the enlarged ball; false when none is up.
+    bool tapBigBall();
     void waitFrames();
     void afterEvent();
     void checkErrors();
     void checkDrawing();
     void checkStuck();
-    // Back key, then every button the screen shows, then a long wait; true once the screen
-    // changed or moved on by itself.
+    // Back key, a kick in the kick scene, then every button the screen shows, then a long
+    // wait; true once the screen changed or moved on by itself.
     bool tryToLeave();
 
     std::vector<GameObject*> tappable() const;

@@ -43,7 +43,7 @@ struct RecordedScene : KickInputScene {
     // The attempt's session stays, as an instant replay keeps it, and the scene loads again.
     ReplayManager& playBack(std::shared_ptr<ReplayData> replay) {
         ReplayManager::data = std::move(replay);
-        if (GameSession* s = GameSession::instance) s->gameObject().dontDestroyOnLoad();
+        GameSession::keepForReplay();
         GameSession::isReplay = true;
         engine.loadScene(KickSceneEntry::kKickScene);
         engine.step();  // loads

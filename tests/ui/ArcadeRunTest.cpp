@@ -1,12 +1,14 @@
 // An academy run as the referee plays it, without a window: goals move it on and count (the
 // bull's-eye one more), the new-record banner shows once, on the goal that first passes the
 // career's best, each failure costs a life, and the last one opens the result screen, which keeps
-// the best and pays the coins of a paid run after a second, or nothing for practice. A score post
-// that failed may be sent again; one that went through may not.
+// the best and pays the coins of a paid run after a second, or nothing for practice or for a run
+// with no career loaded. A score post that failed may be sent again; one that went through may
+// not.
 #include <QGuiApplication>
 
 #include "OffscreenToolkit.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "data/save/CookieForLeague.hpp"
 #include "data/save/SaveLeagueThread.hpp"
 #include "data/text/LM.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -14,6 +16,7 @@
 #include "kick/referee/RefereeScene.hpp"
 #include "kick/session/KickSceneEntry.hpp"
 #include "platform/QtTestHost.hpp"
+#include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
 #include "support/ReportedAchievements.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
@@ -142,6 +145,24 @@ TEST_F(ArcadeRunTest, PracticeKeepsTheBestButPaysNothing) {
     EXPECT_EQ(career().bestTrainGoals, 1);
     EXPECT_FALSE(shown("coin"));
     EXPECT_TRUE(shown("practiceHint"));
+}
+
+TEST_F(ArcadeRunTest, ARunFromTheTitleWithNoCareerPaysNothingAndSaysWhy) {
+    CookieForLeague::clearCurrentLeagueData();
+    ASSERT_NO_FATAL_FAILURE(startRun(false));
+    LogCapture logged;
+    for (int life = 3; life >= 1; --life) {
+        ASSERT_NO_FATAL_FAILURE(decide(false));
+        if (life > 1) {
+            ASSERT_NO_FATAL_FAILURE(nextAttempt());
+        }
+    }
+    ASSERT_EQ(screens, std::vector<std::string>{"arcadeResult"});
+    engine.runFor(1.5f);
+    EXPECT_FALSE(shown("coin")) << "no coins, and no advert for more";
+    EXPECT_TRUE(shown("practiceHint"));
+    EXPECT_EQ(text("practiceHint"), LM::getText("arcadeNoCareerHint"));
+    EXPECT_TRUE(logged.errors.empty()) << logged.errors.front();
 }
 
 TEST_F(ArcadeRunTest, ARunWithoutGoalsHidesTheUploadAndLeavingEarlyStillPays) {

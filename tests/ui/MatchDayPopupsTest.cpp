@@ -544,6 +544,25 @@ TEST_F(MatchDayPopups, TappedReplayPlaysInTheKickSceneAndTheHighlightsWaitForThe
     ReplayManager::data = nullptr;
 }
 
+TEST_F(MatchDayPopups, TheHubStaysShutOverAMatchAndItsKick) {
+    engine.defineScene("LeagueScene", [](Engine&) {});
+    engine.defineScene("KickScene", [](Engine&) {});
+    engine.loadScene("KickScene");
+    driver->frames(1);
+    EXPECT_EQ(LeagueMainView::create(), nullptr) << "a screen closing over a kick opens no hub";
+    engine.loadScene("LeagueScene");
+    driver->frames(1);
+    EncounterVO evo = *AllEncounterUtil::getEncounterVO(career().myTeam, career().round,
+                                                        career().myLeagueIndex, true);
+    MatchSimulateView* screen = MatchSimulateView::create(evo);
+    ASSERT_NE(screen, nullptr);
+    driver->frames(2);
+    EXPECT_EQ(LeagueMainView::create(), nullptr) << "nor over the match being played";
+    engine.destroy(&screen->gameObject());
+    driver->frames(2);
+    EXPECT_NE(LeagueMainView::create(), nullptr) << "the hub opens once the match has gone";
+}
+
 TEST_F(MatchDayPopups, HighlightsOfAGoallessMatchSayWhyTheyAreEmpty) {
     startMatch();
     ASSERT_NE(HighLightsView::create({}, sim->result), nullptr);

@@ -155,7 +155,7 @@ void TouchToContinue::onReplay() {
 
 Routine TouchToContinue::GoReplayScene() {
     // The replay continues the result flow with this attempt's session.
-    if (GameSession* session = GameSession::instance) session->gameObject().dontDestroyOnLoad();
+    GameSession::keepForReplay();
     for (GameObject* cam : engine().findAllWithTag("EffectCamera")) cam->setActive(false);
     KickSceneScreens::current().openLoading();
     co_await seconds(kLoadAfter);

@@ -1,6 +1,7 @@
 #include "kick/session/GameSession.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
@@ -23,6 +24,7 @@ const bool registered = GlobalState::add("GameSession", [] {
     GameSession::keeperCloth = 0;
     GameSession::shownBullEye = false;
     GameSession::haveBullEye = false;
+    GameSession::keptForReplay = false;
     GameSession::resetLife();
     GameSession::setLevel(0);
 });
@@ -55,12 +57,25 @@ void GameSession::reset() {
     offsidePlayers.clear();
 }
 
+void GameSession::keepForReplay() {
+    if (!instance) return;
+    instance->gameObject().dontDestroyOnLoad();
+    keptForReplay = true;
+}
+
 void GameSession::awake() {
     if (isReplay) {
-        // The kept session of the replayed attempt stays the instance.
+        // The kept session of the replayed attempt stays the instance. Any other session
+        // left from an earlier instant replay is not this replay's: without one, closing the
+        // replay leads back to the career scene rather than into that attempt's result.
+        if (!std::exchange(keptForReplay, false) && instance) {
+            engine().destroy(&instance->gameObject());
+            instance = nullptr;
+        }
         engine().destroy(&gameObject());
         return;
     }
+    keptForReplay = false;
     if (instance && instance != this) engine().destroy(&instance->gameObject());
     instance = this;
     if (forceLevel >= 0 && canUseForceLevel) _level = forceLevel;

@@ -40,8 +40,14 @@ public:
     static inline int hitBullEyeNum = 0;
     static inline int retryTime = 0;  // rewinds of the current run or match kick
     static inline int keeperCloth = 0;
-    static inline bool shownBullEye = false;  // a bull's-eye attempt has ended in this match
-    static inline bool haveBullEye = false;   // the current league attempt has targets
+    static inline bool shownBullEye = false;   // a bull's-eye attempt has ended in this match
+    static inline bool haveBullEye = false;    // the current league attempt has targets
+    static inline bool keptForReplay = false;  // the next replay plays the kept session's attempt
+
+    // Keeps the running attempt's session for the instant replay that the next scene load
+    // plays, which continues its result flow with it. A replay started any other way (from
+    // a list) has no session.
+    static void keepForReplay();
 
     static int maxLife() { return kMaxLife; }
     // Full lives, without telling the listeners.

@@ -91,10 +91,15 @@ void ArcadeResultView::start() {
         score->setText(std::to_string(goals));
     if (!ShowAwardADCommand::haveRewardAds()) setActive(root, kVideo, false);
     if (goals == 0) setActive(root, kUpload, false);
-    if (practice()) {
+    // A run from the title with no career loaded has nowhere to put coins: it pays nothing,
+    // like a practice run, and says why.
+    const bool careerLoaded = CookieForLeague::currentLeagueData() != nullptr;
+    if (practice() || !careerLoaded) {
         _coins = 0;
         setActive(root, "Panel/coin", false);
         setActive(root, "Panel/practiceHint", true);
+        if (auto* hint = UiPath::get<UiText>(root, "Panel/practiceHint"); hint && !practice())
+            hint->setText(LM::getText("arcadeNoCareerHint"));
         return;
     }
     setActive(root, "Panel/practiceHint", false);

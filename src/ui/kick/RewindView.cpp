@@ -4,6 +4,7 @@
 
 #include "base/log/Log.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "data/save/CookieForLeague.hpp"
 #include "data/text/LM.hpp"
 #include "economy/money/GemsUtil.hpp"
 #include "engine/core/Engine.hpp"
@@ -86,6 +87,8 @@ int RewindView::needUseNum() const { return RewindPrice::current().needUseNum();
 bool RewindView::tooManyRetry() const { return RewindPrice::current().tooManyRetry(); }
 
 int RewindView::leftGems() const {
+    // An academy run can be played from the title with no career loaded: it has no gems.
+    if (!CookieForLeague::currentLeagueData()) return 0;
     const MatchSimulator* sim = MatchSimulator::instance();
     return std::max(0, GemsUtil::gems() - (sim ? sim->result.usedGems : 0));
 }
@@ -126,7 +129,8 @@ void RewindView::onRewind() {
 void RewindView::openShop() {
     log::info("not enough GT");
     if (ReplayManager* replays = ReplayManager::instance) replays->recordStop = true;
-    if (!ShowBuyCoinViewCommand().excute(false, true)) {
+    // Without a career (an academy run from the title) there is no purse for the shop to fill.
+    if (!CookieForLeague::currentLeagueData() || !ShowBuyCoinViewCommand().excute(false, true)) {
         // Until the shop can open over the kick, the player at least learns why.
         GameHint::create(LM::getText("gtNoGems"), kWarning);
         return;

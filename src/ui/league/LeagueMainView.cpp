@@ -20,6 +20,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/ui/UIUtil.hpp"
 #include "kick/session/GameSession.hpp"
+#include "kick/session/KickSceneEntry.hpp"
 #include "ui/academy/CoinKickLeftTime.hpp"
 #include "ui/activity/ActivityView.hpp"
 #include "ui/activity/ShowWhenHaveActivity.hpp"
@@ -34,6 +35,7 @@
 #include "ui/league/MailHint.hpp"
 #include "ui/league/MailHintView.hpp"
 #include "ui/league/MailView.hpp"
+#include "ui/league/MatchSimulateView.hpp"
 #include "ui/league/MoreView.hpp"
 #include "ui/league/RetireView.hpp"
 #include "ui/league/ShowWhenHaveSkillPoints.hpp"
@@ -87,11 +89,23 @@ bool anyUnread(const LeagueStatusVO& vo) {
 
 }  // namespace
 
+bool LeagueMainView::matchUnderway() {
+    if (Engine::current().activeScene() == KickSceneEntry::kKickScene) return true;
+    const MatchSimulateView* match = MatchSimulateView::instance();
+    return match && !match->closing();
+}
+
 LeagueMainView* LeagueMainView::create() {
     if (instance()) return nullptr;
     if (!career() && CareerExit::underway()) {
         // A screen that was on its way out when the career was left hands back to the hub.
         log::info("the career hub stays shut: the career has been left");
+        return nullptr;
+    }
+    if (matchUnderway()) {
+        // A screen opened before the match began (the shop from the pre-match card) hands back
+        // to the hub as it closes: over a match or its kick, the hub would lead away from it.
+        log::info("the career hub stays shut: a match is being played");
         return nullptr;
     }
     GameObject* root = ScreenTemplate::instantiate(kTemplate);

@@ -56,6 +56,8 @@ protected:
     void onDestroy() override;
 
 private:
+    // A match is being played: its screen is up and not closing, or its kick scene is.
+    static bool matchUnderway();
     void bindButtons();
     void drawFixture(const EncounterVO& evo);
     void drawCupFixture(const EncounterVO& evo);

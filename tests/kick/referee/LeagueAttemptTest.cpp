@@ -323,6 +323,18 @@ TEST_F(ReplayOffer, ATappedReplayPlaysTheAttemptAgainBeforeTheResultGoesBack) {
     ASSERT_EQ(sim->replays.size(), 1u);
     EXPECT_EQ(sim->replays[0].status, LeagueReplayData::kGoal);
     EXPECT_TRUE(sim->currentMatchEvent()->isMyPlayerGoal);
+
+    // Played again later from the match's highlights, it has no attempt to hand back: closing
+    // it goes back to the career scene and leaves the match as it was.
+    GameSession::isReplay = true;
+    engine.loadScene("KickScene");
+    engine.runFrames(3);
+    EXPECT_EQ(GameSession::instance, nullptr) << "the instant replay's session has gone";
+    GameSession::isReplay = false;
+    ASSERT_NE(CheckIsGameOver::instance, nullptr);
+    CheckIsGameOver::instance->showResultView();
+    ASSERT_TRUE(untilCareerScene());
+    EXPECT_EQ(sim->replays.size(), 1u);
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(KickSessionTest, ANewSceneReplacesTheKeptSessionButAReplayKeepsIt) {
     GameObject* kept = engine.createObject("kept");
     GameSession* old = kept->addComponent<GameSession>();
     EXPECT_EQ(GameSession::instance, old);
+    GameSession::keepForReplay();
     GameSession::isReplay = true;
     engine.createObject("replay")->addComponent<GameSession>();
     engine.runFrames(1);
@@ -120,6 +121,21 @@ TEST_F(KickSessionTest, ANewSceneReplacesTheKeptSessionButAReplayKeepsIt) {
     engine.destroy(engine.find("live"));
     engine.runFrames(1);
     EXPECT_EQ(GameSession::instance, nullptr);
+}
+
+TEST_F(KickSessionTest, AReplayFromAListEndsASessionLeftByAnEarlierInstantReplay) {
+    engine.createObject("attempt")->addComponent<GameSession>();
+    GameSession::keepForReplay();
+    GameSession::isReplay = true;
+    engine.createObject("instant replay")->addComponent<GameSession>();
+    engine.runFrames(1);
+    ASSERT_NE(GameSession::instance, nullptr) << "the instant replay plays on the attempt's";
+    // Later, a highlight of the match: its referee must find no attempt to hand back.
+    engine.createObject("highlight")->addComponent<GameSession>();
+    engine.runFrames(1);
+    EXPECT_EQ(GameSession::instance, nullptr);
+    EXPECT_EQ(engine.find("attempt"), nullptr);
+    GameSession::isReplay = false;
 }
 
 TEST_F(KickSessionTest, ChallengeEntersBehindTheOverlayOnceThenAtOnce) {

@@ -1,16 +1,19 @@
 // The rewind offers over a lost kick of a real scene: paying once for a second go at the same
 // kick or at the academy run's level, the countdown that ends the attempt, the offer that never
 // shows when rewinds are out of reach, the way to the shop when gems are short, and the advert
-// rewind with a reward, without one, and with one that comes too late.
+// rewind with a reward, without one, and with one that comes too late; an academy run played
+// with no career has no gems to pay with.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "career/session/LeagueSession.hpp"
+#include "data/save/CookieForLeague.hpp"
 #include "kick/camera/ACam.hpp"
 #include "kick/level/LeagueLevelManager.hpp"
 #include "kick/level/LevelManager.hpp"
 #include "kick/setup/InitScene.hpp"
+#include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
 #include "support/ScriptedAdNetwork.hpp"
 #include "ui/academy/ArcadeResultView.hpp"
@@ -175,6 +178,19 @@ TEST_F(RewindTest, AnAcademyRewindFillsTheLivesAndKeepsTheRunAtItsLevel) {
     EXPECT_EQ(GameSession::level(), kAcademyLevel);
     EXPECT_EQ(GameSession::goalNum, 2);
     EXPECT_EQ(GameSession::instance->life(), GameSession::maxLife());
+}
+
+TEST_F(RewindTest, AnAcademyRunFromTheTitleWithNoCareerHasNoGemsToRewindWith) {
+    CookieForLeague::clearCurrentLeagueData();
+    play(GameMode::ACADEMY, kAcademyLevel);
+    session().setLife(0);
+    LogCapture logged;
+    RewindView* view = offer();
+    EXPECT_EQ(view->leftGems(), 0);
+    view->onRewind();
+    EXPECT_TRUE(answers.empty()) << "no rewind without the gems for it";
+    driver->frames(3);
+    EXPECT_TRUE(logged.errors.empty()) << logged.errors.front();
 }
 
 TEST_F(RewindTest, TheAdvertRewindWaitsForItsRewardAndIgnoresOneThatComesTooLate) {
