@@ -128,7 +128,7 @@ protected:
     bool galleryReady() {
         return until(
             [this] {
-                ReplayCloudView* v = ReplayCloudView::instance;
+                ReplayCloudView* v = ReplayCloudView::instance();
                 return v && !v->loadingShown() && !rows().empty();
             },
             10.0f);
@@ -178,9 +178,9 @@ TEST_F(GalleryWindowTest, FromTheListToTheGalleryAReplayPlayedAndOneShared) {
     ASSERT_TRUE(driver->tap(rows()[1]->gameObject(), Pointer::Touch));
     ASSERT_TRUE(inScene(KickSceneEntry::kKickScene));
     ASSERT_TRUE(settle("ReplayUI/bar/btns/likeBtn", 60));
-    ASSERT_NE(ReplayAllControler::instance, nullptr);
-    EXPECT_EQ(ReplayAllControler::instance->cloudReplayName, played);
-    EXPECT_FALSE(ReplayCloudView::instance->gameObject().activeSelf());
+    ASSERT_NE(ReplayAllControler::instance(), nullptr);
+    EXPECT_EQ(ReplayAllControler::instance()->cloudReplayName, played);
+    EXPECT_FALSE(ReplayCloudView::instance()->gameObject().activeSelf());
     look("gallery_playing");
     tap("ReplayUI/bar/btns/likeBtn");
     driver->frames(5);
@@ -189,14 +189,14 @@ TEST_F(GalleryWindowTest, FromTheListToTheGalleryAReplayPlayedAndOneShared) {
     ASSERT_TRUE(inScene("LeagueScene"));
     ASSERT_TRUE(galleryReady());
     driver->frames(kSettle);
-    EXPECT_TRUE(ReplayCloudView::instance->gameObject().activeSelf());
+    EXPECT_TRUE(ReplayCloudView::instance()->gameObject().activeSelf());
     EXPECT_EQ(engine->findObjectOfType<LeagueMainView>(), nullptr) << "the gallery, not the hub";
     look("gallery_back");
 
     // Closed to the list; its file played and shared.
     tap(std::string(kGallery) + "/closeBtn");
     ASSERT_TRUE(settle("ReplayView/Panel/btns/cloudBtn"));
-    EXPECT_EQ(ReplayCloudView::instance, nullptr);
+    EXPECT_EQ(ReplayCloudView::instance(), nullptr);
     auto local = engine->findObjectsOfType<ReplayRender>();
     ASSERT_EQ(local.size(), 1u);
     ASSERT_TRUE(driver->tap(local[0]->gameObject(), Pointer::Touch));
@@ -253,7 +253,7 @@ TEST_F(GalleryWindowTest, TheScreensInEveryLanguageAndShape) {
             ASSERT_TRUE(galleryReady());
             driver->frames(kSettle);
             look("gallery_" + tag);
-            engine->destroy(&ReplayCloudView::instance->gameObject());
+            engine->destroy(&ReplayCloudView::instance()->gameObject());
             driver->frames(2);
 
             ReplayManager::replayName = "R_1_1_1_1_1_0.rp0";

@@ -151,7 +151,7 @@ TEST(ReplayControls, ControlsAndListFitOtherShapes) {
         w.frames(2);
         ASSERT_NE(ReplayView::create(false), nullptr);
         w.shot(std::string("replay_ui_list_") + shape.name, 60);
-        w.engine.destroy(&ReplayView::instance->gameObject());
+        w.engine.destroy(&ReplayView::instance()->gameObject());
         w.frames(2);
     }
 }

@@ -17,10 +17,10 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneEntry.hpp"
 #include "ui/academy/CoinKickLeaderboard.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 
@@ -63,11 +63,7 @@ Routine countUp(ArcadeResultView* view, int from, int to, float delay,
 }  // namespace
 
 ArcadeResultView* ArcadeResultView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<ArcadeResultView>();
+    return ScreenTemplate::open<ArcadeResultView>(kTemplate, PanelEntrance::Zoom);
 }
 
 float ArcadeResultView::countSeconds(int coins) {
@@ -78,19 +74,11 @@ float ArcadeResultView::countSeconds(int coins) {
 void ArcadeResultView::awake() { bindButtons(); }
 
 void ArcadeResultView::bindButtons() {
-    struct Binding {
-        const char* path;
-        void (ArcadeResultView::*action)();
-    };
-    const GameObject& root = gameObject();
-    for (const Binding& b :
-         {Binding{"Panel/btns/menuBtn", &ArcadeResultView::onMenu},
-          Binding{"Panel/btns/continueBtn", &ArcadeResultView::onContinue},
-          Binding{kUpload, &ArcadeResultView::uploadScore},
-          Binding{"Panel/btns/leaderboardBtn", &ArcadeResultView::showLeaderboard},
-          Binding{kVideo, &ArcadeResultView::onAd}})
-        if (auto* button = UiPath::get<UiButton>(root, b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+    bindButton(*this, "Panel/btns/menuBtn", &ArcadeResultView::onMenu);
+    bindButton(*this, "Panel/btns/continueBtn", &ArcadeResultView::onContinue);
+    bindButton(*this, kUpload, &ArcadeResultView::uploadScore);
+    bindButton(*this, "Panel/btns/leaderboardBtn", &ArcadeResultView::showLeaderboard);
+    bindButton(*this, kVideo, &ArcadeResultView::onAd);
 }
 
 void ArcadeResultView::start() {

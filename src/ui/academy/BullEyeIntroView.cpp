@@ -1,9 +1,9 @@
 #include "ui/academy/BullEyeIntroView.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -11,16 +11,14 @@
 namespace brv {
 
 BullEyeIntroView* BullEyeIntroView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     Engine::current().setTimeScale(0.0f);
     return root->addComponent<BullEyeIntroView>();
 }
 
 void BullEyeIntroView::awake() {
-    if (auto* ok = UiPath::get<UiButton>(gameObject(), "Panel/okBtn"))
-        ok->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "Panel/okBtn", [this] { close(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

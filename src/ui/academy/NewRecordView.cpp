@@ -1,17 +1,13 @@
 #include "ui/academy/NewRecordView.hpp"
 
 #include "engine/core/Engine.hpp"
-#include "engine/ui/UiElement.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiSound.hpp"
 
 namespace brv {
 
 NewRecordView* NewRecordView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<NewRecordView>();
+    return ScreenTemplate::open<NewRecordView>(kTemplate, PanelEntrance::None);
 }
 
 void NewRecordView::start() {

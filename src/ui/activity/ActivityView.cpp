@@ -19,7 +19,8 @@
 #include "ui/league/CoinKickView.hpp"
 #include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/LeagueMainView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -51,10 +52,8 @@ ActivityView* ActivityView::create() {
         });
         return nullptr;
     }
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Slide);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
     for (int row = kDailyAward; row <= kEvents; ++row)
         if (GameObject* face = UiPath::find(*root, part(row, "Panel")))
             face->addComponent<FBSocreRenderEffect>();
@@ -67,10 +66,8 @@ std::string ActivityView::part(int row, const char* path) {
 
 void ActivityView::awake() {
     for (int row = kDailyAward; row <= kEvents; ++row)
-        if (auto* button = UiPath::get<UiButton>(gameObject(), part(row, "Panel")))
-            button->onClick.connect(this, [this, row] { onClickRender(row); });
-    if (auto* closeBtn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        closeBtn->onClick.connect(this, [this] { close(); });
+        bindButton(*this, part(row, "Panel"), [this, row] { onClickRender(row); });
+    bindButton(*this, "Panel/closeBtn", [this] { close(); });
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;  // leaving is taken once anyway
     back->callBack = [this] { close(); };

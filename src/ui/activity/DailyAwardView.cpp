@@ -12,7 +12,8 @@
 #include "ui/activity/ActivityView.hpp"
 #include "ui/shop/ItemLifeText.hpp"
 #include "ui/shop/ShopPicture.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -39,21 +40,17 @@ UiElement* elementAt(const GameObject& root, const std::string& path) {
 }  // namespace
 
 DailyAwardView* DailyAwardView::create(bool fromAD) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<DailyAwardView>();
     view->fromAD = fromAD;
     return view;
 }
 
 void DailyAwardView::awake() {
-    instance_ = this;
-    if (auto* closeBtn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        closeBtn->onClick.connect(this, [this] { close(); });
-    if (auto* adBtn = UiPath::get<UiButton>(gameObject(), "Panel/adBtn"))
-        adBtn->onClick.connect(this, [this] { onAd(); });
+    instance_.set(this);
+    bindButton(*this, "Panel/closeBtn", [this] { close(); });
+    bindButton(*this, "Panel/adBtn", [this] { onAd(); });
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
     back->callBack = [this] {
@@ -74,7 +71,7 @@ void DailyAwardView::start() {
 
 void DailyAwardView::onDestroy() {
     _destroyed = true;
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
 }
 
 void DailyAwardView::setAward() {

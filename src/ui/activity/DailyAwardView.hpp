@@ -13,6 +13,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
 #include "engine/routine/Routine.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -68,7 +69,7 @@ private:
     void showRow(int row, float delay);
     void onAdRewarded();
 
-    static inline Handle<DailyAwardView> instance_;
+    static inline InstanceSlot<DailyAwardView> instance_;
     bool _destroyed = false;
     bool _paid = false;
     bool _closing = false;

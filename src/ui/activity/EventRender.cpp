@@ -13,6 +13,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/activity/EventView.hpp"
 #include "ui/pickers/TeamStarBar.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -51,10 +52,8 @@ void EventRender::awake() {
     for (int team : {1, 2})
         if (GameObject* stars = UiPath::find(gameObject(), side(team) + "/stars"))
             stars->addComponent<TeamStarBar>();
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), std::string(kButtons) + "/btn1"))
-        btn->onClick.connect(this, [this] { startMatch(true); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), std::string(kButtons) + "/btn2"))
-        btn->onClick.connect(this, [this] { startMatch(false); });
+    bindButton(*this, std::string(kButtons) + "/btn1", [this] { startMatch(true); });
+    bindButton(*this, std::string(kButtons) + "/btn2", [this] { startMatch(false); });
     gameObject().addComponent<RenderAppearEffect>();
     TText::bindAll(gameObject());  // the template's own labels
 }

@@ -19,6 +19,7 @@
 #include "ui/league/ConnectInternetView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/shop/ItemView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/RenderAppearEffect.hpp"
@@ -71,21 +72,15 @@ bool EventView::openGate() {
 }
 
 void EventView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
     if (GameObject* content = UiPath::find(gameObject(), "Panel/mask/list/content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<EventRender>(EventRender::kTemplate);
         _list->rowsPerFrame = kRowsPerFrame;
     }
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "backBtn"))
-        btn->onClick.connect(this, [this] { onClose(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), kRetryButton))
-        btn->onClick.connect(this, [this] { onRetry(); });
+    bindButton(*this, "backBtn", [this] { onClose(); });
+    bindButton(*this, kRetryButton, [this] { onRetry(); });
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;  // the shop over the screen takes the key itself
     back->callBack = [this] {
@@ -107,7 +102,7 @@ void EventView::start() {
 
 void EventView::onDestroy() {
     _destroyed = true;
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
 }
 
 void EventView::refreshView() {

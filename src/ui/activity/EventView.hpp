@@ -12,6 +12,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -63,7 +64,7 @@ private:
     void setRetryEnabled(bool on);
     void setLoadingText(const char* key);
 
-    static inline Handle<EventView> instance_;
+    static inline InstanceSlot<EventView> instance_;
     Handle<SimpleVList> _list;
     Tween _pendingRefresh;
     bool _duplicate = false;

@@ -29,7 +29,7 @@ void ADLoadingView::attachToAdverts() {
     };
 }
 
-void ADLoadingView::awake() { instance_ = this; }
+void ADLoadingView::awake() { instance_.set(this); }
 
 void ADLoadingView::start() { startRoutine(destroyLater(*this)); }
 
@@ -41,7 +41,7 @@ void ADLoadingView::destroy() {
 
 void ADLoadingView::onDestroy() {
     _destroyed = true;
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
 }
 
 }  // namespace brv

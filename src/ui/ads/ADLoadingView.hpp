@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -32,7 +33,7 @@ protected:
     void onDestroy() override;
 
 private:
-    static inline Handle<ADLoadingView> instance_;
+    static inline InstanceSlot<ADLoadingView> instance_;
 };
 
 }  // namespace brv

@@ -10,6 +10,7 @@
 #include "engine/core/GlobalState.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -57,10 +58,9 @@ float HouseAdView::total() const {
 }
 
 void HouseAdView::awake() {
-    instance_ = this;
+    instance_.set(this);
     left_ = total();
-    if (auto* close = UiPath::get<UiButton>(gameObject(), std::string(kTop) + "closeBtn"))
-        close->onClick.connect(this, [this] { onClose(); });
+    bindButton(*this, std::string(kTop) + "closeBtn", [this] { onClose(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
     UiPath::setText(gameObject(), "Panel/hint",
                     LM::getText(kind_ == Kind::Rewarded ? "houseAdRewardHint" : "houseAdThanks"));
@@ -108,7 +108,7 @@ void HouseAdView::finish(bool watched) {
 }
 
 void HouseAdView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
     // Gone without an answer (a shutdown): the advert closed unwatched.
     if (Ended ended = std::exchange(ended_, nullptr)) ended(false);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -47,7 +48,7 @@ private:
     void finish(bool watched);
     float total() const;
 
-    static inline Handle<HouseAdView> instance_;
+    static inline InstanceSlot<HouseAdView> instance_;
     Kind kind_ = Kind::Rewarded;
     Ended ended_;
     float left_ = 0.0f;  // real s

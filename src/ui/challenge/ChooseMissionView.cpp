@@ -9,7 +9,8 @@
 #include "ui/challenge/MissionPageRender.hpp"
 #include "ui/challenge/MissionPageVO.hpp"
 #include "ui/start/StartPageView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -20,10 +21,7 @@
 namespace brv {
 
 ChooseMissionView* ChooseMissionView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<ChooseMissionView>();
+    return ScreenTemplate::open<ChooseMissionView>(kTemplate, PanelEntrance::None);
 }
 
 std::vector<int> ChooseMissionView::pages() {
@@ -45,11 +43,10 @@ void ChooseMissionView::awake() {
         _list->renderTemplate = RenderTemplate::of<MissionPageRender>(MissionPageRender::kTemplate);
     }
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onBack(); };
-    if (auto* back = UiPath::get<UiButton>(gameObject(), "Panel/btnBg/backBtn"))
-        back->onClick.connect(this, [this] {
-            UiSound::click();
-            onBack();
-        });
+    bindButton(*this, "Panel/btnBg/backBtn", [this] {
+        UiSound::click();
+        onBack();
+    });
 }
 
 void ChooseMissionView::start() {

@@ -14,7 +14,8 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/session/StartChallengeCommand.hpp"
 #include "ui/share/ReviewPop.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -37,15 +38,12 @@ std::string starPath(const char* what, int i) {
 }  // namespace
 
 NextLevelView* NextLevelView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<NextLevelView>();
     root->addComponent<ReviewPop>();
-    if (auto* menu = UiPath::get<UiButton>(*root, "Panel/btns/menuBtn"))
-        menu->onClick.connect(view, [view] { view->onMenu(); });
-    if (auto* replay = UiPath::get<UiButton>(*root, "Panel/btns/replayBtn"))
-        replay->onClick.connect(view, [view] { view->onReplay(); });
+    bindButton(*view, "Panel/btns/menuBtn", [view] { view->onMenu(); });
+    bindButton(*view, "Panel/btns/replayBtn", [view] { view->onReplay(); });
     return view;
 }
 

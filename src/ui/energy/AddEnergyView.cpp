@@ -13,7 +13,8 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -44,33 +45,22 @@ Routine countdown(Handle<AddEnergyView> view, std::function<void()> draw) {
 
 AddEnergyView* AddEnergyView::create() {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<AddEnergyView>();
+    return ScreenTemplate::open<AddEnergyView>(kTemplate, PanelEntrance::Zoom);
 }
 
 void AddEnergyView::awake() {
-    instance_ = this;
+    instance_.set(this);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
     bindButtons();
 }
 
 void AddEnergyView::bindButtons() {
-    struct Binding {
-        std::string path;
-        void (AddEnergyView::*action)();
-    };
     const std::string c = kContent;
-    for (const Binding& b : {Binding{c + "free/Button", &AddEnergyView::onFree},
-                             Binding{c + "add1/Button", &AddEnergyView::onAddOne},
-                             Binding{c + "addfull/Button", &AddEnergyView::onFillUp},
-                             Binding{c + "ad/Button", &AddEnergyView::onAdvert},
-                             Binding{"Panel/closeBtn", &AddEnergyView::onClose}}) {
-        if (auto* button = UiPath::get<UiButton>(gameObject(), b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
-    }
+    bindButton(*this, c + "free/Button", &AddEnergyView::onFree);
+    bindButton(*this, c + "add1/Button", &AddEnergyView::onAddOne);
+    bindButton(*this, c + "addfull/Button", &AddEnergyView::onFillUp);
+    bindButton(*this, c + "ad/Button", &AddEnergyView::onAdvert);
+    bindButton(*this, "Panel/closeBtn", &AddEnergyView::onClose);
 }
 
 void AddEnergyView::start() {
@@ -81,7 +71,7 @@ void AddEnergyView::start() {
 
 void AddEnergyView::onDestroy() {
     _destroyed = true;
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
 }
 
 void AddEnergyView::refreshView() {

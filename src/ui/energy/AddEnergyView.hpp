@@ -11,6 +11,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
 #include "engine/routine/Routine.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -56,7 +57,7 @@ private:
     // Zooms out and goes; onClose is the close button, with its click.
     void close();
 
-    static inline Handle<AddEnergyView> instance_;
+    static inline InstanceSlot<AddEnergyView> instance_;
     bool _destroyed = false;
     bool _closing = false;
     bool _settling = false;

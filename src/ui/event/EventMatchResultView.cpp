@@ -16,7 +16,8 @@
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/TopMainView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -45,30 +46,21 @@ bool skillsDue(const LeagueStatusVO& career) {
 
 EventMatchResultView* EventMatchResultView::create(const MatchResult& result) {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<EventMatchResultView>();
     view->_result = result;
     return view;
 }
 
 void EventMatchResultView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/okBtn"))
-        btn->onClick.connect(this, [this] { onClose(); });
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
+    bindButton(*this, "Panel/okBtn", [this] { onClose(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }
 
-void EventMatchResultView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void EventMatchResultView::onDestroy() { instance_.clearIf(this); }
 
 const EventVO* EventMatchResultView::event() const {
     const auto& evo = LeagueSession::instance().evo();

@@ -11,6 +11,7 @@
 #include "data/match/MatchResult.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -48,7 +49,7 @@ private:
     void payWin(const EventVO& e);
     static void openNext();
 
-    static inline Handle<EventMatchResultView> instance_;
+    static inline InstanceSlot<EventMatchResultView> instance_;
     MatchResult _result;
     bool _closed = false;
     bool _duplicate = false;

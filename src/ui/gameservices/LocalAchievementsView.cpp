@@ -11,7 +11,7 @@
 #include "ui/gameservices/LocalAchievementRender.hpp"
 #include "ui/league/ResultListScreen.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -27,10 +27,8 @@ InstanceSlot<LocalAchievementsView> g_instance("LocalAchievementsView");
 LocalAchievementsView* LocalAchievementsView::create(
     const std::vector<GameServices::Achievement>& kept) {
     if (g_instance) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<LocalAchievementsView>();
     view->_rows = rows(kept);
     return view;

@@ -7,8 +7,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/SubmitScoreView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -24,10 +25,8 @@ InstanceSlot<LocalLeaderboardView> g_instance("LocalLeaderboardView");
 LocalLeaderboardView* LocalLeaderboardView::create(const std::string& board,
                                                    std::optional<int64_t> best) {
     if (g_instance) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<LocalLeaderboardView>();
     view->_board = board;
     view->_best = best;
@@ -52,8 +51,7 @@ std::string LocalLeaderboardView::scoreText(const std::string& board, int64_t sc
 
 void LocalLeaderboardView::awake() {
     g_instance.set(this);
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        btn->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "Panel/closeBtn", [this] { close(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

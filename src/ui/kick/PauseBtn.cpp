@@ -7,6 +7,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/session/GameSession.hpp"
 #include "ui/kick/PauseView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 
@@ -20,8 +21,7 @@ PauseBtn* PauseBtn::create() {
 }
 
 void PauseBtn::awake() {
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "btn"))
-        btn->onClick.connect(this, [this] { onClick(); });
+    bindButton(*this, "btn", [this] { onClick(); });
 }
 
 void PauseBtn::start() {

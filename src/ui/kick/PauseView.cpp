@@ -11,7 +11,8 @@
 #include "kick/session/GameSession.hpp"
 #include "kick/session/StartAcademyCommand.hpp"
 #include "kick/session/StartChallengeCommand.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -34,22 +35,15 @@ void restart() {
 }  // namespace
 
 PauseView* PauseView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<PauseView>();
+    return ScreenTemplate::open<PauseView>(kTemplate, PanelEntrance::None);
 }
 
 void PauseView::awake() {
     const std::string btns = kBtns;
-    auto bind = [this, &btns](const char* name, void (PauseView::*action)()) {
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), btns + name))
-            btn->onClick.connect(this, [this, action] { (this->*action)(); });
-    };
-    bind("resumeBtn", &PauseView::onResume);
-    bind("menuBtn", &PauseView::onMainMenu);
-    bind("replayBtn", &PauseView::onRetry);
-    bind("skipBtn", &PauseView::onSkipTuto);
+    bindButton(*this, btns + "resumeBtn", &PauseView::onResume);
+    bindButton(*this, btns + "menuBtn", &PauseView::onMainMenu);
+    bindButton(*this, btns + "replayBtn", &PauseView::onRetry);
+    bindButton(*this, btns + "skipBtn", &PauseView::onSkipTuto);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onResume(); };
 }
 

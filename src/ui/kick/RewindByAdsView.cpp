@@ -6,7 +6,8 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/session/GameSession.hpp"
 #include "kick/session/KickSceneEntry.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -15,26 +16,20 @@ namespace brv {
 
 RewindByAdsView* RewindByAdsView::create() {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<RewindByAdsView>();
+    return ScreenTemplate::open<RewindByAdsView>(kTemplate, PanelEntrance::None);
 }
 
 void RewindByAdsView::awake() {
-    instance_ = this;
+    instance_.set(this);
     RewindScreen::awake();
-    const GameObject& root = gameObject();
     // The practice run's button; a league kick's would show in its place.
-    if (auto* watch = UiPath::get<UiButton>(root, "Panel/btns/adsBtn"))
-        watch->onClick.connect(this, [this] {
-            if (GameSession::mode == GameMode::LEAGUE)
-                tryAgainForLeague();
-            else
-                tryAgainForAcademy();
-        });
-    if (auto* cancel = UiPath::get<UiButton>(root, "Panel/btns/cancelBtn"))
-        cancel->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/btns/adsBtn", [this] {
+        if (GameSession::mode == GameMode::LEAGUE)
+            tryAgainForLeague();
+        else
+            tryAgainForAcademy();
+    });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 
@@ -43,7 +38,7 @@ void RewindByAdsView::start() { startCountdown(kFirstDelay); }
 void RewindByAdsView::onDestroy() {
     _destroyed = true;
     RewindScreen::onDestroy();
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
 }
 
 void RewindByAdsView::watchFor(const char* event, std::function<void()> reward) {

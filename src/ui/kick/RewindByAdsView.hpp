@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.hpp"
 #include "ui/kick/RewindScreen.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -38,7 +39,7 @@ private:
     // and runs reward, unless the offer has gone by then.
     void watchFor(const char* event, std::function<void()> reward);
 
-    static inline Handle<RewindByAdsView> instance_;
+    static inline InstanceSlot<RewindByAdsView> instance_;
     bool _watching = false;
 };
 

@@ -18,7 +18,8 @@
 #include "ui/kick/RewindPrice.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -41,26 +42,23 @@ void setVisible(GameObject& root, bool on) {
 
 RewindView* RewindView::create(std::function<void(bool)> callBack) {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<RewindView>();
     view->callBack = std::move(callBack);
     return view;
 }
 
 void RewindView::awake() {
-    instance_ = this;
+    instance_.set(this);
     RewindScreen::awake();
     const GameObject& root = gameObject();
     costTxt = UiPath::get<UiText>(root, "Panel/btns/useBtn/price/costObj/costTxt");
     leftTxt = UiPath::get<UiText>(root, "Panel/gems/leftTxt");
     freeObj = UiPath::find(root, "Panel/btns/useBtn/price/freeObj");
     costObj = UiPath::find(root, "Panel/btns/useBtn/price/costObj");
-    useButton = UiPath::get<UiButton>(root, "Panel/btns/useBtn");
-    if (useButton) useButton->onClick.connect(this, [this] { onRewind(); });
-    if (auto* cancel = UiPath::get<UiButton>(root, "Panel/btns/cancelBtn"))
-        cancel->onClick.connect(this, [this] { onCancel(); });
+    useButton = bindButton(*this, "Panel/btns/useBtn", [this] { onRewind(); });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 
@@ -81,7 +79,7 @@ void RewindView::start() {
 void RewindView::onDestroy() {
     RewindScreen::onDestroy();
     callBack = nullptr;
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
 }
 
 int RewindView::needUseNum() const { return RewindPrice::current().needUseNum(); }

@@ -11,6 +11,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "ui/kick/RewindScreen.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -61,7 +62,7 @@ private:
     // Closes the offer for good; false when it has been answered already.
     bool settle();
 
-    static inline Handle<RewindView> instance_;
+    static inline InstanceSlot<RewindView> instance_;
     bool _answered = false;
 };
 

@@ -5,7 +5,8 @@
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -13,16 +14,14 @@
 namespace brv {
 
 TutoImageView* TutoImageView::create(int type) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<TutoImageView>();
     view->_type = type;
     // The template draws the picture of the type that has no named one.
     if (auto* e = root->getComponent<UiElement>()) e->set("type", type);
     Engine::current().setTimeScale(0.0f);
-    if (auto* btn = UiPath::get<UiButton>(*root, "Panel/closeBtn"))
-        btn->onClick.connect(view, [view] { view->close(); });
+    bindButton(*view, "Panel/closeBtn", [view] { view->close(); });
     root->addComponent<BackWhenClickESC>()->callBack = [view] { view->close(); };
     return view;
 }

@@ -15,7 +15,8 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/kit/KitRender.hpp"
 #include "ui/kit/KitStage.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -46,10 +47,8 @@ int customKit() {
 }  // namespace
 
 ChooseKitView* ChooseKitView::create(ChooseKitViewType type) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<ChooseKitView>();
     view->_type = type;
     view->_below.cover(*root);
@@ -71,14 +70,10 @@ void ChooseKitView::awake() {
         _list->renderTemplate = RenderTemplate::of<KitRender>(KitRender::kTemplate);
         _list->rowsPerFrame = kTilesPerFrame;
     }
-    auto connect = [this](const char* path, void (ChooseKitView::*action)()) {
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), path))
-            btn->onClick.connect(this, [this, action] { (this->*action)(); });
-    };
-    connect(kFriendPath, &ChooseKitView::onFriend);
-    connect(kEnemyPath, &ChooseKitView::onEnemy);
-    connect("Panel/btnBg/okBtn", &ChooseKitView::close);
-    connect("Panel/btnBg/backBtn", &ChooseKitView::onBack);
+    bindButton(*this, kFriendPath, &ChooseKitView::onFriend);
+    bindButton(*this, kEnemyPath, &ChooseKitView::onEnemy);
+    bindButton(*this, "Panel/btnBg/okBtn", &ChooseKitView::close);
+    bindButton(*this, "Panel/btnBg/backBtn", &ChooseKitView::onBack);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onBack(); };
 }
 

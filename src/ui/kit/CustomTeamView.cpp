@@ -9,7 +9,8 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/kit/ChooseKitView.hpp"
 #include "ui/league/MoreView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -26,22 +27,14 @@ std::string nth(const std::vector<std::string>& names, size_t i) {
 }  // namespace
 
 CustomTeamView* CustomTeamView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<CustomTeamView>();
+    return ScreenTemplate::open<CustomTeamView>(kTemplate, PanelEntrance::Zoom);
 }
 
 void CustomTeamView::awake() {
-    auto connect = [this](const char* path, void (CustomTeamView::*action)()) {
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), path))
-            btn->onClick.connect(this, [this, action] { (this->*action)(); });
-    };
-    connect("Panel/kitBtn", &CustomTeamView::onEditKit);
-    connect("Panel/btns/okBtn", &CustomTeamView::onOk);
-    connect("Panel/btns/resetBtn", &CustomTeamView::reset);
-    connect("Panel/btns/cancelBtn", &CustomTeamView::onCancel);
+    bindButton(*this, "Panel/kitBtn", &CustomTeamView::onEditKit);
+    bindButton(*this, "Panel/btns/okBtn", &CustomTeamView::onOk);
+    bindButton(*this, "Panel/btns/resetBtn", &CustomTeamView::reset);
+    bindButton(*this, "Panel/btns/cancelBtn", &CustomTeamView::onCancel);
     for (const char* path : kFields)
         if (auto* input = UiPath::get<UiInputField>(gameObject(), path))
             input->element().set("maxLength", kMaxNameLength);

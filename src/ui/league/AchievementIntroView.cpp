@@ -3,7 +3,8 @@
 #include "data/text/LM.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -12,10 +13,8 @@
 namespace brv {
 
 AchievementIntroView* AchievementIntroView::create(int id, bool unlock) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<AchievementIntroView>();
     view->id = id;
     view->unlock = unlock;
@@ -23,8 +22,7 @@ AchievementIntroView* AchievementIntroView::create(int id, bool unlock) {
 }
 
 void AchievementIntroView::awake() {
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        btn->onClick.connect(this, [this] { onClose(); });
+    bindButton(*this, "Panel/closeBtn", [this] { onClose(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }
 

@@ -10,7 +10,8 @@
 #include "replay/file/CookieForReplay.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -30,23 +31,15 @@ int slotOf() {
 }  // namespace
 
 AddReplaySlotsView* AddReplaySlotsView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<AddReplaySlotsView>();
+    return ScreenTemplate::open<AddReplaySlotsView>(kTemplate, PanelEntrance::None);
 }
 
 void AddReplaySlotsView::awake() {
-    const GameObject& root = gameObject();
-    const std::pair<const char*, void (AddReplaySlotsView::*)()> rows[] = {
-        {"Panel/r0/Button", &AddReplaySlotsView::add5},
-        {"Panel/r1/Button", &AddReplaySlotsView::add10},
-        {"Panel/r2/Button", &AddReplaySlotsView::add20},
-        {"Panel/r3/Button", &AddReplaySlotsView::add100},
-        {"Panel/closeBtn", &AddReplaySlotsView::close}};
-    for (const auto& [path, handler] : rows)
-        if (auto* b = UiPath::get<UiButton>(root, path))
-            b->onClick.connect(this, [this, h = handler] { (this->*h)(); });
+    bindButton(*this, "Panel/r0/Button", &AddReplaySlotsView::add5);
+    bindButton(*this, "Panel/r1/Button", &AddReplaySlotsView::add10);
+    bindButton(*this, "Panel/r2/Button", &AddReplaySlotsView::add20);
+    bindButton(*this, "Panel/r3/Button", &AddReplaySlotsView::add100);
+    bindButton(*this, "Panel/closeBtn", &AddReplaySlotsView::close);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

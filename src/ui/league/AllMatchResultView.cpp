@@ -14,7 +14,7 @@
 #include "ui/league/ResultListScreen.hpp"
 #include "ui/league/SimpleLeaderboardView.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -50,9 +50,8 @@ AllMatchResultView* AllMatchResultView::instance() { return g_instance.get(); }
 
 AllMatchResultView* AllMatchResultView::create() {
     if (g_instance) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     if (GameObject* top = UiPath::find(*root, "top")) {
         top->addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
     }
@@ -65,12 +64,8 @@ AllMatchResultView* AllMatchResultView::create() {
 }
 
 void AllMatchResultView::awake() {
-    if (g_instance) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    g_instance.set(this);
+    _duplicate = !g_instance.claimOrDestroy(*this);
+    if (_duplicate) return;
     _list = ResultListScreen::bind(
         *this, RenderTemplate::of<AllMatchResultRender>(AllMatchResultRender::kTemplate),
         "bottom/continueBtn", [this] { close(); });

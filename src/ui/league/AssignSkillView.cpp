@@ -13,12 +13,12 @@
 #include "ui/activity/EventView.hpp"
 #include "ui/league/SkillFaqView.hpp"
 #include "ui/league/SkillRender.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
@@ -33,28 +33,21 @@ constexpr float kOpenSoundVolume = 0.75f;
 
 AssignSkillView* AssignSkillView::create() {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     if (GameObject* rows = UiPath::find(*root, kRows))
         for (size_t i = 0; i < rows->childCount(); ++i) rows->child(i)->addComponent<SkillRender>();
     return root->addComponent<AssignSkillView>();
 }
 
 void AssignSkillView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
     // The rows' add buttons report here with their 1-based skill number.
     onMessage("onClickRenderAdd", [this](const std::any& arg) {
         if (const int* number = std::any_cast<int>(&arg)) addSkill(*number - 1);
     });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/faqBtn"))
-        btn->onClick.connect(this, [this] { onFaq(); });
+    bindButton(*this, "Panel/faqBtn", [this] { onFaq(); });
     // The key stays with the screen while the help page (which takes it itself) is up.
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
@@ -70,9 +63,7 @@ void AssignSkillView::start() {
     AM::log("levelUp", "no_set_action", std::to_string(ExpUtil::currentLevel()), 0);
 }
 
-void AssignSkillView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void AssignSkillView::onDestroy() { instance_.clearIf(this); }
 
 SkillRender* AssignSkillView::row(int dex) const {
     GameObject* rows = UiPath::find(gameObject(), kRows);

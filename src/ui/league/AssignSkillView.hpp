@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -51,7 +52,7 @@ private:
     void drawRows(int points);
     void closeLater(float delay);
 
-    static inline Handle<AssignSkillView> instance_;
+    static inline InstanceSlot<AssignSkillView> instance_;
     bool _duplicate = false;
     bool _isFirstRefresh = true;
     bool _inputOff = false;

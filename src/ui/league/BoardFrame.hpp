@@ -7,8 +7,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/UiElement.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
 
@@ -24,9 +23,8 @@ public:
     // title is the child path of a header that slides; empty for none.
     template <class T>
     static T* open(std::string_view title = {}) {
-        GameObject* root = UiElement::instantiate(T::kTemplate);
+        GameObject* root = ScreenTemplate::instantiate(T::kTemplate);
         if (!root) return nullptr;
-        TText::bindAll(*root);
         if (!title.empty())
             if (GameObject* header = UiPath::find(*root, title))
                 header->addComponent<UISlideEffect>();

@@ -7,15 +7,15 @@
 #include "engine/core/Engine.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiText.hpp"
 #include "ui/league/ChooseFirstContractView.hpp"
 #include "ui/league/ConnectGPlayView.hpp"
 #include "ui/league/DataSlotRender.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/start/StartPageView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -32,10 +32,8 @@ InstanceSlot<ChooseDataSlotView> g_instance("ChooseDataSlotView");
 }  // namespace
 
 ChooseDataSlotView* ChooseDataSlotView::create(bool forLoad) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Slide);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
     auto* view = root->addComponent<ChooseDataSlotView>();
     view->isForLoad = forLoad;
     return view;
@@ -53,8 +51,7 @@ void ChooseDataSlotView::awake() {
         auto* render = row->addComponent<DataSlotRender>();
         render->slotDex = i;
     }
-    if (auto* back = UiPath::get<UiButton>(gameObject(), "Panel/top/backBtn"))
-        back->onClick.connect([this] { onCancel(); });
+    bindButton(*this, "Panel/top/backBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 

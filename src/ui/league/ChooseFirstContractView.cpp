@@ -7,13 +7,13 @@
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ChooseNationView.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/ContractRender.hpp"
 #include "ui/league/InitLeagueSession.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
@@ -42,9 +42,8 @@ TeamsConfigProxy::TeamList candidates(const LeagueVO& league) {
 }  // namespace
 
 ChooseFirstContractView* ChooseFirstContractView::create(SlideDirection showEffect) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     if (GameObject* panel = UiPath::find(*root, "Panel"))
         panel->addComponent<UISlideEffect>()->showEffect = showEffect;
     if (GameObject* back = UiPath::find(*root, "backBtn")) {
@@ -97,8 +96,7 @@ void ChooseFirstContractView::awake() {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<ContractRender>(ContractRender::kTemplate);
     }
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "backBtn"))
-        btn->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "backBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 

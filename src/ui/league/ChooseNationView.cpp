@@ -6,13 +6,13 @@
 #include "data/tables/league/NationConfProxy.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ChooseFirstContractView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/NationRender.hpp"
 #include "ui/start/StartPageView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
@@ -22,9 +22,8 @@
 namespace brv {
 
 ChooseNationView* ChooseNationView::create(SlideDirection showEffect) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     if (GameObject* panel = UiPath::find(*root, "Panel")) {
         auto* slide = panel->addComponent<UISlideEffect>();
         slide->showEffect = showEffect;
@@ -50,8 +49,7 @@ void ChooseNationView::awake() {
         _list->renderTemplate = RenderTemplate::of<NationRender>(NationRender::kTemplate);
         _list->rowsPerFrame = kRowsPerFrame;
     }
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "BottomPanel/closeBtn"))
-        btn->onClick.connect(this, [this] { onClose(); });
+    bindButton(*this, "BottomPanel/closeBtn", [this] { onClose(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }
 

@@ -14,7 +14,8 @@
 #include "kick/session/StartAcademyCommand.hpp"
 #include "ui/academy/CoinKickLeaderboard.hpp"
 #include "ui/activity/ActivityView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -43,10 +44,8 @@ void slideOut(GameObject* part, SlideDirection direction) {
 }  // namespace
 
 CoinKickView* CoinKickView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Slide);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
     if (GameObject* bottom = UiPath::find(*root, "bottom")) {
         auto* slide = bottom->addComponent<UISlideEffect>();
         slide->showEffect = SlideDirection::bottomToTop;
@@ -55,17 +54,10 @@ CoinKickView* CoinKickView::create() {
 }
 
 void CoinKickView::awake() {
-    struct Binding {
-        const char* path;
-        void (CoinKickView::*action)();
-    };
-    const GameObject& root = gameObject();
-    for (const Binding& b : {Binding{"Panel/playBtn", &CoinKickView::play},
-                             Binding{"Panel/practiceBtn", &CoinKickView::practice},
-                             Binding{"bottom/leaderboardBtn", &CoinKickView::leaderboard},
-                             Binding{"bottom/closeBtn", &CoinKickView::close}})
-        if (auto* button = UiPath::get<UiButton>(root, b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+    bindButton(*this, "Panel/playBtn", &CoinKickView::play);
+    bindButton(*this, "Panel/practiceBtn", &CoinKickView::practice);
+    bindButton(*this, "bottom/leaderboardBtn", &CoinKickView::leaderboard);
+    bindButton(*this, "bottom/closeBtn", &CoinKickView::close);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

@@ -25,7 +25,8 @@
 #include "ui/league/StartMatchItemRender.hpp"
 #include "ui/pickers/TeamStarBar.hpp"
 #include "ui/shop/ItemView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -77,10 +78,8 @@ int firstLegGoals(const SimpleRoundRecords& leg, int team) {
 
 ConfirmNextMatchView* ConfirmNextMatchView::create(int costGems) {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     if (GameObject* bottom = UiPath::find(*root, "Panel/bottom")) {
         auto* slide = bottom->addComponent<UISlideEffect>();
         slide->showEffect = SlideDirection::bottomToTop;
@@ -91,12 +90,8 @@ ConfirmNextMatchView* ConfirmNextMatchView::create(int costGems) {
 }
 
 void ConfirmNextMatchView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
     if (GameObject* kits = UiPath::find(gameObject(), std::string(kMatch) + "kits"))
         _kits = kits->addComponent<LeagueKitsView>();
     if (GameObject* content = UiPath::find(gameObject(), "Panel/shoes/listTrans/Content")) {
@@ -120,25 +115,15 @@ void ConfirmNextMatchView::awake() {
 }
 
 void ConfirmNextMatchView::bindButtons() {
-    struct Binding {
-        std::string path;
-        std::function<void()> action;
-    };
-    const Binding bindings[] = {
-        {"Panel/bottom/startBtn", [this] { confirmStartNextMatch(); }},
-        {"Panel/bottom/backBtn", [this] { onCancel(); }},
-        {kCoach, [this] { onAddCoach(); }},
-        {kAgent, [this] { onAddAgent(); }},
-        {std::string(kMatch) + "kits/changeBtn",
-         [this] {
-             if (_hiding || !_kits) return;
-             UiSound::click();
-             _kits->onChangeKit();
-         }},
-    };
-    for (const Binding& b : bindings)
-        if (auto* button = UiPath::get<UiButton>(gameObject(), b.path))
-            button->onClick.connect(this, b.action);
+    bindButton(*this, "Panel/bottom/startBtn", &ConfirmNextMatchView::confirmStartNextMatch);
+    bindButton(*this, "Panel/bottom/backBtn", &ConfirmNextMatchView::onCancel);
+    bindButton(*this, kCoach, &ConfirmNextMatchView::onAddCoach);
+    bindButton(*this, kAgent, &ConfirmNextMatchView::onAddAgent);
+    bindButton(*this, std::string(kMatch) + "kits/changeBtn", [this] {
+        if (_hiding || !_kits) return;
+        UiSound::click();
+        _kits->onChangeKit();
+    });
 }
 
 void ConfirmNextMatchView::start() {
@@ -149,9 +134,7 @@ void ConfirmNextMatchView::start() {
     refreshView();
 }
 
-void ConfirmNextMatchView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void ConfirmNextMatchView::onDestroy() { instance_.clearIf(this); }
 
 void ConfirmNextMatchView::refreshView() {
     const auto& evo = LeagueSession::instance().evo();

@@ -11,6 +11,7 @@
 #include "career/league/EncounterVO.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -63,7 +64,7 @@ private:
     void onShopShow();
     void onShopHide();
 
-    static inline Handle<ConfirmNextMatchView> instance_;
+    static inline InstanceSlot<ConfirmNextMatchView> instance_;
     int _costGems = 0;
     bool _duplicate = false;
     bool _hiding = false;

@@ -6,7 +6,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -16,10 +17,8 @@ namespace brv {
 
 ConfirmUseGoalAttemptView* ConfirmUseGoalAttemptView::create(std::function<void()> callBack,
                                                              int usedNum) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<ConfirmUseGoalAttemptView>();
     view->callBack = std::move(callBack);
     view->usedNum = usedNum;
@@ -31,15 +30,9 @@ void ConfirmUseGoalAttemptView::awake() {
     const GameObject& root = gameObject();
     descPart = UiPath::find(root, "Panel/descPart");
     numText = UiPath::get<UiText>(root, "Panel/gems/numText");
-    struct Binding {
-        const char* path;
-        void (ConfirmUseGoalAttemptView::*action)();
-    };
-    for (const Binding& b : {Binding{"Panel/btns/okBtn", &ConfirmUseGoalAttemptView::onConfirm},
-                             Binding{"Panel/btns/cancelBtn", &ConfirmUseGoalAttemptView::onClose},
-                             Binding{"Panel/infoBtn", &ConfirmUseGoalAttemptView::onSwitchDesc}})
-        if (auto* button = UiPath::get<UiButton>(root, b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+    bindButton(*this, "Panel/btns/okBtn", &ConfirmUseGoalAttemptView::onConfirm);
+    bindButton(*this, "Panel/btns/cancelBtn", &ConfirmUseGoalAttemptView::onClose);
+    bindButton(*this, "Panel/infoBtn", &ConfirmUseGoalAttemptView::onSwitchDesc);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { leave(); };
 }
 

@@ -7,7 +7,8 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ConnectGPlayPrompt.hpp"
 #include "ui/league/LeagueMainView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -20,17 +21,12 @@ ConnectGPlayView* ConnectGPlayView::create() {
         LeagueMainView::create();  // the career goes on without a frame of the offer
         return nullptr;
     }
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<ConnectGPlayView>();
+    return ScreenTemplate::open<ConnectGPlayView>(kTemplate, PanelEntrance::None);
 }
 
 void ConnectGPlayView::awake() {
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/btns/okBtn"))
-        btn->onClick.connect(this, [this] { onOk(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/btns/cancelBtn"))
-        btn->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/btns/okBtn", [this] { onOk(); });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 

@@ -7,7 +7,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -21,32 +22,28 @@ constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
 ConnectInternetView* ConnectInternetView::create(std::function<void()> callBack) {
     if (ConnectInternetView* open = instance(); open && !open->hiding()) return open;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<ConnectInternetView>();
     view->callBack = std::move(callBack);
     return view;
 }
 
 void ConnectInternetView::awake() {
-    instance_ = this;
-    if (auto* retryBtn = UiPath::get<UiButton>(gameObject(), kRetryBtn))
-        retryBtn->onClick.connect(this, [this] {
-            UiSound::click();
-            retry();
-        });
-    if (auto* close = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        close->onClick.connect(this, [this] {
-            UiSound::click();
-            hide();
-        });
+    instance_.set(this);
+    bindButton(*this, kRetryBtn, [this] {
+        UiSound::click();
+        retry();
+    });
+    bindButton(*this, "Panel/closeBtn", [this] {
+        UiSound::click();
+        hide();
+    });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { hide(); };
 }
 
 void ConnectInternetView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
     auto next = std::move(callBack);
     callBack = nullptr;
     // A game that quits opens nothing more.

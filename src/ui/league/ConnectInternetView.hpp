@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -41,7 +42,7 @@ private:
     void setRetrying(bool on);
 
     bool _hiding = false;
-    static inline Handle<ConnectInternetView> instance_;
+    static inline InstanceSlot<ConnectInternetView> instance_;
 };
 
 }  // namespace brv

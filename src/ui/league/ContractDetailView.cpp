@@ -21,7 +21,8 @@
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/NegotiatingView.hpp"
 #include "ui/pickers/TeamStarBar.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
@@ -49,9 +50,8 @@ LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
 
 ContractDetailView* ContractDetailView::create(const PendingContractVO& offer,
                                                std::function<void()> onCloseHandler) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     if (GameObject* panel = UiPath::find(*root, "Panel")) {
         panel->addComponent<UISlideEffect>();
         panel->addComponent<UIZoomEffect>();
@@ -93,17 +93,11 @@ std::shared_ptr<PendingContractVO> ContractDetailView::careerOffer(int team) {
 void ContractDetailView::awake() {
     if (GameObject* stars = UiPath::find(gameObject(), "Panel/Scaler/club/stars"))
         stars->addComponent<TeamStarBar>();
-    struct Binding {
-        std::string path;
-        void (ContractDetailView::*action)();
-    };
     const std::string bottom = kBottom;
-    for (const Binding& b : {Binding{bottom + "confirmBtn", &ContractDetailView::onOk},
-                             Binding{bottom + "closeBtn", &ContractDetailView::onClose},
-                             Binding{bottom + "negoBtn", &ContractDetailView::confirmNegotiate},
-                             Binding{"backBtn", &ContractDetailView::onClose}})
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), b.path))
-            btn->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+    bindButton(*this, bottom + "confirmBtn", &ContractDetailView::onOk);
+    bindButton(*this, bottom + "closeBtn", &ContractDetailView::onClose);
+    bindButton(*this, bottom + "negoBtn", &ContractDetailView::confirmNegotiate);
+    bindButton(*this, "backBtn", &ContractDetailView::onClose);
     if (auto* field = UiPath::get<UiInputField>(gameObject(), kNamePath))
         field->element().set("maxLength", kMaxNameLength);
     // The pager's back button closes a season-end offer; the key does the same through it.

@@ -11,6 +11,7 @@
 #include "ui/league/ContractRenderWithOrder.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/pickers/ChooseLeagueAndTeamView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
@@ -28,12 +29,8 @@ ContractListView* ContractListView::create() {
 }
 
 void ContractListView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
     onMessage("onChooseContract", [this](const std::any& arg) {
         if (const auto* c = std::any_cast<std::shared_ptr<PendingContractVO>>(&arg))
             onChooseContract(*c);
@@ -43,10 +40,8 @@ void ContractListView::awake() {
         _list->renderTemplate =
             RenderTemplate::of<ContractRenderWithOrder>(ContractRenderWithOrder::kTemplate);
     }
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/mask/list/expectTeam"))
-        btn->onClick.connect(this, [this] { onSet(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "backBtn"))
-        btn->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "Panel/mask/list/expectTeam", [this] { onSet(); });
+    bindButton(*this, "backBtn", [this] { close(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 
@@ -56,9 +51,7 @@ void ContractListView::start() {
     refreshView();
 }
 
-void ContractListView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void ContractListView::onDestroy() { instance_.clearIf(this); }
 
 void ContractListView::refreshView() {
     const auto& career = CookieForLeague::currentLeagueData();

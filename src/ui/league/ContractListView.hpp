@@ -9,6 +9,7 @@
 #include "data/career/PendingContractVO.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -43,7 +44,7 @@ protected:
 private:
     void setCanvas(bool on);
 
-    static inline Handle<ContractListView> instance_;
+    static inline InstanceSlot<ContractListView> instance_;
     Handle<SimpleVList> _list;
     bool _duplicate = false;
     bool _closing = false;

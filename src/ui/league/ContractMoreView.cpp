@@ -7,7 +7,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ContractDetailView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
@@ -16,9 +17,8 @@ namespace brv {
 
 ContractMoreView* ContractMoreView::create(ContractDetailView* cv) {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     if (GameObject* panel = UiPath::find(*root, "Panel"))
         panel->addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
     auto* pager = root->addComponent<ContractMoreView>();
@@ -32,13 +32,10 @@ std::vector<std::shared_ptr<PendingContractVO>> ContractMoreView::offers() {
 }
 
 void ContractMoreView::awake() {
-    instance_ = this;
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/nextBtn"))
-        btn->onClick.connect(this, [this] { onNext(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/preBtn"))
-        btn->onClick.connect(this, [this] { onPrev(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/backBtn"))
-        btn->onClick.connect(this, [this] { onClickBack(); });
+    instance_.set(this);
+    bindButton(*this, "Panel/nextBtn", [this] { onNext(); });
+    bindButton(*this, "Panel/preBtn", [this] { onPrev(); });
+    bindButton(*this, "Panel/backBtn", [this] { onClickBack(); });
 }
 
 void ContractMoreView::start() {
@@ -50,9 +47,7 @@ void ContractMoreView::start() {
     refreshView();
 }
 
-void ContractMoreView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void ContractMoreView::onDestroy() { instance_.clearIf(this); }
 
 void ContractMoreView::refreshView() {
     auto list = offers();

@@ -10,6 +10,7 @@
 #include "data/career/PendingContractVO.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -50,7 +51,7 @@ private:
     void step(int by);
     void switchContract(bool left2Right);
 
-    static inline Handle<ContractMoreView> instance_;
+    static inline InstanceSlot<ContractMoreView> instance_;
     double _lastTime = -1e9;  // real seconds of the last accepted step
     int _currentContractIndex = 0;
     bool _closing = false;

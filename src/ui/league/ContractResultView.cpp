@@ -17,8 +17,9 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ContractLines.hpp"
 #include "ui/league/LeagueMainView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
@@ -65,10 +66,8 @@ ContractResultView* ContractResultView::create(std::shared_ptr<ContractVO> cvo) 
         log::error("The contract result has no contract to judge");
         return nullptr;
     }
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Slide);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
     auto* view = root->addComponent<ContractResultView>();
     view->contract = std::move(cvo);
     return view;
@@ -80,8 +79,7 @@ int ContractResultView::afterMiss(int coins, int finalAward) {
 
 void ContractResultView::awake() {
     g_instance.set(this);
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), kContinue))
-        btn->onClick.connect(this, [this] { onContinue(); });
+    bindButton(*this, kContinue, [this] { onContinue(); });
 }
 
 void ContractResultView::start() {

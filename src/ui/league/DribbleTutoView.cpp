@@ -5,7 +5,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/TutoFinishedView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 
@@ -17,15 +18,12 @@ constexpr const char* kCloseButton = "Panel/btns/closeBtn";
 }  // namespace
 
 DribbleTutoView* DribbleTutoView::create(std::function<void()> callBack) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<DribbleTutoView>();
     view->callBack = std::move(callBack);
-    if (auto* btn = UiPath::get<UiButton>(*root, kCloseButton))
-        btn->onClick.connect(view, [view] { view->close(); });
-    if (auto* btn = UiPath::get<UiButton>(*root, kSkipButton))
-        btn->onClick.connect(view, [view] { view->skip(); });
+    bindButton(*view, kCloseButton, [view] { view->close(); });
+    bindButton(*view, kSkipButton, [view] { view->skip(); });
     return view;
 }
 

@@ -76,7 +76,7 @@ GoalOrAssistView::Kind GoalOrAssistView::kind() const {
 }
 
 void GoalOrAssistView::awake() {
-    instance_ = this;
+    instance_.set(this);
     const GameObject& root = gameObject();
     goalIcon = UiPath::find(root, "Panel/icons/goalIcon");
     assistIcon = UiPath::find(root, "Panel/icons/assistIcon");
@@ -84,9 +84,7 @@ void GoalOrAssistView::awake() {
     dribbleIcon = UiPath::find(root, "Panel/icons/dribbleIcon");
 }
 
-void GoalOrAssistView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void GoalOrAssistView::onDestroy() { instance_.clearIf(this); }
 
 void GoalOrAssistView::start() {
     const MatchSimulator* sim = MatchSimulator::instance();

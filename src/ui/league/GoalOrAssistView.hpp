@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -49,7 +50,7 @@ private:
     void showIcon(Kind k);
     void leaveLater();
 
-    static inline Handle<GoalOrAssistView> instance_;
+    static inline InstanceSlot<GoalOrAssistView> instance_;
 };
 
 }  // namespace brv

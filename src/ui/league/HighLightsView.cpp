@@ -11,7 +11,8 @@
 #include "ui/league/HighLightRender.hpp"
 #include "ui/league/PlayerGoalAndAssitData.hpp"
 #include "ui/league/PlayerHighLightsRender.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -33,10 +34,8 @@ UiElement* elementAt(const GameObject& root, std::string_view path) {
 
 HighLightsView* HighLightsView::create(std::vector<LeagueReplayData> replays, MatchResult result) {
     if (instance()) return nullptr;  // a second tap on the button
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<HighLightsView>();
     view->replays = std::move(replays);
     view->result = std::move(result);
@@ -44,7 +43,7 @@ HighLightsView* HighLightsView::create(std::vector<LeagueReplayData> replays, Ma
 }
 
 void HighLightsView::awake() {
-    instance_ = this;
+    instance_.set(this);
     const GameObject& root = gameObject();
     _backImg = UiPath::get<UiImage>(root, "Panel/backImg");
     _panelImg = elementAt(root, "Panel");
@@ -60,10 +59,8 @@ void HighLightsView::awake() {
         _replayList->renderTemplate =
             RenderTemplate::of<HighLightRender>(HighLightRender::kTemplate);
     }
-    if (auto* close = UiPath::get<UiButton>(root, "Panel/head/closeBtn"))
-        close->onClick.connect(this, [this] { this->close(); });
-    if (auto* players = UiPath::get<UiButton>(root, "Panel/playerBtn"))
-        players->onClick.connect(this, [this] { showPlayerView(); });
+    bindButton(*this, "Panel/head/closeBtn", [this] { close(); });
+    bindButton(*this, "Panel/playerBtn", [this] { showPlayerView(); });
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
     back->callBack = [this] { close(); };
@@ -95,9 +92,7 @@ void HighLightsView::start() {
     }
 }
 
-void HighLightsView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void HighLightsView::onDestroy() { instance_.clearIf(this); }
 
 float HighLightsView::fit() const {
     float room = engine().ui().layoutSize().y - 2.0f * kScreenMargin - kChrome;

@@ -11,6 +11,7 @@
 #include "data/match/MatchResult.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -67,7 +68,7 @@ private:
     void setCanvasEnabled(bool on);
     float fit() const;
 
-    static inline Handle<HighLightsView> instance_;
+    static inline InstanceSlot<HighLightsView> instance_;
     UiImage* _backImg = nullptr;
     UiElement* _panelImg = nullptr;
     UiElement* _topScroll = nullptr;

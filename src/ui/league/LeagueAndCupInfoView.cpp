@@ -20,8 +20,9 @@
 #include "ui/league/LeagueScheduleView.hpp"
 #include "ui/league/ScorerAndAssisterLeaderBoardView.hpp"
 #include "ui/pickers/ChooseCupOrLeagueView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -46,9 +47,8 @@ LeagueAndCupInfoView* LeagueAndCupInfoView::instance() { return g_instance.get()
 
 LeagueAndCupInfoView* LeagueAndCupInfoView::create() {
     if (g_instance) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     if (GameObject* top = UiPath::find(*root, "Panel/top"))
         top->addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
     if (GameObject* back = UiPath::find(*root, "backBtn"))
@@ -71,12 +71,8 @@ LeagueAndCupInfoView::Shown LeagueAndCupInfoView::opening(const LeagueStatusVO& 
 }
 
 void LeagueAndCupInfoView::awake() {
-    if (g_instance) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    g_instance.set(this);
+    _duplicate = !g_instance.claimOrDestroy(*this);
+    if (_duplicate) return;
     bindButtons();
     // The picker and the team popup over the screen take the back key first (each has its own).
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
@@ -84,14 +80,11 @@ void LeagueAndCupInfoView::awake() {
 
 void LeagueAndCupInfoView::bindButtons() {
     for (int tab = 0; tab < kTabs; ++tab)
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), tabPath(tab)))
-            btn->onClick.connect(this, [this, tab] { onSwitchTable(tab); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/top/league"))
-        btn->onClick.connect(this, [this] { onSwichLeague(); });
+        bindButton(*this, tabPath(tab), [this, tab] { onSwitchTable(tab); });
+    bindButton(*this, "Panel/top/league", [this] { onSwichLeague(); });
     if (GameObject* hint = UiPath::find(gameObject(), "Panel/top/league/cupHint"))
         hint->addComponent<CupHint>();
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "backBtn"))
-        btn->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "backBtn", [this] { close(); });
 }
 
 void LeagueAndCupInfoView::start() {

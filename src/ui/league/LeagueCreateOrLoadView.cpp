@@ -14,7 +14,8 @@
 #include "ui/league/DataSlotRender.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/start/StartPageView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -33,22 +34,14 @@ std::optional<std::string> lastUsedName() {
 }  // namespace
 
 LeagueCreateOrLoadView* LeagueCreateOrLoadView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
-    return root->addComponent<LeagueCreateOrLoadView>();
+    return ScreenTemplate::open<LeagueCreateOrLoadView>(kTemplate, PanelEntrance::Slide);
 }
 
 void LeagueCreateOrLoadView::awake() {
-    auto connect = [this](const char* path, void (LeagueCreateOrLoadView::*action)()) {
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), path))
-            btn->onClick.connect(this, [this, action] { (this->*action)(); });
-    };
-    connect("Panel/newBtn", &LeagueCreateOrLoadView::onNew);
-    connect(kLoadBtn, &LeagueCreateOrLoadView::onLoad);
-    connect(kContinueBtn, &LeagueCreateOrLoadView::onContinue);
-    connect("Panel/closeBtn", &LeagueCreateOrLoadView::close);
+    bindButton(*this, "Panel/newBtn", &LeagueCreateOrLoadView::onNew);
+    bindButton(*this, kLoadBtn, &LeagueCreateOrLoadView::onLoad);
+    bindButton(*this, kContinueBtn, &LeagueCreateOrLoadView::onContinue);
+    bindButton(*this, "Panel/closeBtn", &LeagueCreateOrLoadView::close);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

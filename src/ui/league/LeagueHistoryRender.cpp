@@ -17,6 +17,7 @@
 #include "ui/league/HistoryPageRender.hpp"
 #include "ui/league/HistroyRenderEffect.hpp"
 #include "ui/league/MatchDayInfo.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -116,12 +117,11 @@ void LeagueHistoryRender::awake() {
     TText::bindAll(row);
     for (int tab = 0; tab < 2; ++tab) {
         std::string path = tab == 0 ? "Panel/top/btn1" : "Panel/top/btn2";
-        if (auto* btn = UiPath::get<UiButton>(row, path))
-            btn->onClick.connect(this, [this, tab] { switchTab(tab); });
+        bindButton(*this, path, [this, tab] { switchTab(tab); });
     }
     for (int n = 1; n <= kHonours; ++n) {
-        if (auto* btn = UiPath::get<UiButton>(row, "Panel/honors/a" + std::to_string(n)))
-            btn->onClick.connect(this, [this, n] { onClickAchievement(n); });
+        bindButton(*this, "Panel/honors/a" + std::to_string(n),
+                   [this, n] { onClickAchievement(n); });
     }
     if (GameObject* panel = UiPath::find(row, "Panel")) panel->addComponent<HistroyRenderEffect>();
     if (GameObject* cups = UiPath::find(row, "Panel/cups/content")) {

@@ -12,7 +12,8 @@
 #include "ui/league/MoreView.hpp"
 #include "ui/league/SubmitScoreView.hpp"
 #include "ui/league/SumbitScoreHint.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
@@ -36,9 +37,8 @@ constexpr glm::vec4 kShownTab{0xFF / 255.0f, 0xC5 / 255.0f, 0x31 / 255.0f, 1.0f}
 }  // namespace
 
 LeagueHistoryView* LeagueHistoryView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     for (const char* part : {"Panel/top", "Panel/totalInfo"})
         if (GameObject* panel = UiPath::find(*root, part))
             panel->addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
@@ -56,14 +56,11 @@ std::vector<HistroyVO> LeagueHistoryView::seasons() {
 
 void LeagueHistoryView::awake() {
     GameObject& root = gameObject();
-    if (auto* btn = UiPath::get<UiButton>(root, "Panel/top/closeBtn"))
-        btn->onClick.connect(this, [this] { close(); });
-    if (auto* btn = UiPath::get<UiButton>(root, "Panel/top/scoreBtn"))
-        btn->onClick.connect(this, [this] { submitScore(); });
+    bindButton(*this, "Panel/top/closeBtn", [this] { close(); });
+    bindButton(*this, "Panel/top/scoreBtn", [this] { submitScore(); });
     if (GameObject* ring = UiPath::find(root, "Panel/top/scoreHint")) {
         auto* hint = ring->addComponent<SumbitScoreHint>();
-        if (auto* btn = UiPath::get<UiButton>(root, "Panel/top/scoreBtn"))
-            btn->onClick.connect(hint, [hint] { hint->onClick(); });
+        bindButton(*hint, root, "Panel/top/scoreBtn", [hint] { hint->onClick(); });
     }
     root.addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
     if (GameObject* view = UiPath::find(root, kPages)) {

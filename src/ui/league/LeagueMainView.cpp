@@ -45,7 +45,8 @@
 #include "ui/replay/ReplayView.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/ShopHint.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
@@ -107,21 +108,16 @@ LeagueMainView* LeagueMainView::create() {
         log::info("the career hub stays shut: a match is being played");
         return nullptr;
     }
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* hub = root->addComponent<LeagueMainView>();
     if (addDebugTools) addDebugTools(*root);
     return hub;
 }
 
 void LeagueMainView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
     EnergyControler::init();
     TopMainView::create();
     if (GameObject* panel = UiPath::find(gameObject(), "Panel"))
@@ -160,27 +156,18 @@ void LeagueMainView::awake() {
 }
 
 void LeagueMainView::bindButtons() {
-    struct Binding {
-        const char* path;
-        std::function<void()> action;
-    };
-    const Binding bindings[] = {
-        {"Panel/btns/moreBtn", [this] { onMore(); }},
-        {"Panel/top/Panel/skillBtn", [this] { onSkills(); }},
-        {"Panel/btns/mailBtn", [this] { onSchedule(); }},
-        {"Panel/btns/shopBtn", [this] { onScorer(); }},
-        {"Panel/btns/tableBtn", [this] { onLeaderBoard(); }},
-        {"Panel/btns/kickBtn", [this] { onCoinKick(); }},
-        {"Panel/btns/replayBtn", [this] { onReplay(); }},
-        {"Panel/transferBtn", [this] { onTranster(); }},
-        {"Panel/startBtnBig", [this] { onNextMatch(); }},
-        {"Panel/quitBtn", [this] { onQuit(); }},
-        {"Panel/nextMatch/info/t1", [this] { onTeamInfo(true); }},
-        {"Panel/nextMatch/info/t2", [this] { onTeamInfo(false); }},
-    };
-    for (const Binding& b : bindings)
-        if (auto* button = UiPath::get<UiButton>(gameObject(), b.path))
-            button->onClick.connect(this, b.action);
+    bindButton(*this, "Panel/btns/moreBtn", &LeagueMainView::onMore);
+    bindButton(*this, "Panel/top/Panel/skillBtn", &LeagueMainView::onSkills);
+    bindButton(*this, "Panel/btns/mailBtn", &LeagueMainView::onSchedule);
+    bindButton(*this, "Panel/btns/shopBtn", &LeagueMainView::onScorer);
+    bindButton(*this, "Panel/btns/tableBtn", &LeagueMainView::onLeaderBoard);
+    bindButton(*this, "Panel/btns/kickBtn", &LeagueMainView::onCoinKick);
+    bindButton(*this, "Panel/btns/replayBtn", &LeagueMainView::onReplay);
+    bindButton(*this, "Panel/transferBtn", &LeagueMainView::onTranster);
+    bindButton(*this, "Panel/startBtnBig", &LeagueMainView::onNextMatch);
+    bindButton(*this, "Panel/quitBtn", &LeagueMainView::onQuit);
+    bindButton(*this, "Panel/nextMatch/info/t1", [this] { onTeamInfo(true); });
+    bindButton(*this, "Panel/nextMatch/info/t2", [this] { onTeamInfo(false); });
 }
 
 void LeagueMainView::start() {
@@ -191,9 +178,7 @@ void LeagueMainView::start() {
     refreshView();
 }
 
-void LeagueMainView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void LeagueMainView::onDestroy() { instance_.clearIf(this); }
 
 void LeagueMainView::refreshView() {
     LeagueStatusVO* vo = career();

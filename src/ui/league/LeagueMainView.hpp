@@ -12,6 +12,7 @@
 #include "career/league/EncounterVO.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -69,7 +70,7 @@ private:
     void leaveThen(std::function<bool()> open);
     void leave();
 
-    static inline Handle<LeagueMainView> instance_;
+    static inline InstanceSlot<LeagueMainView> instance_;
     bool _duplicate = false;
     bool _isHide = false;
     std::optional<EncounterVO> _fixture;

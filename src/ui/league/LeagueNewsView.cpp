@@ -10,22 +10,20 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/LeagueMainView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
 #include "ui/widgets/effect/SlideDirection.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 namespace brv {
 
 LeagueNewsView* LeagueNewsView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     if (GameObject* bottom = UiPath::find(*root, "bottom"))
         bottom->addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
     return root->addComponent<LeagueNewsView>();
@@ -46,8 +44,7 @@ void LeagueNewsView::next() {
 void LeagueNewsView::awake() {
     GameObject& root = gameObject();
     for (const char* path : {"Panel/closeBtn", "bottom/continueBtn"})
-        if (auto* btn = UiPath::get<UiButton>(root, path))
-            btn->onClick.connect(this, [this] { close(); });
+        bindButton(*this, path, [this] { close(); });
     root.addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

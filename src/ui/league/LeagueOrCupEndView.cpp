@@ -16,12 +16,12 @@
 #include "ui/league/MatchDayInfo.hpp"
 #include "ui/share/SharedImage.hpp"
 #include "ui/share/TextScreenShotFrame.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 namespace brv {
@@ -83,11 +83,7 @@ LeagueOrCupEndView* LeagueOrCupEndView::instance() { return g_instance.get(); }
 
 LeagueOrCupEndView* LeagueOrCupEndView::create() {
     if (g_instance || !CookieForLeague::currentLeagueData()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<LeagueOrCupEndView>();
+    return ScreenTemplate::open<LeagueOrCupEndView>(kTemplate, PanelEntrance::Zoom);
 }
 
 LeagueOrCupEndView::Outcome LeagueOrCupEndView::outcomeOf(const EncounterVO& evo) {
@@ -117,12 +113,8 @@ std::optional<std::string> LeagueOrCupEndView::cupAchievement(const Outcome& o) 
 }
 
 void LeagueOrCupEndView::awake() {
-    if (g_instance) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    g_instance.set(this);
+    _duplicate = !g_instance.claimOrDestroy(*this);
+    if (_duplicate) return;
     GameObject& root = gameObject();
     championObj = UiPath::find(root, "Panel/badges/championObj");
     topScorerObj = UiPath::find(root, "Panel/badges/topScorerObj");
@@ -130,10 +122,8 @@ void LeagueOrCupEndView::awake() {
     orderTxt = UiPath::get<UiText>(root, "Panel/stats/orderTxt");
     goalTxt = UiPath::get<UiText>(root, "Panel/stats/goalTxt");
     assitTxt = UiPath::get<UiText>(root, "Panel/stats/assitTxt");
-    shareButton = UiPath::get<UiButton>(root, "Panel/btns/shareBtn");
-    if (shareButton) shareButton->onClick.connect(this, [this] { share(); });
-    if (auto* close = UiPath::get<UiButton>(root, "Panel/btns/closeBtn"))
-        close->onClick.connect(this, [this] { onClose(); });
+    shareButton = bindButton(*this, "Panel/btns/shareBtn", [this] { share(); });
+    bindButton(*this, "Panel/btns/closeBtn", [this] { onClose(); });
     root.addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }
 

@@ -4,20 +4,19 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ChooseFirstContractView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 
 namespace brv {
 
 LeagueTutoView* LeagueTutoView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<LeagueTutoView>();
     if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    if (auto* btn = UiPath::get<UiButton>(*root, "Panel/closeBtn"))
-        btn->onClick.connect(view, [view] { view->close(); });
+    bindButton(*view, "Panel/closeBtn", [view] { view->close(); });
     return view;
 }
 

@@ -4,20 +4,18 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/MailHint.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 namespace brv {
 
 MailHintView* MailHintView::create(std::function<void()> ok, std::function<void()> cancel) {
     if (instance()) return instance();
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<MailHintView>();
     view->okHandle = std::move(ok);
     view->cancelHandle = std::move(cancel);
@@ -25,7 +23,7 @@ MailHintView* MailHintView::create(std::function<void()> ok, std::function<void(
 }
 
 void MailHintView::awake() {
-    instance_ = this;
+    instance_.set(this);
     const GameObject& root = gameObject();
     struct Line {
         const char* path;
@@ -38,16 +36,12 @@ void MailHintView::awake() {
           Line{"Panel/btns/okBtn/Text", LM::getText("readMails")},
           Line{"Panel/btns/cancelBtn/Text", LM::getText("playOn")}})
         if (auto* label = UiPath::get<UiText>(root, line.path)) label->setText(line.text);
-    if (auto* ok = UiPath::get<UiButton>(gameObject(), "Panel/btns/okBtn"))
-        ok->onClick.connect(this, [this] { onOk(); });
-    if (auto* cancel = UiPath::get<UiButton>(gameObject(), "Panel/btns/cancelBtn"))
-        cancel->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/btns/okBtn", [this] { onOk(); });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { closeWith(nullptr); };
 }
 
-void MailHintView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void MailHintView::onDestroy() { instance_.clearIf(this); }
 
 void MailHintView::onOk() { closeWith(okHandle); }
 void MailHintView::onCancel() { closeWith(cancelHandle); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -30,7 +31,7 @@ protected:
 private:
     void closeWith(const std::function<void()>& action);
 
-    static inline Handle<MailHintView> instance_;
+    static inline InstanceSlot<MailHintView> instance_;
     bool _closing = false;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/MailAward.hpp"
 #include "ui/league/MailView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/FBSocreRenderEffect.hpp"
@@ -41,16 +42,10 @@ void MailRender::awake() {
     if (GameObject* panel = UiPath::find(gameObject(), "Panel"))
         panel->addComponent<FBSocreRenderEffect>();
     if (GameObject* content = UiPath::find(gameObject(), kContent)) content->setActive(false);
-    struct Binding {
-        const char* path;
-        void (MailRender::*action)();
-    };
-    for (const Binding& b :
-         {Binding{"Panel/title", &MailRender::onClickTitle},
-          Binding{kCoinBtn, &MailRender::onGetAward}, Binding{kGemBtn, &MailRender::onGetGem},
-          Binding{kItemBtn, &MailRender::onCheckItem}})
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), b.path))
-            btn->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+    bindButton(*this, "Panel/title", &MailRender::onClickTitle);
+    bindButton(*this, kCoinBtn, &MailRender::onGetAward);
+    bindButton(*this, kGemBtn, &MailRender::onGetGem);
+    bindButton(*this, kItemBtn, &MailRender::onCheckItem);
 }
 
 void MailRender::start() {

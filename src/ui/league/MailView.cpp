@@ -12,6 +12,7 @@
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MailRender.hpp"
 #include "ui/shop/ItemView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -48,12 +49,8 @@ std::vector<std::shared_ptr<MailVO>> MailView::sorted(
 }
 
 void MailView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
     if (GameObject* content = UiPath::find(gameObject(), kContent)) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<MailRender>(MailRender::kTemplate);
@@ -61,15 +58,9 @@ void MailView::awake() {
         // what shows first, the rest follow a few a frame.
         _list->rowsPerFrame = kRowsPerFrame;
     }
-    struct Binding {
-        const char* path;
-        void (MailView::*action)();
-    };
-    for (const Binding& b : {Binding{"backBtn", &MailView::close},
-                             Binding{"Panel/btns/myContractBtn", &MailView::onMyContract},
-                             Binding{"Panel/btns/nextContractBtn", &MailView::onNextContract}})
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), b.path))
-            btn->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+    bindButton(*this, "backBtn", &MailView::close);
+    bindButton(*this, "Panel/btns/myContractBtn", &MailView::onMyContract);
+    bindButton(*this, "Panel/btns/nextContractBtn", &MailView::onNextContract);
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;  // close itself ignores the key while too early or leaving
     back->callBack = [this] { close(); };

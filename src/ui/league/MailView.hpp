@@ -11,6 +11,7 @@
 #include "data/career/MailVO.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -54,7 +55,7 @@ private:
     void rebuild();
     static void openNext(bool toShoes, bool toBoosts, bool agentFirst);
 
-    static inline Handle<MailView> instance_;
+    static inline InstanceSlot<MailView> instance_;
     Handle<SimpleVList> _list;
     bool _duplicate = false;
     bool _needUpdate = true;

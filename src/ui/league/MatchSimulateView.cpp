@@ -23,7 +23,8 @@
 #include "ui/league/MatchEventRender.hpp"
 #include "ui/league/MyMatchResultView.hpp"
 #include "ui/league/UseGTCDView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/FBSocreRenderEffect.hpp"
@@ -80,9 +81,8 @@ void MatchSimulateView::resetLastTimeScale() { _lastTimeScale = kFast; }
 
 MatchSimulateView* MatchSimulateView::create(const EncounterVO& evo) {
     if (MatchSimulator::instance()) return nullptr;  // one match at a time
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     addMatchParts(*root);
     auto* view = root->addComponent<MatchSimulateView>();
     view->evo = evo;
@@ -92,11 +92,8 @@ MatchSimulateView* MatchSimulateView::create(const EncounterVO& evo) {
 
 void MatchSimulateView::awake() {
     (void)registered;
-    if (instance()) {
-        _duplicate = true;
-        return;
-    }
-    instance_ = this;
+    _duplicate = !instance_.claim(*this);
+    if (_duplicate) return;
     _simulator = gameObject().getComponent<MatchSimulator>();
     _timeTxt = UiPath::get<UiText>(gameObject(), std::string(kTop) + "timeInfo/timeTxt");
     _maskBg = element(gameObject(), "Panel/maskBg");
@@ -145,13 +142,9 @@ void MatchSimulateView::setUpPanels() {
 }
 
 void MatchSimulateView::bindButtons() {
-    auto bind = [this](std::string_view path, void (MatchSimulateView::*action)()) {
-        if (auto* button = UiPath::get<UiButton>(gameObject(), path))
-            button->onClick.connect(this, [this, action] { (this->*action)(); });
-    };
-    bind(std::string(kTop) + "timeInfo/accBtn", &MatchSimulateView::onAcc);
-    bind(kContinueBtn, &MatchSimulateView::onContinue);
-    bind(std::string(kContinue) + "/highLightBtn", &MatchSimulateView::onHighLights);
+    bindButton(*this, std::string(kTop) + "timeInfo/accBtn", &MatchSimulateView::onAcc);
+    bindButton(*this, kContinueBtn, &MatchSimulateView::onContinue);
+    bindButton(*this, std::string(kContinue) + "/highLightBtn", &MatchSimulateView::onHighLights);
 
     onMessage("handleGoalEvent", [this](const std::any& arg) {
         const auto* vo = std::any_cast<const MatchEventVO*>(&arg);
@@ -185,9 +178,7 @@ void MatchSimulateView::start() {
     refreshScore(true);
 }
 
-void MatchSimulateView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void MatchSimulateView::onDestroy() { instance_.clearIf(this); }
 
 void MatchSimulateView::drawTeams() {
     for (int side = 1; side <= 2; ++side) {

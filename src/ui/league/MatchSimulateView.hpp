@@ -13,6 +13,7 @@
 #include "career/league/EncounterVO.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -116,7 +117,7 @@ private:
     static void endCupMatch(const MatchResult& result, int cupID, int cupRound);
     static void openResult(const MatchResult& result);
 
-    static inline Handle<MatchSimulateView> instance_;
+    static inline InstanceSlot<MatchSimulateView> instance_;
     static float _lastTimeScale;
     MatchSimulator* _simulator = nullptr;
     SimpleVList* _list = nullptr;

@@ -16,7 +16,8 @@
 #include "framework/time/DelayCall.hpp"
 #include "ui/league/AssignSkillView.hpp"
 #include "ui/league/LeagueMainView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
@@ -55,15 +56,11 @@ std::optional<RoundRecords> lastRecordOfMatch() {
 
 MatchStarView* MatchStarView::create() {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<MatchStarView>();
+    return ScreenTemplate::open<MatchStarView>(kTemplate, PanelEntrance::Zoom);
 }
 
 void MatchStarView::awake() {
-    instance_ = this;
+    instance_.set(this);
     lastRecord = lastRecordOfMatch();
     if (!lastRecord || !lastRecord->isStarMan) {
         _hiding = true;
@@ -78,8 +75,7 @@ void MatchStarView::awake() {
     s1Txt = UiPath::get<UiText>(root, "Panel/score/board/s1Txt");
     s2Txt = UiPath::get<UiText>(root, "Panel/score/board/s2Txt");
     starTxt = UiPath::get<UiText>(root, "Panel/starTxt");
-    if (auto* ok = UiPath::get<UiButton>(root, "Panel/okBtn"))
-        ok->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "Panel/okBtn", [this] { close(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { leave(); };
 }
 
@@ -92,9 +88,7 @@ void MatchStarView::start() {
     UiSound::play("star");
 }
 
-void MatchStarView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void MatchStarView::onDestroy() { instance_.clearIf(this); }
 
 void MatchStarView::drawMatch() {
     const LeagueStatusVO& vo = *career();

@@ -9,6 +9,7 @@
 #include "data/career/RoundRecords.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -50,7 +51,7 @@ private:
     void drawMatch();
     void leave();
 
-    static inline Handle<MatchStarView> instance_;
+    static inline InstanceSlot<MatchStarView> instance_;
     bool _hiding = false;
 };
 

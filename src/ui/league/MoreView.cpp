@@ -20,7 +20,8 @@
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/league/TopMainView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -49,10 +50,8 @@ void orMenu(bool opened) {
 }  // namespace
 
 MoreView* MoreView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Slide);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
     if (GameObject* entries = UiPath::find(*root, kEntries))
         for (size_t i = 0; i < entries->childCount(); ++i)
             if (GameObject* face = entries->child(i)->find("Panel"))
@@ -87,13 +86,11 @@ void MoreView::bindButtons() {
     };
     std::string entries = std::string(kEntries) + "/";
     for (const Binding& b : bindings)
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), entries + b.entry + "/Panel"))
-            btn->onClick.connect(this, [this, action = b.action] {
-                if (!_leaving) (this->*action)();
-            });
+        bindButton(*this, entries + b.entry + "/Panel", [this, action = b.action] {
+            if (!_leaving) (this->*action)();
+        });
     for (const char* path : {"backBtn", "Panel/hubBtn"})
-        if (auto* back = UiPath::get<UiButton>(gameObject(), path))
-            back->onClick.connect(this, [this] { onBack(); });
+        bindButton(*this, path, [this] { onBack(); });
 }
 
 void MoreView::onDestroy() {

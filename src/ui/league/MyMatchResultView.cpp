@@ -17,8 +17,9 @@
 #include "framework/time/DelayCall.hpp"
 #include "ui/league/AllMatchResultView.hpp"
 #include "ui/league/MatchDayInfo.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -93,21 +94,16 @@ MyMatchResultView* MyMatchResultView::create(const MatchResult& result) {
         log::error("The match result screen opened without a loaded career");
         return nullptr;
     }
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<MyMatchResultView>();
     view->_result = result;
     return view;
 }
 
 void MyMatchResultView::awake() {
-    if (g_instance) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    g_instance.set(this);
+    _duplicate = !g_instance.claimOrDestroy(*this);
+    if (_duplicate) return;
     if (GameObject* panel = UiPath::find(gameObject(), "Panel")) {
         if (AsynLoadingView::covering(engine())) {
             _heldPanel = panel;
@@ -123,19 +119,10 @@ void MyMatchResultView::awake() {
 }
 
 void MyMatchResultView::bindButtons() {
-    struct Binding {
-        std::string path;
-        void (MyMatchResultView::*action)();
-    };
-    const Binding bindings[] = {
-        {kCloseBtn, &MyMatchResultView::onOk},
-        {kAdBtn, &MyMatchResultView::watchAD},
-        {std::string(kExp) + "extra", &MyMatchResultView::onClickExpBoost},
-        {std::string(kCoin) + "extra", &MyMatchResultView::onClickCoinBoost},
-    };
-    for (const Binding& b : bindings)
-        if (auto* button = UiPath::get<UiButton>(gameObject(), b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
+    bindButton(*this, kCloseBtn, &MyMatchResultView::onOk);
+    bindButton(*this, kAdBtn, &MyMatchResultView::watchAD);
+    bindButton(*this, std::string(kExp) + "extra", &MyMatchResultView::onClickExpBoost);
+    bindButton(*this, std::string(kCoin) + "extra", &MyMatchResultView::onClickCoinBoost);
 }
 
 void MyMatchResultView::start() {

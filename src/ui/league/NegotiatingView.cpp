@@ -8,7 +8,8 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ContractLines.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -35,10 +36,8 @@ NegotiatingView* NegotiatingView::create(const PendingContractVO& pvo,
                                          std::function<void()> onCloseHandle) {
     // One ask per opening: a second tap on the card's button opens no second dialog.
     if (!Engine::current().findObjectsOfType<NegotiatingView>().empty()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<NegotiatingView>();
     view->pvo = pvo;
     view->onCloseHandle = std::move(onCloseHandle);
@@ -63,13 +62,11 @@ void NegotiatingView::awake() {
     _transerFeeSlider = UiPath::get<UiSlider>(root, "Panel/fee/transerFeeSlider");
     _salaryTxt = UiPath::get<UiText>(root, "Panel/fee/salaryTxt");
     _transferFeeTxt = UiPath::get<UiText>(root, "Panel/fee/transferFeeTxt");
-    _negoBtn = UiPath::get<UiButton>(root, kNegoBtn);
+    _negoBtn = bindButton(*this, kNegoBtn, [this] { confirmNegotiate(); });
     for (UiSlider* slider : {_salarySlider, _transerFeeSlider})
         if (slider) slider->onValueChanged.connect(this, [this](float) { onSliderChange(); });
-    if (_negoBtn) _negoBtn->onClick.connect(this, [this] { confirmNegotiate(); });
     for (const char* path : {"Panel/closeBtn", "Panel/btns/closeBtn"})
-        if (auto* btn = UiPath::get<UiButton>(root, path))
-            btn->onClick.connect(this, [this] { onClose(); });
+        bindButton(*this, path, [this] { onClose(); });
     // The key closes the dialog, not the card below it; it waits while the answer comes.
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
@@ -11,8 +12,7 @@ SimpleVList* ResultListScreen::bind(Component& screen, RenderTemplate rows,
                                     std::string_view continuePath,
                                     const std::function<void()>& leave) {
     GameObject& root = screen.gameObject();
-    if (auto* button = UiPath::get<UiButton>(root, continuePath))
-        button->onClick.connect(&screen, leave);
+    bindButton(screen, continuePath, leave);
     root.addComponent<BackWhenClickESC>()->callBack = leave;
     GameObject* content = UiPath::find(root, "Panel/list/content");
     if (!content) return nullptr;

@@ -5,7 +5,8 @@
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -16,11 +17,7 @@ namespace brv {
 RetireView* RetireView::create() {
     if (auto open = Engine::current().findObjectsOfType<RetireView>(); !open.empty())
         return open.front();
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<RetireView>();
+    return ScreenTemplate::open<RetireView>(kTemplate, PanelEntrance::Zoom);
 }
 
 std::string RetireView::summary() {
@@ -32,8 +29,7 @@ std::string RetireView::summary() {
 }
 
 void RetireView::awake() {
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        btn->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "Panel/closeBtn", [this] { close(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

@@ -9,6 +9,7 @@
 #include "ui/league/LeagueScheduleRender.hpp"
 #include "ui/league/MatchDayInfo.hpp"
 #include "ui/pickers/ChooseTeamView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
@@ -37,8 +38,7 @@ void ScheduleBoard::awake() {
             RenderTemplate::of<LeagueScheduleRender>(LeagueScheduleRender::kTemplate);
         _list->rowsPerFrame = LeaderBoardMotion::kRowsAtOnce;
     }
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), kTeamButton))
-        btn->onClick.connect(this, [this] { toggleTeamList(); });
+    bindButton(*this, kTeamButton, [this] { toggleTeamList(); });
     onMessage("onSelectTeam", [this](const std::any& arg) {
         if (const TeamVO* team = teamOf(arg)) onSelectTeam(*team);
     });

@@ -10,7 +10,7 @@
 #include "ui/league/LeaderBoardMotion.hpp"
 #include "ui/league/LeagueScorerRender.hpp"
 #include "ui/pickers/LeagueRender.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
@@ -31,9 +31,8 @@ std::shared_ptr<DataProvider> provider(const std::vector<Entry>& list) {
 
 ScorerAndAssisterLeaderBoardView* ScorerAndAssisterLeaderBoardView::create(
     const std::string& leagueIndex, int cupID, bool forScorer) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     if (GameObject* top = UiPath::find(*root, "top")) top->addComponent<UISlideEffect>();
     auto* board = root->addComponent<ScorerAndAssisterLeaderBoardView>();
     board->leagueIndex = leagueIndex;

@@ -21,7 +21,7 @@
 #include "ui/league/ResultListScreen.hpp"
 #include "ui/league/SimpleLeaderBoardRender.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
@@ -47,11 +47,7 @@ SimpleLeaderboardView* SimpleLeaderboardView::instance() { return g_instance.get
 
 SimpleLeaderboardView* SimpleLeaderboardView::create() {
     if (g_instance) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<SimpleLeaderboardView>();
+    return ScreenTemplate::open<SimpleLeaderboardView>(kTemplate, PanelEntrance::Zoom);
 }
 
 int SimpleLeaderboardView::firstRow(int place, int size) {
@@ -59,12 +55,8 @@ int SimpleLeaderboardView::firstRow(int place, int size) {
 }
 
 void SimpleLeaderboardView::awake() {
-    if (g_instance) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    g_instance.set(this);
+    _duplicate = !g_instance.claimOrDestroy(*this);
+    if (_duplicate) return;
     _list = ResultListScreen::bind(
         *this, RenderTemplate::of<SimpleLeaderBoardRender>(SimpleLeaderBoardRender::kTemplate),
         "Panel/continueBtn", [this] { close(); });

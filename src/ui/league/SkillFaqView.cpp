@@ -3,25 +3,20 @@
 #include "data/text/LM.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 namespace brv {
 
 SkillFaqView* SkillFaqView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<SkillFaqView>();
+    return ScreenTemplate::open<SkillFaqView>(kTemplate, PanelEntrance::Zoom);
 }
 
 void SkillFaqView::awake() {
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/TopPanel/closeBtn"))
-        btn->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "Panel/TopPanel/closeBtn", [this] { close(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/services/Settings.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
@@ -42,10 +43,8 @@ Tween SkillRender::tweenBar(const Component& owner, UiSlider& bar, int value, fl
 }
 
 void SkillRender::awake() {
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/addBtn"))
-        btn->onClick.connect(this, [this] { onClickAdd(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/helpBtn"))
-        btn->onClick.connect(this, [this] { onClickTuto(); });
+    bindButton(*this, "Panel/addBtn", [this] { onClickAdd(); });
+    bindButton(*this, "Panel/helpBtn", [this] { onClickTuto(); });
     // Named at once: rows that start hidden are named before they show.
     if (auto* name = UiPath::get<UiText>(gameObject(), "Panel/Text"))
         name->setText(LM::getText("skill" + std::to_string(skillNumber())));

@@ -16,13 +16,13 @@
 #include "ui/league/SkillRender.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/shop/ItemView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
@@ -38,10 +38,8 @@ constexpr std::array<bool ShoesVO::*, SkillAssignment::kSkillCount> kShoeFlag = 
 
 SkillView* SkillView::create(bool backToMoreView) {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     if (GameObject* bottom = UiPath::find(*root, "bottom"))
         bottom->addComponent<UISlideEffect>()->showEffect = SlideDirection::bottomToTop;
     if (GameObject* rows = UiPath::find(*root, kRows))
@@ -71,19 +69,16 @@ std::string SkillView::totalText() {
 }
 
 void SkillView::awake() {
-    instance_ = this;
+    instance_.set(this);
     if (GameObject* rows = UiPath::find(gameObject(), kRows)) {
         for (size_t i = 0; i < rows->childCount(); ++i) {
             int dex = static_cast<int>(i);
-            if (auto* btn = UiPath::get<UiButton>(*rows->child(i), "Panel/add"))
-                btn->onClick.connect(this, [this, dex] { addItem(dex); });
+            bindButton(*this, *rows->child(i), "Panel/add", [this, dex] { addItem(dex); });
         }
     }
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/faqBtn"))
-        btn->onClick.connect(this, [this] { onFaq(); });
+    bindButton(*this, "Panel/faqBtn", [this] { onFaq(); });
     for (const char* path : {"Panel/closeBtn", "bottom/backBtn"})
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), path))
-            btn->onClick.connect(this, [this] { close(); });
+        bindButton(*this, path, [this] { close(); });
     auto* back = gameObject().addComponent<BackWhenClickESC>();
     back->disableWhenESC = false;
     back->callBack = [this] {
@@ -100,9 +95,7 @@ void SkillView::start() {
     session.onItemViewHide.connect(this, [this] { onShopHidden(); });
 }
 
-void SkillView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void SkillView::onDestroy() { instance_.clearIf(this); }
 
 void SkillView::refreshView() {
     const auto& career = CookieForLeague::currentLeagueData();

@@ -9,6 +9,7 @@
 #include "career/player/SkillAssignment.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -54,7 +55,7 @@ private:
     void onShopShown();
     void onShopHidden();
 
-    static inline Handle<SkillView> instance_;
+    static inline InstanceSlot<SkillView> instance_;
     bool _isFirstRefresh = true;
     bool _closing = false;
 };

@@ -4,6 +4,7 @@
 #include "data/tables/items/ShoesVO.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 
@@ -20,8 +21,7 @@ bool eventMatch() {
 
 void StartMatchItemRender::awake() {
     ARender::awake();
-    if (auto* add = UiPath::get<UiButton>(gameObject(), "noItem"))
-        add->onClick.connect(this, [this] { onChooseItem(); });
+    bindButton(*this, "noItem", [this] { onChooseItem(); });
 }
 
 const ItemVO* StartMatchItemRender::item() const {

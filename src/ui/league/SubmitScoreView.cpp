@@ -11,7 +11,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -26,10 +27,7 @@ constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 }  // namespace
 
 SubmitScoreView* SubmitScoreView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<SubmitScoreView>();
+    return ScreenTemplate::open<SubmitScoreView>(kTemplate, PanelEntrance::None);
 }
 
 void SubmitScoreView::scoreToast(bool success) {
@@ -48,16 +46,11 @@ std::string SubmitScoreView::marketValueText(int value) {
 }
 
 void SubmitScoreView::awake() {
-    const GameObject& root = gameObject();
-    auto bind = [&](const char* path, void (SubmitScoreView::*handler)()) {
-        if (auto* btn = UiPath::get<UiButton>(root, path))
-            btn->onClick.connect(this, [this, handler] { (this->*handler)(); });
-    };
-    bind("Panel/rows/goalBtn", &SubmitScoreView::showGoals);
-    bind("Panel/rows/assistBtn", &SubmitScoreView::showAssists);
-    bind("Panel/rows/valueBtn", &SubmitScoreView::showValue);
-    bind("Panel/achievementBtn", &SubmitScoreView::showAchievements);
-    bind("Panel/top/closeBtn", &SubmitScoreView::close);
+    bindButton(*this, "Panel/rows/goalBtn", &SubmitScoreView::showGoals);
+    bindButton(*this, "Panel/rows/assistBtn", &SubmitScoreView::showAssists);
+    bindButton(*this, "Panel/rows/valueBtn", &SubmitScoreView::showValue);
+    bindButton(*this, "Panel/achievementBtn", &SubmitScoreView::showAchievements);
+    bindButton(*this, "Panel/top/closeBtn", &SubmitScoreView::close);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

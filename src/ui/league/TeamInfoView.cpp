@@ -15,11 +15,11 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/MatchDayInfo.hpp"
 #include "ui/pickers/TeamStarBar.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
 namespace brv {
@@ -52,10 +52,8 @@ TeamInfoView* TeamInfoView::instance() { return g_instance.get(); }
 
 TeamInfoView* TeamInfoView::create(int teamID, const std::string& leagueIndex, int cupID) {
     if (g_instance) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<TeamInfoView>();
     view->teamID = teamID;
     view->leagueIndex = leagueIndex;
@@ -74,16 +72,11 @@ int TeamInfoView::getLose(const TeamStatusVO& tvo) {
 }
 
 void TeamInfoView::awake() {
-    if (g_instance) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    g_instance.set(this);
+    _duplicate = !g_instance.claimOrDestroy(*this);
+    if (_duplicate) return;
     if (GameObject* stars = UiPath::find(gameObject(), "Panel/top/stars"))
         stars->addComponent<TeamStarBar>();
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        btn->onClick.connect(this, [this] { close(); });
+    bindButton(*this, "Panel/closeBtn", [this] { close(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 

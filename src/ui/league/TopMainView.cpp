@@ -25,7 +25,8 @@
 #include "ui/shop/ItemView.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
 #include "ui/shop/ShowBuyExpViewCommand.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UISlideEffect.hpp"
@@ -63,19 +64,12 @@ T* part(const GameObject& root, std::string_view path) {
 
 TopMainView* TopMainView::create() {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    return root->addComponent<TopMainView>();
+    return ScreenTemplate::open<TopMainView>(kTemplate, PanelEntrance::None);
 }
 
 void TopMainView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
     gameObject().dontDestroyOnLoad();
     const GameObject& root = gameObject();
     _coinTxt = part<UiText>(root, "Panel/coinBtn/coinTxt");
@@ -99,17 +93,10 @@ void TopMainView::awake() {
 }
 
 void TopMainView::bindButtons() {
-    struct Binding {
-        const char* path;
-        void (TopMainView::*action)();
-    };
-    for (const Binding& b : {Binding{"Panel/coinBtn", &TopMainView::onAddCoins},
-                             Binding{"Panel/gemBtn", &TopMainView::onAddGems},
-                             Binding{"Panel/energyBtn", &TopMainView::onAddEnergy},
-                             Binding{"Panel/expBar", &TopMainView::onExp}}) {
-        if (auto* button = part<UiButton>(gameObject(), b.path))
-            button->onClick.connect(this, [this, action = b.action] { (this->*action)(); });
-    }
+    bindButton(*this, "Panel/coinBtn", &TopMainView::onAddCoins);
+    bindButton(*this, "Panel/gemBtn", &TopMainView::onAddGems);
+    bindButton(*this, "Panel/energyBtn", &TopMainView::onAddEnergy);
+    bindButton(*this, "Panel/expBar", &TopMainView::onExp);
 }
 
 void TopMainView::start() {
@@ -162,9 +149,7 @@ void TopMainView::onEnable() {
     drawGems();
 }
 
-void TopMainView::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
-}
+void TopMainView::onDestroy() { instance_.clearIf(this); }
 
 void TopMainView::update() {
     if (_hide || !_started) return;

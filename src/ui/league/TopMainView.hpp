@@ -11,6 +11,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -69,7 +70,7 @@ private:
     void shake(UiElement* icon, glm::vec2 home, float duration);
     void flashPanel(const char* path, Tween& tween);
 
-    static inline Handle<TopMainView> instance_;
+    static inline InstanceSlot<TopMainView> instance_;
     bool _duplicate = false;
     UiText* _coinTxt = nullptr;
     UiText* _gemTxt = nullptr;

@@ -7,7 +7,8 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/time/DelayCall.hpp"
 #include "kick/effects/WinParticle.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -15,13 +16,11 @@
 namespace brv {
 
 TutoFinishedView* TutoFinishedView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<TutoFinishedView>();
     if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    if (auto* btn = UiPath::get<UiButton>(*root, "Panel/okBtn"))
-        btn->onClick.connect(view, [view] { view->onOk(); });
+    bindButton(*view, "Panel/okBtn", [view] { view->onOk(); });
     return view;
 }
 

@@ -11,7 +11,8 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "ui/shop/ShowBuyCoinViewCommand.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -38,17 +39,15 @@ void setText(UiText* label, const std::string& text) {
 
 UseGTCDView* UseGTCDView::create(std::optional<EncounterVO> evo) {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<UseGTCDView>();
     view->evo = std::move(evo);
     return view;
 }
 
 void UseGTCDView::awake() {
-    instance_ = this;
+    instance_.set(this);
     const GameObject& root = gameObject();
     const std::string score = kScore;
     team1NameTxt = UiPath::get<UiText>(root, score + "t1/team1NameTxt");
@@ -58,10 +57,8 @@ void UseGTCDView::awake() {
     aggText = UiPath::get<UiText>(root, score + "aggBox/agg/aggText");
     gtTxt = UiPath::get<UiText>(root, "Panel/btns/useBtn/price/gtTxt");
     _bar = UiPath::get<UiSlider>(root, "Panel/bar");
-    if (auto* use = UiPath::get<UiButton>(root, "Panel/btns/useBtn"))
-        use->onClick.connect(this, [this] { onUse(); });
-    if (auto* cancel = UiPath::get<UiButton>(root, "Panel/btns/cancelBtn"))
-        cancel->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/btns/useBtn", [this] { onUse(); });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 
@@ -85,7 +82,7 @@ void UseGTCDView::start() {
 
 void UseGTCDView::onDestroy() {
     _tween.kill();
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
 }
 
 int UseGTCDView::gemsForGT() const { return evo && evo->isCup() ? kCupPrice : kLeaguePrice; }

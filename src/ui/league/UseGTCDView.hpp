@@ -13,6 +13,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -75,7 +76,7 @@ private:
     // The player has answered (or the bar ran out): the screen goes, and nothing more is paid.
     bool settle();
 
-    static inline Handle<UseGTCDView> instance_;
+    static inline InstanceSlot<UseGTCDView> instance_;
     UiSlider* _bar = nullptr;
     Tween _tween;
     bool _answered = false;

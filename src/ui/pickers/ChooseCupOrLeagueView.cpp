@@ -10,6 +10,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/pickers/CupOrLeagueRender.hpp"
 #include "ui/pickers/PickerFrame.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -34,16 +35,12 @@ void ChooseCupOrLeagueView::awake() {
         _list->renderTemplate = RenderTemplate::of<CupOrLeagueRender>(CupOrLeagueRender::kTemplate);
         _list->rowsPerFrame = kRowsPerFrame;
     }
-    auto connect = [this](const char* path, std::function<void()> action) {
-        if (auto* btn = UiPath::get<UiButton>(gameObject(), path))
-            btn->onClick.connect(this, std::move(action));
-    };
     for (auto [path, key] : {std::pair{"Panel/tabs/leagueBtn/Text", "pickerLeagues"},
                              std::pair{"Panel/tabs/cupBtn/Text", "pickerCups"}})
         if (auto* label = UiPath::get<UiText>(gameObject(), path)) label->setText(LM::getText(key));
-    connect("Panel/tabs/leagueBtn", [this] { onSwitchTab(kLeagues); });
-    connect("Panel/tabs/cupBtn", [this] { onSwitchTab(kCups); });
-    connect("Panel/closeBtn", [this] { onCancel(); });
+    bindButton(*this, "Panel/tabs/leagueBtn", [this] { onSwitchTab(kLeagues); });
+    bindButton(*this, "Panel/tabs/cupBtn", [this] { onSwitchTab(kCups); });
+    bindButton(*this, "Panel/closeBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/pickers/LeageueWithTeamRender.hpp"
 #include "ui/pickers/PickerFrame.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -30,8 +31,7 @@ void ChooseLeagueAndTeamView::awake() {
         _list->renderTemplate =
             RenderTemplate::of<LeageueWithTeamRender>(LeageueWithTeamRender::kTemplate);
     }
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        btn->onClick.connect(this, [this] { onClose(); });
+    bindButton(*this, "Panel/closeBtn", [this] { onClose(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }
 

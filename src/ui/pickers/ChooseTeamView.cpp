@@ -4,6 +4,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/pickers/PickerFrame.hpp"
 #include "ui/pickers/TextRender.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/TText.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -27,8 +28,7 @@ void ChooseTeamView::awake() {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<TextRender>(TextRender::kTemplate);
     }
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        btn->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/closeBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/pickers/ChooseLeagueAndTeamView.hpp"
 #include "ui/pickers/TeamRenderWithStar.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
@@ -21,8 +22,7 @@ void LeageueWithTeamRender::awake() {
             RenderTemplate::of<TeamRenderWithStar>(TeamRenderWithStar::kTemplate);
     }
     // The header is what takes the taps: the clubs below it have their own.
-    if (auto* header = UiPath::get<UiButton>(gameObject(), "league"))
-        header->onClick.connect(this, [this] { pointerClick(); });
+    bindButton(*this, "league", [this] { pointerClick(); });
 }
 
 void LeageueWithTeamRender::refreshView() {

@@ -5,10 +5,8 @@
 #include <functional>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/UiElement.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
-#include "ui/widgets/effect/UIZoomEffect.hpp"
 
 namespace brv {
 
@@ -21,11 +19,7 @@ public:
     // The picker T on a new copy of its template, or null when the template cannot be built.
     template <class T>
     static T* open() {
-        GameObject* root = UiElement::instantiate(T::kTemplate);
-        if (!root) return nullptr;
-        TText::bindAll(*root);
-        if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-        return root->addComponent<T>();
+        return ScreenTemplate::open<T>(T::kTemplate, PanelEntrance::Zoom);
     }
 
     // Starts the way out unless it has begun; then runs after (may be empty) and destroys the

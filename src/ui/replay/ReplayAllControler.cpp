@@ -32,14 +32,9 @@ ReplayAllControler* ReplayAllControler::createForCloud(std::shared_ptr<ReplayDat
     return player;
 }
 
-void ReplayAllControler::awake() {
-    if (instance && instance != this) engine().destroy(&instance->gameObject());
-    instance = this;
-}
+void ReplayAllControler::awake() { instance_.takeOver(*this); }
 
-void ReplayAllControler::onDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void ReplayAllControler::onDestroy() { instance_.clearIf(this); }
 
 void ReplayAllControler::start() {
     _currentIndex = 0;

@@ -12,12 +12,13 @@
 #include "engine/core/Component.hpp"
 #include "replay/ReplayData.hpp"
 #include "replay/file/ReplaySimpleData.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
 class ReplayAllControler : public Component {
 public:
-    static inline ReplayAllControler* instance = nullptr;
+    static ReplayAllControler* instance() { return instance_.get(); }
 
     std::shared_ptr<ReplayData> cloudReplayData;  // a gallery replay, or none for files
     std::string cloudReplayName;                  // its gallery name
@@ -35,6 +36,7 @@ public:
     void onDestroy() override;
 
 private:
+    static inline InstanceSlot<ReplayAllControler> instance_;
     void playNext();
     void play(std::shared_ptr<ReplayData> replay, std::optional<std::string> raw);
     void onReplayDone();

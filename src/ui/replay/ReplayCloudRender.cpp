@@ -74,7 +74,7 @@ void ReplayCloudRender::onClickRender() {
     ARender::onClickRender();
     log::info("Render Click");
     const ReplayItem* record = item();
-    if (record && ReplayCloudView::instance) ReplayCloudView::instance->playReplay(record->url);
+    if (record && ReplayCloudView::instance()) ReplayCloudView::instance()->playReplay(record->url);
 }
 
 void ReplayCloudRender::onSelect() {

@@ -13,7 +13,8 @@
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayCloudRender.hpp"
 #include "ui/replay/ReplayView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -44,16 +45,14 @@ UiElement* elementAt(const GameObject& root, const char* path) {
 }  // namespace
 
 ReplayCloudView* ReplayCloudView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     root->dontDestroyOnLoad();
     return root->addComponent<ReplayCloudView>();
 }
 
 void ReplayCloudView::awake() {
-    if (instance && instance != this) engine().destroy(&instance->gameObject());
-    instance = this;
+    instance_.takeOver(*this);
     if (GameObject* list = UiPath::find(gameObject(), kList)) {
         _list = list->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<ReplayCloudRender>(
@@ -67,19 +66,11 @@ void ReplayCloudView::awake() {
 }
 
 void ReplayCloudView::bindButtons() {
-    const GameObject& root = gameObject();
-    _newReplayBtn = UiPath::get<UiButton>(root, "Panel/tabs/newReplayBtn");
-    _hotReplayBtn = UiPath::get<UiButton>(root, "Panel/tabs/hotReplayBtn");
-    _nextBtn = UiPath::get<UiButton>(root, "Panel/pager/nextBtn");
-    _prevBtn = UiPath::get<UiButton>(root, "Panel/pager/prevBtn");
-    const std::pair<UiButton*, void (ReplayCloudView::*)()> buttons[] = {
-        {_newReplayBtn, &ReplayCloudView::onNewReplay},
-        {_hotReplayBtn, &ReplayCloudView::onHotReplay},
-        {_nextBtn, &ReplayCloudView::next},
-        {_prevBtn, &ReplayCloudView::prev},
-        {UiPath::get<UiButton>(root, "Panel/closeBtn"), &ReplayCloudView::onClose}};
-    for (const auto& [button, handler] : buttons)
-        if (button) button->onClick.connect(this, [this, h = handler] { (this->*h)(); });
+    _newReplayBtn = bindButton(*this, "Panel/tabs/newReplayBtn", &ReplayCloudView::onNewReplay);
+    _hotReplayBtn = bindButton(*this, "Panel/tabs/hotReplayBtn", &ReplayCloudView::onHotReplay);
+    _nextBtn = bindButton(*this, "Panel/pager/nextBtn", &ReplayCloudView::next);
+    _prevBtn = bindButton(*this, "Panel/pager/prevBtn", &ReplayCloudView::prev);
+    bindButton(*this, "Panel/closeBtn", &ReplayCloudView::onClose);
     allow(_newReplayBtn, false);  // the tab shown at opening
 }
 
@@ -92,7 +83,7 @@ void ReplayCloudView::start() {
 
 void ReplayCloudView::onDestroy() {
     _destroyed = true;
-    if (instance == this) instance = nullptr;
+    instance_.clearIf(this);
     if (GameConfig::IS_DEBUG) ReplayCloudSession::reset();
 }
 
@@ -114,7 +105,7 @@ void ReplayCloudView::loadTempPage() {
     if (_tab == kNewestTab) {
         // A query already on its way brings its page to whichever gallery is open then.
         ReplayCloudSession::fetchNextNewest([](int page, std::optional<std::vector<ReplayItem>> l) {
-            if (ReplayCloudView* view = instance) view->onGetNewReplays(page, std::move(l));
+            if (ReplayCloudView* view = instance()) view->onGetNewReplays(page, std::move(l));
         });
         return;
     }

@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "replay/cloud/ReplayItem.hpp"
 #include "ui/replay/ReplayCloudSession.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -32,7 +33,7 @@ public:
     static constexpr float kFadeIn = 0.5f;        // s, on every scene load
     static constexpr float kCloseDelay = 0.88f;   // game s between the close and the list
 
-    static inline ReplayCloudView* instance = nullptr;
+    static ReplayCloudView* instance() { return instance_.get(); }
 
     static ReplayCloudView* create();
 
@@ -75,6 +76,7 @@ public:
     void onDestroy() override;
 
 private:
+    static inline InstanceSlot<ReplayCloudView> instance_;
     ReplayCloudSession::Pages& cache();
     void selectTab(int tab);
     void onDownloaded(const std::string& url, std::optional<std::string> bytes);

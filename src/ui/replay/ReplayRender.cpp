@@ -48,7 +48,7 @@ void ReplayRender::play() {
     const ReplaySimpleData* replay = dataAs<ReplaySimpleData>();
     if (!replay) return;
     if (replay->avialiable()) {
-        if (ReplayView* view = ReplayView::instance) view->playSingle(replay->name);
+        if (ReplayView* view = ReplayView::instance()) view->playSingle(replay->name);
         UiSound::click();
         return;
     }
@@ -85,7 +85,7 @@ void ReplayRender::confirmDelete() {
     canClick = false;
     if (UiElement* e = gameObject().getComponent<UiElement>()) e->setInteractable(false);
     UiSound::play("selectSomething");
-    if (ReplayView* view = ReplayView::instance) {
+    if (ReplayView* view = ReplayView::instance()) {
         view->num = std::max(0, view->num - 1);
         view->refreshReplayNum();
     }

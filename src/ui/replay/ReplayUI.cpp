@@ -21,7 +21,8 @@
 #include "ui/replay/SwithReplayCamHint.hpp"
 #include "ui/share/ScreenShotFrame.hpp"
 #include "ui/share/ShareScreenShotView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/common/UICamera.hpp"
@@ -51,10 +52,7 @@ void ReplayUI::start() {
     manager = ReplayManager::instance;
     for (ReplayCam* cam : engine().findObjectsOfType<ReplayCam>(true)) camList.emplace_back(cam);
     startTime = static_cast<float>(engine().clock().time);
-    if (GameObject* root = UiElement::instantiate(kTemplate)) {
-        TText::bindAll(*root);
-        bind(*root);
-    }
+    if (GameObject* root = ScreenTemplate::instantiate(kTemplate)) bind(*root);
     const int frames =
         ReplayManager::data ? static_cast<int>(ReplayManager::data->frames.size()) : 0;
     for (UiSlider* bar : {controlSlider, showSlider})
@@ -67,19 +65,12 @@ void ReplayUI::bind(GameObject& root) {
     _canvas = &root;
     controlSlider = UiPath::get<UiSlider>(root, "bar/controlSlider");
     showSlider = UiPath::get<UiSlider>(root, "bar/showSlider");
-    playBtn = UiPath::get<UiButton>(root, "bar/playBtn");
-    saveBtn = UiPath::get<UiButton>(root, "bar/btns/saveBtn");
-    uploadBtn = UiPath::get<UiButton>(root, "bar/btns/uploadBtn");
-    likeBtn = UiPath::get<UiButton>(root, "bar/btns/likeBtn");
-    auto on = [this](UiButton* b, void (ReplayUI::*handler)()) {
-        if (b) b->onClick.connect(this, [this, handler] { (this->*handler)(); });
-    };
-    on(playBtn, &ReplayUI::onClickPause);
-    on(saveBtn, &ReplayUI::onSave);
-    on(uploadBtn, &ReplayUI::onUpload);
-    on(likeBtn, &ReplayUI::likeReplay);
-    on(UiPath::get<UiButton>(root, "bar/btns/shotBtn"), &ReplayUI::onScreenShot);
-    on(UiPath::get<UiButton>(root, "closeBtn"), &ReplayUI::onClose);
+    playBtn = bindButton(*this, root, "bar/playBtn", &ReplayUI::onClickPause);
+    saveBtn = bindButton(*this, root, "bar/btns/saveBtn", &ReplayUI::onSave);
+    uploadBtn = bindButton(*this, root, "bar/btns/uploadBtn", &ReplayUI::onUpload);
+    likeBtn = bindButton(*this, root, "bar/btns/likeBtn", &ReplayUI::likeReplay);
+    bindButton(*this, root, "bar/btns/shotBtn", &ReplayUI::onScreenShot);
+    bindButton(*this, root, "closeBtn", &ReplayUI::onClose);
     if (controlSlider) {
         controlSlider->element().event.connect(this, [this](std::string_view name, const UiValue&) {
             if (name == "dragStarted") _dragging = true;
@@ -96,7 +87,7 @@ void ReplayUI::bind(GameObject& root) {
 void ReplayUI::chooseButtons() {
     if (GameSession::mode == GameMode::REPLAY) {
         show(saveBtn, false);
-        const ReplayAllControler* player = ReplayAllControler::instance;
+        const ReplayAllControler* player = ReplayAllControler::instance();
         const bool gallery = player && player->cloudReplayData;
         show(likeBtn, gallery);
         show(uploadBtn, !gallery);
@@ -113,7 +104,7 @@ void ReplayUI::chooseButtons() {
 }
 
 bool ReplayUI::isReplayLiked() const {
-    const ReplayAllControler* player = ReplayAllControler::instance;
+    const ReplayAllControler* player = ReplayAllControler::instance();
     return player && !player->cloudReplayName.empty() &&
            CookieForReplay::isReplayLiked(player->cloudReplayName);
 }
@@ -281,7 +272,7 @@ void ReplayUI::onUpload() {
 }
 
 void ReplayUI::likeReplay() {
-    const ReplayAllControler* player = ReplayAllControler::instance;
+    const ReplayAllControler* player = ReplayAllControler::instance();
     if (!player || player->cloudReplayName.empty()) return;
     if (ReplayGallery::current().like(player->cloudReplayName) != ReplayGallery::Answer::Done) {
         GameHint::create(LM::getText("cloudNotAvailable"), kRed);

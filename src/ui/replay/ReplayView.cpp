@@ -16,7 +16,8 @@
 #include "ui/replay/ReplayAllControler.hpp"
 #include "ui/replay/ReplayCloudView.hpp"
 #include "ui/replay/ReplayRender.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -49,9 +50,8 @@ int ReplayView::slot() {
 
 ReplayView* ReplayView::create(bool autoShowAddView) {
     if (!CookieForLeague::currentLeagueData()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     root->dontDestroyOnLoad();
     auto* view = root->addComponent<ReplayView>();
     view->autoShowAddView = autoShowAddView;
@@ -59,28 +59,21 @@ ReplayView* ReplayView::create(bool autoShowAddView) {
 }
 
 void ReplayView::awake() {
-    if (instance && instance != this) engine().destroy(&instance->gameObject());
-    instance = this;
+    instance_.takeOver(*this);
     const GameObject& root = gameObject();
     if (GameObject* list = UiPath::find(root, kList)) {
         _list = list->addComponent<SimpleVList>();
         _list->renderTemplate =
             RenderTemplate::of<ReplayRender>(ReplayRender::kTemplate, [](ReplayRender& row) {
                 row.gameObject().addComponent<RenderAppearEffect>();
-                if (auto* play = UiPath::get<UiButton>(row.gameObject(), "Panel/control/playBtn"))
-                    play->onClick.connect(&row, [&row] { row.play(); });
-                if (auto* del = UiPath::get<UiButton>(row.gameObject(), "Panel/control/delBtn"))
-                    del->onClick.connect(&row, [&row] { row.deleteReplay(); });
+                bindButton(row, "Panel/control/playBtn", &ReplayRender::play);
+                bindButton(row, "Panel/control/delBtn", &ReplayRender::deleteReplay);
             });
     }
-    const std::pair<const char*, void (ReplayView::*)()> buttons[] = {
-        {"Panel/closeBtn", &ReplayView::onClose},
-        {"Panel/btns/playAllBtn", &ReplayView::playAll},
-        {"Panel/btns/addBtn", &ReplayView::addMoreSlots},
-        {"Panel/btns/cloudBtn", &ReplayView::onCloud}};
-    for (const auto& [path, handler] : buttons)
-        if (auto* b = UiPath::get<UiButton>(root, path))
-            b->onClick.connect(this, [this, h = handler] { (this->*h)(); });
+    bindButton(*this, "Panel/closeBtn", &ReplayView::onClose);
+    bindButton(*this, "Panel/btns/playAllBtn", &ReplayView::playAll);
+    bindButton(*this, "Panel/btns/addBtn", &ReplayView::addMoreSlots);
+    bindButton(*this, "Panel/btns/cloudBtn", &ReplayView::onCloud);
     if (GameObject* panel = UiPath::find(root, "Panel")) panel->addComponent<UISlideEffect>();
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }
@@ -95,7 +88,7 @@ void ReplayView::start() {
 
 void ReplayView::onDestroy() {
     GameSession::mode = GameMode::LEAGUE;
-    if (instance == this) instance = nullptr;
+    instance_.clearIf(this);
 }
 
 void ReplayView::refreshView() {

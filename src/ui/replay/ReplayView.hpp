@@ -10,6 +10,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "replay/file/ReplaySimpleData.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -24,7 +25,7 @@ public:
     static constexpr float kMinHide = 0.6f;       // s
     static constexpr float kMaxHide = 1.0f;       // s
 
-    static inline ReplayView* instance = nullptr;
+    static ReplayView* instance() { return instance_.get(); }
     bool autoShowAddView = false;
     int num = 0;  // the slot's replay files, as the counter shows
 
@@ -48,6 +49,7 @@ public:
     void onDestroy() override;
 
 private:
+    static inline InstanceSlot<ReplayView> instance_;
     void onSceneLoaded(const std::string& scene);
     void fadeIn(GameObject* object);
     void leaveThen(void (*next)());

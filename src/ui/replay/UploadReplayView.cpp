@@ -12,7 +12,8 @@
 #include "replay/file/CookieForReplay.hpp"
 #include "ui/league/ConnectInternetView.hpp"
 #include "ui/replay/ReplayCloudSession.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
@@ -36,9 +37,8 @@ bool clockReady() {
 }  // namespace
 
 UploadReplayView* UploadReplayView::create(std::function<void()> closeHandler) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* form = root->addComponent<UploadReplayView>();
     form->closeHandler = std::move(closeHandler);
     return form;
@@ -48,13 +48,9 @@ void UploadReplayView::awake() {
     const GameObject& root = gameObject();
     _nameTxt = UiPath::get<UiInputField>(root, "Panel/nameTxt");
     _descTxt = UiPath::get<UiInputField>(root, "Panel/descTxt");
-    _uploadBtn = UiPath::get<UiButton>(root, "Panel/uploadBtn");
-    if (_uploadBtn) {
-        _uploadBtn->setInteractable(false);
-        _uploadBtn->onClick.connect(this, [this] { upload(); });
-    }
-    if (auto* closeBtn = UiPath::get<UiButton>(root, "Panel/closeBtn"))
-        closeBtn->onClick.connect(this, [this] { close(); });
+    _uploadBtn = bindButton(*this, "Panel/uploadBtn", [this] { upload(); });
+    if (_uploadBtn) _uploadBtn->setInteractable(false);
+    bindButton(*this, "Panel/closeBtn", [this] { close(); });
     for (UiInputField* field : {_nameTxt, _descTxt})
         if (field)
             field->onValueChanged.connect(this,

@@ -4,7 +4,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/share/SharedImage.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -13,23 +14,17 @@
 namespace brv {
 
 ShareScreenShotView* ShareScreenShotView::create(std::optional<RgbImage> tex) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* view = root->addComponent<ShareScreenShotView>();
     view->tex = std::move(tex);
     return view;
 }
 
 void ShareScreenShotView::awake() {
-    const GameObject& root = gameObject();
-    const std::pair<const char*, void (ShareScreenShotView::*)()> buttons[] = {
-        {"Panel/btns/share/shareBtn", &ShareScreenShotView::share},
-        {"Panel/btns/save/saveBtn", &ShareScreenShotView::saveToLocal},
-        {"Panel/btns/close/closeBtn", &ShareScreenShotView::Close}};
-    for (const auto& [path, handler] : buttons)
-        if (auto* b = UiPath::get<UiButton>(root, path))
-            b->onClick.connect(this, [this, h = handler] { (this->*h)(); });
+    bindButton(*this, "Panel/btns/share/shareBtn", &ShareScreenShotView::share);
+    bindButton(*this, "Panel/btns/save/saveBtn", &ShareScreenShotView::saveToLocal);
+    bindButton(*this, "Panel/btns/close/closeBtn", &ShareScreenShotView::Close);
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { Close(); };
 }
 

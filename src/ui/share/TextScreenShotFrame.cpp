@@ -4,7 +4,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiBackend.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 
 namespace brv {
@@ -13,9 +13,8 @@ TextScreenShotFrame* TextScreenShotFrame::create(const std::string& captionStrin
                                                  const std::string& textString) {
     log::info("{}", captionString);
     log::info("{}", textString);
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     auto* frame = root->addComponent<TextScreenShotFrame>();
     frame->_captionString = captionString;
     frame->_textString = textString;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/shop/PriceTag.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/Alert.hpp"
@@ -40,8 +41,7 @@ const CoinItemVO* CoinGemItemRender::coinPack() const {
 
 void CoinGemItemRender::awake() {
     ARender::awake();
-    if (auto* buy = UiPath::get<UiButton>(gameObject(), kBuy))
-        buy->onClick.connect(this, [this] { onClickBuy(); });
+    bindButton(*this, kBuy, [this] { onClickBuy(); });
 }
 
 void CoinGemItemRender::start() {

@@ -5,8 +5,9 @@
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/shop/PriceTag.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -22,20 +23,16 @@ ItemDetailPopup* ItemDetailPopup::instance() { return g_open.get(); }
 
 GameObject* ItemDetailPopup::openTemplate(const char* templatePath) {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(templatePath);
+    GameObject* root = ScreenTemplate::instantiate(templatePath, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     return root;
 }
 
 void ItemDetailPopup::awake() {
     g_open.set(this);
-    if (auto* buy = UiPath::get<UiButton>(gameObject(), kBuyPath))
-        buy->onClick.connect(this, [this] { onClickBuy(); });
+    bindButton(*this, kBuyPath, [this] { onClickBuy(); });
     for (const char* path : {kClosePath, kCornerClosePath})
-        if (auto* close = UiPath::get<UiButton>(gameObject(), path))
-            close->onClick.connect(this, [this] { onClose(); });
+        bindButton(*this, path, [this] { onClose(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };
 }
 

@@ -17,6 +17,7 @@
 #include "ui/shop/ShoesDetailView.hpp"
 #include "ui/shop/ShopFeedback.hpp"
 #include "ui/shop/ShopPicture.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 
@@ -43,10 +44,8 @@ const ItemVO* ItemRender::item() const {
 
 void ItemRender::awake() {
     ARender::awake();
-    if (auto* buy = UiPath::get<UiButton>(gameObject(), kBuy))
-        buy->onClick.connect(this, [this] { onClickBuy(); });
-    if (auto* toggle = UiPath::get<UiButton>(gameObject(), kToggle))
-        toggle->onClick.connect(this, [this] { onToggleUsing(); });
+    bindButton(*this, kBuy, [this] { onClickBuy(); });
+    bindButton(*this, kToggle, [this] { onToggleUsing(); });
 }
 
 void ItemRender::start() {

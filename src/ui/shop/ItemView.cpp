@@ -21,7 +21,8 @@
 #include "ui/shop/OtherItemRender.hpp"
 #include "ui/shop/PackView.hpp"
 #include "ui/shop/ShopOrder.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/ScreenLeave.hpp"
@@ -52,10 +53,8 @@ std::vector<const T*> pointers(const std::vector<T>& rows) {
 
 ItemView* ItemView::create(int tab, bool gemFirst, bool agentFirst) {
     if (ItemView* open = instance()) return open;
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Slide);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UISlideEffect>();
     if (GameObject* tabs = UiPath::find(*root, "pack"))
         tabs->addComponent<UISlideEffect>()->showEffect = SlideDirection::topToBottom;
     if (GameObject* bottom = UiPath::find(*root, "bottom"))
@@ -69,12 +68,8 @@ ItemView* ItemView::create(int tab, bool gemFirst, bool agentFirst) {
 }
 
 void ItemView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
     if (GameObject* content = UiPath::find(gameObject(), std::string(kList) + "/content")) {
         _list = content->addComponent<SimpleVList>();
         _list->reuseRenders = false;          // the tabs' rows come from different templates
@@ -86,13 +81,9 @@ void ItemView::awake() {
 }
 
 void ItemView::bindButtons() {
-    for (int i = 0; i < kTabCount; ++i)
-        if (auto* tab = UiPath::get<UiButton>(gameObject(), kTabs[i]))
-            tab->onClick.connect(this, [this, i] { onSwitchTab(i); });
-    if (auto* back = UiPath::get<UiButton>(gameObject(), "bottom/Panel/backBtn"))
-        back->onClick.connect(this, [this] { close(); });
-    if (auto* gift = UiPath::get<UiButton>(gameObject(), kPackButton))
-        gift->onClick.connect(this, [this] { showPack(); });
+    for (int i = 0; i < kTabCount; ++i) bindButton(*this, kTabs[i], [this, i] { onSwitchTab(i); });
+    bindButton(*this, "bottom/Panel/backBtn", [this] { close(); });
+    bindButton(*this, kPackButton, [this] { showPack(); });
 }
 
 void ItemView::start() {
@@ -103,7 +94,7 @@ void ItemView::start() {
 
 void ItemView::onDestroy() {
     if (_duplicate) return;
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
     if (!LeagueSession::hasInstance()) return;
     LeagueSession& session = LeagueSession::instance();
     session.onItemViewHide.emit();

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -68,7 +69,7 @@ private:
     // What opens once the shop is gone, decided by the flags as they stand at the close.
     std::function<void()> afterClose() const;
 
-    static inline Handle<ItemView> instance_;
+    static inline InstanceSlot<ItemView> instance_;
     Handle<SimpleVList> _list;
     bool _duplicate = false;
     bool _closing = false;

@@ -22,6 +22,7 @@
 #include "ui/shop/PriceTag.hpp"
 #include "ui/shop/ShopFeedback.hpp"
 #include "ui/shop/ShopPicture.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/overlay/CaptionAlert.hpp"
@@ -46,10 +47,8 @@ const OtherItemVO* OtherItemRender::item() const {
 
 void OtherItemRender::awake() {
     ARender::awake();
-    if (auto* buy = UiPath::get<UiButton>(gameObject(), kBuy))
-        buy->onClick.connect(this, [this] { onClickBuy(); });
-    if (auto* equip = UiPath::get<UiButton>(gameObject(), kEquip))
-        equip->onClick.connect(this, [this] { onToggleUsing(); });
+    bindButton(*this, kBuy, [this] { onClickBuy(); });
+    bindButton(*this, kEquip, [this] { onToggleUsing(); });
 }
 
 void OtherItemRender::start() {

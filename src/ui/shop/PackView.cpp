@@ -8,7 +8,8 @@
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/TopMainView.hpp"
 #include "ui/shop/ItemLifeText.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -43,22 +44,13 @@ std::vector<std::string> PackView::contentTexts() {
 
 PackView* PackView::create() {
     if (instance()) return nullptr;
-    GameObject* root = UiElement::instantiate(kTemplate);
-    if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
-    return root->addComponent<PackView>();
+    return ScreenTemplate::open<PackView>(kTemplate, PanelEntrance::Zoom);
 }
 
 void PackView::awake() {
-    if (instance()) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
-    if (auto* close = UiPath::get<UiButton>(gameObject(), "Panel/closeBtn"))
-        close->onClick.connect(this, [this] { this->close(); });
+    _duplicate = !instance_.claimOrDestroy(*this);
+    if (_duplicate) return;
+    bindButton(*this, "Panel/closeBtn", [this] { close(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { close(); };
 }
 
@@ -72,7 +64,7 @@ void PackView::start() {
 
 void PackView::onDestroy() {
     if (_duplicate) return;
-    if (instance_.get() == this) instance_.reset();
+    instance_.clearIf(this);
     if (TopMainView* bar = TopMainView::instance()) bar->Show();
 }
 

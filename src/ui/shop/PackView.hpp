@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Lifetime.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -31,7 +32,7 @@ protected:
     void onDestroy() override;
 
 private:
-    static inline Handle<PackView> instance_;
+    static inline InstanceSlot<PackView> instance_;
     bool _duplicate = false;
     bool _closing = false;
 };

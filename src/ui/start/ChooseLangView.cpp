@@ -6,9 +6,8 @@
 #include "data/text/SwitchLangCommand.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "engine/ui/UiElement.hpp"
 #include "ui/start/LangRender.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
@@ -17,10 +16,8 @@
 namespace brv {
 
 ChooseLangView* ChooseLangView::create(std::function<void()> openStartPage) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Zoom);
     if (!root) return nullptr;
-    TText::bindAll(*root);
-    if (GameObject* panel = UiPath::find(*root, "Panel")) panel->addComponent<UIZoomEffect>();
     auto* view = root->addComponent<ChooseLangView>();
     view->_openStartPage = std::move(openStartPage);
     return view;

@@ -13,6 +13,7 @@
 #include "ui/replay/ReplayView.hpp"
 #include "ui/start/ChooseLangView.hpp"
 #include "ui/start/StartPageView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -22,20 +23,15 @@ namespace brv {
 
 void OtherBtns::awake() {
     for (const char* name : {"soundBtnOn", "soundBtnOff"})
-        if (auto* b = UiPath::get<UiButton>(gameObject(), name))
-            b->onClick.connect([this] { toggleSound(); });
-    auto connect = [this](const char* name, void (OtherBtns::*action)()) {
-        if (auto* b = UiPath::get<UiButton>(gameObject(), name))
-            b->onClick.connect([this, action] { (this->*action)(); });
-    };
-    connect("langBtn", &OtherBtns::goChooseLang);
-    connect("replayBtn", &OtherBtns::onReplay);
-    connect("gplayBtn", &OtherBtns::onGPlay);
+        bindButton(*this, name, &OtherBtns::toggleSound);
+    bindButton(*this, "langBtn", &OtherBtns::goChooseLang);
+    bindButton(*this, "replayBtn", &OtherBtns::onReplay);
+    bindButton(*this, "gplayBtn", &OtherBtns::onGPlay);
     // Signing in is all the button does: it goes once the player is signed in.
     if (GameObject* gplay = UiPath::find(gameObject(), "gplayBtn"))
         gplay->addComponent<HideWhenGPlayReady>();
-    connect("likeBtn", &OtherBtns::like);
-    connect("removeAdsBtn", &OtherBtns::onRemoveAds);
+    bindButton(*this, "likeBtn", &OtherBtns::like);
+    bindButton(*this, "removeAdsBtn", &OtherBtns::onRemoveAds);
 }
 
 bool OtherBtns::soundOn() const {

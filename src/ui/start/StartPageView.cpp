@@ -21,7 +21,8 @@
 #include "ui/start/OtherBtns.hpp"
 #include "ui/start/StartPageTweenEffect.hpp"
 #include "ui/start/StartView.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiCanvas.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
@@ -39,9 +40,8 @@ constexpr float kOffScreen = -900.0f;  // points left of the resting place, past
 }  // namespace
 
 StartPageView* StartPageView::create() {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);
     if (GameObject* row = UiPath::find(*root, "Panel/OtherBtns")) {
         for (const char* name : {"replayBtn", "gplayBtn", "likeBtn", "removeAdsBtn", "langBtn",
                                  "soundBtnOn", "soundBtnOff"})
@@ -55,16 +55,11 @@ StartPageView* StartPageView::create() {
 }
 
 void StartPageView::awake() {
-    bindButton(kButtons[0], &StartPageView::onContinue);
-    bindButton(kButtons[1], &StartPageView::onNew);
-    bindButton(kButtons[2], &StartPageView::onLoad);
-    bindButton("Panel/clearCacheBtn", &StartPageView::clearCache);
+    bindButton(*this, kButtons[0], &StartPageView::onContinue);
+    bindButton(*this, kButtons[1], &StartPageView::onNew);
+    bindButton(*this, kButtons[2], &StartPageView::onLoad);
+    bindButton(*this, "Panel/clearCacheBtn", &StartPageView::clearCache);
     setUpEffect();
-}
-
-void StartPageView::bindButton(const char* path, void (StartPageView::*handler)()) {
-    if (auto* b = UiPath::get<UiButton>(gameObject(), path))
-        b->onClick.connect([this, handler] { (this->*handler)(); });
 }
 
 void StartPageView::setUpEffect() {
@@ -81,7 +76,7 @@ void StartPageView::setUpEffect() {
 
 void StartPageView::start() {
     engine().setTargetFrameRate(GameConfig::FRAME_RATE);
-    _instance = this;
+    instance_.set(this);
     GameSession::mode = GameMode::CHALLANGE;
     UiSound::play("slide");
     QuickSimulateMatchUtil::initRandom();
@@ -94,9 +89,7 @@ void StartPageView::start() {
     AdMediationService::Instance()->SetInterstitialEnabled(!Cookie::noAds());
 }
 
-void StartPageView::onDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void StartPageView::onDestroy() { instance_.clearIf(this); }
 
 void StartPageView::showContinueLine(bool withCareer) {
     if (GameObject* t = UiPath::find(gameObject(), "Panel/btns/continueBtn/Text"))

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/core/Component.hpp"
+#include "ui/widgets/InstanceSlot.hpp"
 
 namespace brv {
 
@@ -21,7 +22,7 @@ public:
 
     static StartPageView* create();
     // The page on screen, or null.
-    static StartPageView* instance() { return _instance; }
+    static StartPageView* instance() { return instance_.get(); }
 
     // The continue button: the last career's line, or its plain caption.
     void refreshView();
@@ -43,12 +44,11 @@ protected:
     void onDestroy() override;
 
 private:
-    void bindButton(const char* path, void (StartPageView::*handler)());
     void setUpEffect();
     void showContinueLine(bool withCareer);
     void askQuit();
 
-    static inline StartPageView* _instance = nullptr;
+    static inline InstanceSlot<StartPageView> instance_;
     bool _hiding = false;
     bool _haveAlert = false;
 };

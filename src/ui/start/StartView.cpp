@@ -6,16 +6,15 @@
 #include "kick/session/StartAcademyCommand.hpp"
 #include "ui/challenge/ChooseMissionView.hpp"
 #include "ui/start/StartPageView.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 
 namespace brv {
 
 void StartView::awake() {
-    if (auto* b = UiPath::get<UiButton>(gameObject(), "challengeBtn"))
-        b->onClick.connect([this] { goChallenge(); });
-    if (auto* b = UiPath::get<UiButton>(gameObject(), "academyBtn"))
-        b->onClick.connect([this] { goAcademy(); });
+    bindButton(*this, "challengeBtn", &StartView::goChallenge);
+    bindButton(*this, "academyBtn", &StartView::goAcademy);
 }
 
 void StartView::start() { engine().setTargetFrameRate(GameConfig::FRAME_RATE); }

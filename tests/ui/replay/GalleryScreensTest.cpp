@@ -192,7 +192,7 @@ TEST_F(GalleryScene, TheNewestTabPagesThroughTheTableAndKeepsWhatItFetched) {
     // Reopened in the same run: the first page without a query.
     view->onClose();
     engine.runFor(1.0f);
-    EXPECT_EQ(ReplayCloudView::instance, nullptr);
+    EXPECT_EQ(ReplayCloudView::instance(), nullptr);
     open();
     EXPECT_EQ(read.titles().front(), "Title 23");
     EXPECT_EQ(cloud->queries, 3);
@@ -250,11 +250,11 @@ TEST_F(GalleryScene, AClosedGalleryIgnoresAnswersThatComeLate) {
     EXPECT_EQ(cloud->queries, 2);
     first->onClose();
     engine.runFor(1.0f);
-    ASSERT_EQ(ReplayCloudView::instance, nullptr);
+    ASSERT_EQ(ReplayCloudView::instance(), nullptr);
     cloud->release();
     engine.runFrames(3);
     EXPECT_EQ(engine.find("Alert"), nullptr);
-    EXPECT_EQ(ReplayAllControler::instance, nullptr);
+    EXPECT_EQ(ReplayAllControler::instance(), nullptr);
     EXPECT_EQ(ReplayCloudSession::dic.count(1), 1u) << "kept for the next opening";
 }
 
@@ -349,8 +349,8 @@ TEST(GalleryPlayback, ARowPlaysItsReplayInTheKickSceneAndTheGalleryComesBack) {
         s.engine.step();
     ASSERT_EQ(s.engine.activeScene(), KickSceneEntry::kKickScene);
     s.engine.runFrames(5);
-    ASSERT_NE(ReplayAllControler::instance, nullptr);
-    EXPECT_EQ(ReplayAllControler::instance->cloudReplayName, FakeCloudStore::record(1).url);
+    ASSERT_NE(ReplayAllControler::instance(), nullptr);
+    EXPECT_EQ(ReplayAllControler::instance()->cloudReplayName, FakeCloudStore::record(1).url);
     EXPECT_EQ(ReplayManager::data->frames.size(), replay->frames.size());
     EXPECT_TRUE(ReplayManager::instance && ReplayManager::instance->replaying());
     EXPECT_FALSE(view->gameObject().activeSelf()) << "the gallery waits hidden";
@@ -395,7 +395,7 @@ TEST(GalleryPlayback, ABrokenOrMissingReplaySaysSoAndPlaysNothing) {
         s.engine.runFrames(3);
         const char* key = i <= 4 ? cases[i - 1].key : "downloadReplayFail";
         EXPECT_EQ(s.read.alert(), LM::getText(key)) << i;
-        EXPECT_EQ(ReplayAllControler::instance, nullptr) << i;
+        EXPECT_EQ(ReplayAllControler::instance(), nullptr) << i;
         EXPECT_FALSE(view->loadingShown()) << i;
         if (Alert* a = Alert::instance()) a->onOk();
         s.engine.runFrames(2);

@@ -77,7 +77,7 @@ TEST(ReplayView, ASlotWithOnlyAnOlderReplayPlaysNothingAndShowsTheListAgain) {
     view->playAll();
     s.engine.runFrames(5);
     EXPECT_NE(s.engine.find("leagueScene"), nullptr);
-    EXPECT_EQ(ReplayAllControler::instance, nullptr) << "ended with the career scene";
+    EXPECT_EQ(ReplayAllControler::instance(), nullptr) << "ended with the career scene";
     EXPECT_NE(s.engine.find("ReplayView"), nullptr) << "the list is there again";
 }
 
@@ -113,9 +113,9 @@ TEST(ReplayView, ARowsPlayButtonPlaysThatReplayAlone) {
     GameObject* play = rows[1]->gameObject().find("Panel/control/playBtn");
     ASSERT_NE(play, nullptr);
     MemoryUiBackend::raise(play->getComponent<UiElement>()->item(), "clicked");
-    ASSERT_NE(ReplayAllControler::instance, nullptr);
-    ASSERT_EQ(ReplayAllControler::instance->replayList.size(), 1u);
-    EXPECT_EQ(ReplayAllControler::instance->replayList[0].name, name);
+    ASSERT_NE(ReplayAllControler::instance(), nullptr);
+    ASSERT_EQ(ReplayAllControler::instance()->replayList.size(), 1u);
+    EXPECT_EQ(ReplayAllControler::instance()->replayList[0].name, name);
     EXPECT_EQ(GameSession::mode, GameMode::REPLAY);
 }
 

@@ -23,11 +23,8 @@ UIBg* UIBg::create() {
 }
 
 void UIBg::awake() {
-    if (g_instance) {
-        _duplicate = true;
-        return;
-    }
-    g_instance.set(this);
+    _duplicate = !g_instance.claim(*this);
+    if (_duplicate) return;
     if (!bg) bg = gameObject().find("bg");
     gameObject().dontDestroyOnLoad();
     engine().sceneLoaded.connect(this, [this](const std::string& scene) { onSceneLoaded(scene); });

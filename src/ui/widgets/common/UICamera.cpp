@@ -18,7 +18,7 @@ bool UICamera::isHitUI() {
 }
 
 void UICamera::awake() {
-    if (!g_instance) g_instance.set(this);
+    g_instance.claim(*this);  // the first camera stays the UI's
 }
 
 void UICamera::onDestroy() { g_instance.clearIf(this); }

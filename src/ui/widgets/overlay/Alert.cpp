@@ -7,7 +7,8 @@
 #include "engine/core/GlobalState.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/UiWidgets.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ButtonBinding.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
 #include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
@@ -56,9 +57,7 @@ Alert* Alert::instance() {
 }
 
 GameObject* Alert::openTemplate(std::string_view templatePath) {
-    GameObject* root = UiElement::instantiate(templatePath);
-    if (root) TText::bindAll(*root);  // the template's own button labels
-    return root;
+    return ScreenTemplate::instantiate(templatePath);  // with the template's own button labels
 }
 
 void Alert::setLabel(const GameObject& root, std::string_view path, const std::string& text) {
@@ -72,10 +71,8 @@ void Alert::setUp(std::string_view textPath, const std::string& desc, Handler ok
     setLabel(gameObject(), textPath, desc);
     if (GameObject* cancelBtn = UiPath::find(gameObject(), "Panel/btns/cancelBtn"))
         cancelBtn->setActive(haveCancelBtn);
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/btns/okBtn"))
-        btn->onClick.connect(this, [this] { onOk(); });
-    if (auto* btn = UiPath::get<UiButton>(gameObject(), "Panel/btns/cancelBtn"))
-        btn->onClick.connect(this, [this] { onCancel(); });
+    bindButton(*this, "Panel/btns/okBtn", [this] { onOk(); });
+    bindButton(*this, "Panel/btns/cancelBtn", [this] { onCancel(); });
 }
 
 void Alert::awake() {

@@ -22,12 +22,8 @@ BlockCanvas* BlockCanvas::create() {
 }
 
 void BlockCanvas::awake() {
-    if (g_instance) {
-        _duplicate = true;
-        engine().destroy(&gameObject());
-        return;
-    }
-    g_instance.set(this);
+    _duplicate = !g_instance.claimOrDestroy(*this);
+    if (_duplicate) return;
     gameObject().dontDestroyOnLoad();
     if (GameObject* bg = viewBG()) bg->setActive(false);
 }

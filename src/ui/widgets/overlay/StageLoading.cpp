@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiText.hpp"
 #include "ui/widgets/InstanceSlot.hpp"
-#include "ui/widgets/TText.hpp"
+#include "ui/widgets/ScreenTemplate.hpp"
 
 namespace brv {
 
@@ -14,9 +14,9 @@ InstanceSlot<StageLoading> g_instance("StageLoading");
 StageLoading* StageLoading::instance() { return g_instance.get(); }
 
 StageLoading* StageLoading::create(const std::string& msg) {
-    GameObject* root = UiElement::instantiate(kTemplate);
+    // The template's own text shows until a message is given.
+    GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
-    TText::bindAll(*root);  // the template's own text shows until a message is given
     root->getComponent<UiElement>()->setZ(kTopZ);
     auto* loading = root->addComponent<StageLoading>();
     loading->msg = msg;
