@@ -96,6 +96,7 @@ void ChooseFirstContractView::awake() {
     if (GameObject* content = UiPath::find(gameObject(), "Panel/list/content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<ContractRender>(ContractRender::kTemplate);
+        _list->rowsPerFrame = kRowsPerFrame;
     }
     if (auto* btn = UiPath::get<UiButton>(gameObject(), "backBtn"))
         btn->onClick.connect(this, [this] { onCancel(); });
