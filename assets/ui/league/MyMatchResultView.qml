@@ -146,10 +146,9 @@ Item {
             font.letterSpacing: 2
         }
 
-        // ---- one line per reward; the code shows those that apply
+        // ---- one line per reward the match earned; the code builds them (ui/league/RewardRow)
         Flickable {
-            id: content
-            objectName: "content"
+            id: list
             anchors { top: caption.bottom; topMargin: panel.compact ? 10 : 6; bottom: total.top; bottomMargin: panel.compact ? 12 : 20
                       horizontalCenter: parent.horizontalCenter }
             width: panel.contentWidth
@@ -161,26 +160,17 @@ Item {
             contentY: -topMargin
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
-            readonly property int shownRows: {
-                var n = 0
-                for (var i = 0; i < rows.children.length; ++i)
-                    if (rows.children[i].visible) ++n
-                return Math.max(1, n)
-            }
-            readonly property real rowHeight: Math.max(panel.compact ? 36 : 58, Math.min(88, (height - (shownRows - 1) * rows.spacing) / shownRows))
             Column {
                 id: rows
+                objectName: "content"
+                // How many lines the code builds, set before the first: each line is laid out
+                // once, at its share of the room.
+                property int lines: 1
+                readonly property int shared: Math.max(1, lines)
+                readonly property real rowHeight: Math.max(panel.compact ? 36 : 58,
+                    Math.min(88, (list.height - (shared - 1) * spacing) / shared))
                 width: parent.width
                 spacing: panel.compact ? 4 : 10
-                RewardRow { objectName: "goal"; badge: "goal"; coins: true; exp: true }
-                RewardRow { objectName: "assist"; badge: "assist"; coins: true; exp: true }
-                RewardRow { objectName: "salary"; badge: "salary"; coins: true; descKey: "rewardSalary" }
-                RewardRow { objectName: "win"; badge: "win"; coins: true; descKey: "rewardWin" }
-                RewardRow { objectName: "bullEye"; badge: "bullEye"; coins: true; descKey: "rewardBullEye" }
-                RewardRow { objectName: "match"; badge: "match"; exp: true; descKey: "rewardMatch" }
-                RewardRow { objectName: "pass"; badge: "pass"; exp: true }
-                RewardRow { objectName: "dribble"; badge: "dribble"; exp: true }
-                RewardRow { objectName: "man"; badge: "man"; exp: true; descKey: "rewardMan" }
             }
         }
 
@@ -362,117 +352,6 @@ Item {
             height: panel.compact ? 28 : 36
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.sizeSmall
-            font.weight: Font.Black
-        }
-    }
-
-    // One reward: its badge, what earned it, and the coins and experience it brings.
-    component RewardRow: Rectangle {
-        id: row
-        property string uiKind: "Item"
-        property string badge: "goal"
-        property bool coins: false
-        property bool exp: false
-        property alias descKey: desc.textKey
-        // Hidden until the code shows the lines that apply: lines share their room, and a
-        // start with all nine shown would lay every line out twice.
-        visible: false
-        width: parent ? parent.width : 600
-        height: content.rowHeight
-        radius: 16
-        color: Theme.card
-        border.width: 2
-        border.color: Qt.rgba(1, 1, 1, 0.06)
-        Icon {
-            id: icon
-            source: "../../rewards/" + row.badge + ".svg"
-            width: Math.min(60, row.height - 8)
-            height: width
-            anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
-        }
-        Label {
-            id: desc
-            objectName: "desc"
-            textFormat: Text.PlainText
-            anchors { left: icon.right; leftMargin: 14; right: figures.left; rightMargin: 10 }
-            height: parent.height
-            font.pixelSize: Math.min(Theme.sizeSmall + 2, row.height * 0.6)
-            font.weight: Font.Bold
-        }
-        Row {
-            id: figures
-            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            spacing: 10
-            // Each figure is shown by an unnamed holder: the code switches the named parts
-            // on with their line, which would override a binding on the figure itself.
-            Item {
-                visible: row.coins
-                width: coinFigure.width
-                height: coinFigure.height
-                Figure {
-                    id: coinFigure
-                    objectName: "coin"
-                    tint: Theme.coins
-                    picture: "../../icons/coin.svg"
-                }
-            }
-            Item {
-                visible: row.exp
-                width: expFigure.width
-                height: expFigure.height
-                Figure {
-                    id: expFigure
-                    objectName: "exp"
-                    tint: Theme.action
-                    tag: "EXP"
-                }
-            }
-        }
-    }
-
-    // A number on a pill: "+" and the amount, with the coin or an EXP tag.
-    component Figure: Rectangle {
-        id: fig
-        property string uiKind: "Item"
-        property color tint: Theme.coins
-        property string picture: ""
-        property string tag: ""
-        width: 128
-        height: Math.min(48, content.rowHeight - 6)
-        radius: height / 2
-        color: Qt.rgba(tint.r, tint.g, tint.b, 0.14)
-        Icon {
-            id: figIcon
-            visible: fig.picture !== ""
-            source: fig.picture
-            width: fig.height - 10
-            height: width
-            anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
-        }
-        Label {
-            visible: fig.tag !== ""
-            text: fig.tag
-            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-            color: fig.tint
-            font.pixelSize: Theme.sizeTiny - 4
-            font.weight: Font.Black
-        }
-        Label {
-            text: "+"
-            anchors { right: figTxt.left; verticalCenter: parent.verticalCenter }
-            color: fig.tint
-            font.pixelSize: Math.min(Theme.sizeBody, fig.height * 0.8)
-            font.weight: Font.Black
-        }
-        Label {
-            id: figTxt
-            objectName: "Text"
-            text: "0"
-            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            width: Math.min(implicitWidth, 70)
-            horizontalAlignment: Text.AlignRight
-            color: fig.tint
-            font.pixelSize: Math.min(Theme.sizeBody, fig.height * 0.8)
             font.weight: Font.Black
         }
     }

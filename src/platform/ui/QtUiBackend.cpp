@@ -49,7 +49,8 @@ QtUiBackend::QtUiBackend(QQmlEngine& qml, QQuickItem* uiLayer, QtAssets assets)
     : qml_(&qml),
       uiLayer_(uiLayer),
       assets_(std::make_shared<const QtAssets>(std::move(assets))),
-      secondTaps_(std::make_unique<SecondTapFilter>(uiLayer ? uiLayer->window() : nullptr)) {
+      secondTaps_(std::make_unique<SecondTapFilter>(uiLayer ? uiLayer->window() : nullptr)),
+      transforms_(QtUiItem::makeTransforms(qml)) {
     // The engine owns the provider; a second backend on the same engine shares it.
     if (!qml.imageProvider(QLatin1String(PictureCache::kProviderId)))
         qml.addImageProvider(QLatin1String(PictureCache::kProviderId), new PictureCache);
@@ -116,7 +117,7 @@ std::optional<UiNode> QtUiBackend::instantiate(std::string_view path, UiItem* pa
 
 UiNode QtUiBackend::nodeFor(QQuickItem* item) {
     UiNode node;
-    node.item = std::make_unique<QtUiItem>(item, assets_, uiLayer_);
+    node.item = std::make_unique<QtUiItem>(item, assets_, uiLayer_, transforms_.get());
     addNamedDescendants(item, node);
     return node;
 }

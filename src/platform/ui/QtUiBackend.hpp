@@ -44,6 +44,7 @@ private:
     std::shared_ptr<const QtAssets> assets_;
     QHash<QString, QQmlComponent*> components_;  // owned; null entries for failed loads
     std::unique_ptr<SecondTapFilter> secondTaps_;
+    std::unique_ptr<QQmlComponent> transforms_;  // every item's offset and scale holder
 };
 
 }  // namespace brv

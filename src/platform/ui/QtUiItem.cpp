@@ -96,9 +96,18 @@ double numberOf(const UiValue& v, double fallback) {
 }
 }  // namespace
 
+std::unique_ptr<QQmlComponent> QtUiItem::makeTransforms(QQmlEngine& engine) {
+    auto component = std::make_unique<QQmlComponent>(&engine);
+    component->setData(kTransformsQml, QUrl());
+    return component;
+}
+
 QtUiItem::QtUiItem(QQuickItem* item, std::shared_ptr<const QtAssets> assets,
-                   QPointer<QQuickItem> top)
-    : item_(item), assets_(std::move(assets)), top_(std::move(top)) {}
+                   QPointer<QQuickItem> top, QPointer<QQmlComponent> transforms)
+    : item_(item),
+      assets_(std::move(assets)),
+      top_(std::move(top)),
+      transforms_(std::move(transforms)) {}
 
 QtUiItem::~QtUiItem() { dropRelays(); }
 
@@ -169,11 +178,8 @@ QObject* QtUiItem::transformPart(const char* objectName) const {
             i->findChild<QObject*>(QStringLiteral("brvTransforms"), Qt::FindDirectChildrenOnly)) {
         return holder->findChild<QObject*>(QLatin1String(objectName));
     }
-    QQmlEngine* engine = qmlEngine(i);
-    if (!engine) return nullptr;
-    QQmlComponent component(engine);
-    component.setData(kTransformsQml, QUrl());
-    QObject* holder = component.create();
+    if (!transforms_) return nullptr;
+    QObject* holder = transforms_->create();
     if (!holder) {
         log::error("cannot build the transforms of UI item {}", name());
         return nullptr;

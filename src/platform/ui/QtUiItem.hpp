@@ -9,6 +9,7 @@
 // "horizontal" and "vertical" (scrolling allowed along that axis) and "dragging".
 
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <memory>
 #include <vector>
@@ -22,12 +23,17 @@ class UiEventRelay;
 
 class QtUiItem final : public UiItem {
 public:
-    QtUiItem(QQuickItem* item, std::shared_ptr<const QtAssets> assets, QPointer<QQuickItem> top);
+    // transforms builds the holder of an item's offset and scale (makeTransforms), shared by
+    // every item of a backend so that it is compiled once.
+    QtUiItem(QQuickItem* item, std::shared_ptr<const QtAssets> assets, QPointer<QQuickItem> top,
+             QPointer<QQmlComponent> transforms);
     ~QtUiItem() override;
 
     // The toolkit item, or null once it is gone.
     QQuickItem* item() const;
     static QQuickItem* itemOf(const UiItem* wrapper);
+    // The holder of one item's offset and scale, compiled once for a backend's items.
+    static std::unique_ptr<QQmlComponent> makeTransforms(QQmlEngine& engine);
 
     std::string name() const override;
     std::vector<UiKind> kinds() const override;
@@ -70,6 +76,7 @@ private:
     QPointer<QQuickItem> item_;
     std::shared_ptr<const QtAssets> assets_;
     QPointer<QQuickItem> top_;  // the UI layer: window rectangles are measured in it
+    QPointer<QQmlComponent> transforms_;
     std::vector<QPointer<UiEventRelay>> relays_;
 };
 

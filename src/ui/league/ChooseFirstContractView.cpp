@@ -95,6 +95,7 @@ void ChooseFirstContractView::awake() {
     if (GameObject* content = UiPath::find(gameObject(), "Panel/list/content")) {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate = RenderTemplate::of<ContractRender>(ContractRender::kTemplate);
+        _list->rowsPerFrame = kRowsPerFrame;
     }
     bindButton(*this, "backBtn", [this] { onCancel(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onCancel(); };

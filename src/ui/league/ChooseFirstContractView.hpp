@@ -21,6 +21,9 @@ class SimpleVList;
 class ChooseFirstContractView : public Component {
 public:
     static constexpr const char* kTemplate = "ui/league/ChooseFirstContractView";
+    // Offer cards built in the opening frame: the most the tallest screen shows at once. The
+    // others follow in batches of this size, one a frame, while the panel slides in.
+    static constexpr size_t kRowsPerFrame = 7;
 
     // The clubs that make an offer; filled once when the screen starts.
     TeamsConfigProxy::TeamList res;

@@ -1,5 +1,6 @@
 #include "ui/league/MyMatchResultView.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -45,16 +46,36 @@ constexpr float kWoongPitchStep = 0.0001f;  // per update of the coin count
 constexpr int kWoongEvery = 4;              // updates
 constexpr int kAdWeeksApart = 1;            // weeks that must lie between two video bonuses
 
-constexpr const char* kRows = "Panel/content/";
+constexpr const char* kList = "Panel/content";  // the column the lines are built in
 constexpr const char* kCoin = "Panel/total/coin/";
 constexpr const char* kExp = "Panel/total/expBar/";
 constexpr const char* kAdBtn = "Panel/total/coin/adBtn";
 constexpr const char* kCloseBtn = "Panel/bottom/closeBtn";
 
-constexpr std::array<const char*, MatchRewards::kLineCount> kLineNames = {
-    "goal", "assist", "salary", "win", "bullEye", "match", "pass", "dribble", "man"};
+constexpr const char* kRowTemplate = "ui/league/RewardRow";
 
-const char* lineName(Line line) { return kLineNames[static_cast<size_t>(line)]; }
+// How a line looks: its name (also its badge), which figures it shows, and the language key of
+// its text when that is fixed.
+struct LineLook {
+    const char* name;
+    bool coins;
+    bool exp;
+    const char* descKey;
+};
+constexpr std::array<LineLook, MatchRewards::kLineCount> kLooks = {{
+    {"goal", true, true, ""},
+    {"assist", true, true, ""},
+    {"salary", true, false, "rewardSalary"},
+    {"win", true, false, "rewardWin"},
+    {"bullEye", true, false, "rewardBullEye"},
+    {"match", false, true, "rewardMatch"},
+    {"pass", false, true, ""},
+    {"dribble", false, true, ""},
+    {"man", false, true, "rewardMan"},
+}};
+
+const LineLook& lookOf(Line line) { return kLooks[static_cast<size_t>(line)]; }
+const char* lineName(Line line) { return lookOf(line).name; }
 
 // The language key of a line counted by a figure ("goal" x 3); null for the others.
 const char* countKey(Line line) {
@@ -178,23 +199,42 @@ void MyMatchResultView::drawScore() {
 }
 
 void MyMatchResultView::fillRows() {
-    for (const MatchRewards::Row& row : _rewards->rows()) fillRow(row);
+    const auto& rows = _rewards->rows();
+    GameObject* list = UiPath::find(gameObject(), kList);
+    if (auto* element = list ? list->getComponent<UiElement>() : nullptr) {
+        // The lines share the list's height by their number, known before the first is built.
+        auto shown = std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r.shown; });
+        element->set("lines", static_cast<int>(shown));
+    }
+    for (const MatchRewards::Row& row : rows)
+        if (row.shown && list) fillRow(row, buildRow(*list, row.line));
     _maxDelay = kFirstDelay + kLineStep * static_cast<float>(_renderIndex);
 }
 
-void MyMatchResultView::fillRow(const MatchRewards::Row& row) {
-    std::string path = std::string(kRows) + lineName(row.line);
-    GameObject* object = UiPath::find(gameObject(), path);
+GameObject* MyMatchResultView::buildRow(GameObject& list, Line line) {
+    GameObject* row = UiElement::instantiate(kRowTemplate, &list);
+    auto* element = row ? row->getComponent<UiElement>() : nullptr;
+    if (!element) return nullptr;
+    const LineLook& look = lookOf(line);
+    row->setName(look.name);
+    element->set("objectName", std::string(look.name));
+    element->set("badge", std::string(look.name));
+    element->set("coins", look.coins);
+    element->set("exp", look.exp);
+    element->set("descKey", std::string(look.descKey));
+    TText::bindAll(*row);
+    return row;
+}
+
+void MyMatchResultView::fillRow(const MatchRewards::Row& row, GameObject* object) {
     if (!object) return;
-    object->setActive(row.shown);
-    if (!row.shown) return;
     if (const char* key = countKey(row.line))
-        setText(gameObject(), path + "/desc", LM::getText(key) + " x " + std::to_string(row.count));
+        setText(*object, "desc", LM::getText(key) + " x " + std::to_string(row.count));
     if (row.line == Line::bullEye) {
-        setText(gameObject(), path + "/coin/Text", std::to_string(row.coins));
+        setText(*object, "coin/Text", std::to_string(row.coins));
     } else {
-        countTo(UiPath::get<UiText>(gameObject(), path + "/coin/Text"), row.coins, 0.0f);
-        countTo(UiPath::get<UiText>(gameObject(), path + "/exp/Text"), row.exp, 0.0f);
+        countTo(UiPath::get<UiText>(*object, "coin/Text"), row.coins, 0.0f);
+        countTo(UiPath::get<UiText>(*object, "exp/Text"), row.exp, 0.0f);
     }
     auto* element = object->getComponent<UiElement>();
     if (!element) return;

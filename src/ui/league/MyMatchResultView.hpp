@@ -64,7 +64,9 @@ private:
     void bindButtons();
     void drawScore();
     void fillRows();
-    void fillRow(const MatchRewards::Row& row);
+    // The line's row, built in the list from its template; null when it cannot be built.
+    GameObject* buildRow(GameObject& list, MatchRewards::Line line);
+    void fillRow(const MatchRewards::Row& row, GameObject* object);
     void fillTotals();
     // Counts the coin total up; ringing plays the rising sound through its first part.
     void countCoins(float delay, bool ringing);
