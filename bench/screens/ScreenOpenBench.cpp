@@ -3,11 +3,13 @@
 // opening pays for compiling the template once, which a player meets once a run; the second
 // is what every later visit costs. BRV_BENCH_DETAIL=1 prints each screen's figure on the error
 // stream; -1 without an X display.
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +33,8 @@
 namespace brv::bench {
 namespace {
 
-constexpr int kSettleFrames = 90;  // lets a screen's show effect and deferred work finish
+constexpr int kSettleFrames = 90;   // lets a screen's show effect and deferred work finish
+constexpr int kFrameWaitMs = 5000;  // a frame not shown by then counts as nothing opened
 
 // Every screen template of the game: "ui/<family>/<Name>View" files under assets/ui.
 std::vector<std::string> shippedScreens() {
@@ -57,14 +60,25 @@ public:
     double openOnce(const std::function<bool()>& open) {
         std::set<const GameObject*> before;
         for (const auto& root : engine_.roots()) before.insert(root.get());
+        QQuickWindow& view = host_.window().view();
+        // Nothing of the settling may still be on its way to the screen when the clock starts.
+        view.grabWindow();
+        std::atomic<bool> swapped = false;
+        // Emitted on the render thread, as the window system shows the frame.
+        const QMetaObject::Connection shown =
+            QObject::connect(&view, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
         QElapsedTimer timer;
         timer.start();
         double ms = -1;
         if (open()) {
             host_.loop().stepOnce();
-            host_.window().view().grabWindow();
-            ms = double(timer.nsecsElapsed()) / 1e6;
+            view.update();
+            // The frame that step asked for, as the player sees it; grabbing would draw another.
+            while (!swapped && timer.elapsed() < kFrameWaitMs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            ms = swapped ? double(timer.nsecsElapsed()) / 1e6 : -1;
         }
+        QObject::disconnect(shown);
         settle();
         for (const auto& root : engine_.roots())
             if (!before.count(root.get())) engine_.destroy(root.get());

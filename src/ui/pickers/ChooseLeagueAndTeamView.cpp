@@ -30,6 +30,7 @@ void ChooseLeagueAndTeamView::awake() {
         _list = content->addComponent<SimpleVList>();
         _list->renderTemplate =
             RenderTemplate::of<LeageueWithTeamRender>(LeageueWithTeamRender::kTemplate);
+        _list->rowsPerFrame = kRowsPerFrame;
     }
     bindButton(*this, "Panel/closeBtn", [this] { onClose(); });
     gameObject().addComponent<BackWhenClickESC>()->callBack = [this] { onClose(); };

@@ -19,6 +19,9 @@ class LeageueWithTeamRender;
 class ChooseLeagueAndTeamView : public Component, public IChooseLeagueOrTeam {
 public:
     static constexpr const char* kTemplate = "ui/league/ChooseLeagueAndTeamView";
+    // League rows built a frame: those the tallest card shows at once, the rest below the fold
+    // following while it zooms in.
+    static constexpr size_t kRowsPerFrame = 8;
 
     std::function<void(const std::string&)> callBack;
     // Which leagues are listed; every one by default.
