@@ -33,6 +33,7 @@
 #include "data/text/LangTable.hpp"
 #include "data/text/MailConfProxy.hpp"
 #include "data/text/MatchLangConfProxy.hpp"
+#include "data/text/NationNames.hpp"
 #include "data/text/NewsLangConfig.hpp"
 #include "engine/services/Resources.hpp"
 
@@ -245,6 +246,7 @@ void nationsAndNationalTeams(Problems& p) {
         p.need(n.id >= TeamVO::kFirstNationalId, "nation id {}", n.id);
         p.need(!n.name.empty() && !n.flag.empty() && n.order >= 1, "nation {} name/flag/order",
                n.id);
+        needUiText(p, NationNames::key(n.id), false);
         p.need(Resources::current().read(n.icon(), {".svg", ".png"}).has_value(),
                "nation {} has no picture {}", n.id, n.icon());
         int national = teams().getNationalTeam(n.id);

@@ -91,6 +91,94 @@ NATIONS = [
 
 FIRST_NATION_ID = 10000
 
+# The names the player reads, by English name: (Chinese, Spanish, Portuguese, Italian). The
+# English name above stays the tables' name; these go to the language table as "nation_<id>".
+LOCAL_NAMES = {
+    "England": ("英格兰", "Inglaterra", "Inglaterra", "Inghilterra"),
+    "Spain": ("西班牙", "España", "Espanha", "Spagna"),
+    "Italy": ("意大利", "Italia", "Itália", "Italia"),
+    "Germany": ("德国", "Alemania", "Alemanha", "Germania"),
+    "France": ("法国", "Francia", "França", "Francia"),
+    "Portugal": ("葡萄牙", "Portugal", "Portugal", "Portogallo"),
+    "Netherlands": ("荷兰", "Países Bajos", "Holanda", "Paesi Bassi"),
+    "Belgium": ("比利时", "Bélgica", "Bélgica", "Belgio"),
+    "Croatia": ("克罗地亚", "Croacia", "Croácia", "Croazia"),
+    "Switzerland": ("瑞士", "Suiza", "Suíça", "Svizzera"),
+    "Denmark": ("丹麦", "Dinamarca", "Dinamarca", "Danimarca"),
+    "Sweden": ("瑞典", "Suecia", "Suécia", "Svezia"),
+    "Norway": ("挪威", "Noruega", "Noruega", "Norvegia"),
+    "Poland": ("波兰", "Polonia", "Polônia", "Polonia"),
+    "Austria": ("奥地利", "Austria", "Áustria", "Austria"),
+    "Czech Republic": ("捷克", "República Checa", "República Tcheca", "Repubblica Ceca"),
+    "Serbia": ("塞尔维亚", "Serbia", "Sérvia", "Serbia"),
+    "Scotland": ("苏格兰", "Escocia", "Escócia", "Scozia"),
+    "Wales": ("威尔士", "Gales", "País de Gales", "Galles"),
+    "Russia": ("俄罗斯", "Rusia", "Rússia", "Russia"),
+    "Ukraine": ("乌克兰", "Ucrania", "Ucrânia", "Ucraina"),
+    "Turkey": ("土耳其", "Turquía", "Turquia", "Turchia"),
+    "Greece": ("希腊", "Grecia", "Grécia", "Grecia"),
+    "Romania": ("罗马尼亚", "Rumania", "Romênia", "Romania"),
+    "Hungary": ("匈牙利", "Hungría", "Hungria", "Ungheria"),
+    "Republic of Ireland": ("爱尔兰", "República de Irlanda", "República da Irlanda",
+                            "Repubblica d'Irlanda"),
+    "Iceland": ("冰岛", "Islandia", "Islândia", "Islanda"),
+    "Slovakia": ("斯洛伐克", "Eslovaquia", "Eslováquia", "Slovacchia"),
+    "Slovenia": ("斯洛文尼亚", "Eslovenia", "Eslovênia", "Slovenia"),
+    "Bosnia and Herzegovina": ("波黑", "Bosnia y Herzegovina", "Bósnia e Herzegovina",
+                               "Bosnia ed Erzegovina"),
+    "Finland": ("芬兰", "Finlandia", "Finlândia", "Finlandia"),
+    "Bulgaria": ("保加利亚", "Bulgaria", "Bulgária", "Bulgaria"),
+    "Albania": ("阿尔巴尼亚", "Albania", "Albânia", "Albania"),
+    "Georgia": ("格鲁吉亚", "Georgia", "Geórgia", "Georgia"),
+    "Brazil": ("巴西", "Brasil", "Brasil", "Brasile"),
+    "Argentina": ("阿根廷", "Argentina", "Argentina", "Argentina"),
+    "Uruguay": ("乌拉圭", "Uruguay", "Uruguai", "Uruguay"),
+    "Colombia": ("哥伦比亚", "Colombia", "Colômbia", "Colombia"),
+    "Chile": ("智利", "Chile", "Chile", "Cile"),
+    "Peru": ("秘鲁", "Perú", "Peru", "Perù"),
+    "Paraguay": ("巴拉圭", "Paraguay", "Paraguai", "Paraguay"),
+    "Ecuador": ("厄瓜多尔", "Ecuador", "Equador", "Ecuador"),
+    "Venezuela": ("委内瑞拉", "Venezuela", "Venezuela", "Venezuela"),
+    "Bolivia": ("玻利维亚", "Bolivia", "Bolívia", "Bolivia"),
+    "Mexico": ("墨西哥", "México", "México", "Messico"),
+    "United States": ("美国", "Estados Unidos", "Estados Unidos", "Stati Uniti"),
+    "Canada": ("加拿大", "Canadá", "Canadá", "Canada"),
+    "Costa Rica": ("哥斯达黎加", "Costa Rica", "Costa Rica", "Costa Rica"),
+    "Panama": ("巴拿马", "Panamá", "Panamá", "Panama"),
+    "Jamaica": ("牙买加", "Jamaica", "Jamaica", "Giamaica"),
+    "Honduras": ("洪都拉斯", "Honduras", "Honduras", "Honduras"),
+    "El Salvador": ("萨尔瓦多", "El Salvador", "El Salvador", "El Salvador"),
+    "Japan": ("日本", "Japón", "Japão", "Giappone"),
+    "China": ("中国", "China", "China", "Cina"),
+    "South Korea": ("韩国", "Corea del Sur", "Coreia do Sul", "Corea del Sud"),
+    "Australia": ("澳大利亚", "Australia", "Austrália", "Australia"),
+    "Iran": ("伊朗", "Irán", "Irã", "Iran"),
+    "Saudi Arabia": ("沙特阿拉伯", "Arabia Saudita", "Arábia Saudita", "Arabia Saudita"),
+    "Qatar": ("卡塔尔", "Catar", "Catar", "Qatar"),
+    "United Arab Emirates": ("阿联酋", "Emiratos Árabes Unidos", "Emirados Árabes Unidos",
+                             "Emirati Arabi Uniti"),
+    "Iraq": ("伊拉克", "Irak", "Iraque", "Iraq"),
+    "Uzbekistan": ("乌兹别克斯坦", "Uzbekistán", "Uzbequistão", "Uzbekistan"),
+    "Jordan": ("约旦", "Jordania", "Jordânia", "Giordania"),
+    "Oman": ("阿曼", "Omán", "Omã", "Oman"),
+    "Bahrain": ("巴林", "Baréin", "Bahrein", "Bahrein"),
+    "Thailand": ("泰国", "Tailandia", "Tailândia", "Thailandia"),
+    "Vietnam": ("越南", "Vietnam", "Vietnã", "Vietnam"),
+    "Syria": ("叙利亚", "Siria", "Síria", "Siria"),
+    "India": ("印度", "India", "Índia", "India"),
+    "Kuwait": ("科威特", "Kuwait", "Kuwait", "Kuwait"),
+    "Senegal": ("塞内加尔", "Senegal", "Senegal", "Senegal"),
+    "Morocco": ("摩洛哥", "Marruecos", "Marrocos", "Marocco"),
+    "Nigeria": ("尼日利亚", "Nigeria", "Nigéria", "Nigeria"),
+    "Egypt": ("埃及", "Egipto", "Egito", "Egitto"),
+    "Cameroon": ("喀麦隆", "Camerún", "Camarões", "Camerun"),
+    "Ghana": ("加纳", "Ghana", "Gana", "Ghana"),
+    "Tunisia": ("突尼斯", "Túnez", "Tunísia", "Tunisia"),
+    "Algeria": ("阿尔及利亚", "Argelia", "Argélia", "Algeria"),
+    "Ivory Coast": ("科特迪瓦", "Costa de Marfil", "Costa do Marfim", "Costa d'Avorio"),
+    "South Africa": ("南非", "Sudáfrica", "África do Sul", "Sudafrica"),
+}
+
 # The 2018 world cup draw: group number (1..8) per nation name, four nations a group.
 GROUPS_2018 = {
     1: ["Russia", "Saudi Arabia", "Egypt", "Uruguay"],
@@ -143,3 +231,18 @@ def nation_id(name):
         if row[0] == name:
             return FIRST_NATION_ID + i
     raise KeyError(name)
+
+
+def lang_key(nation_id_):
+    """The language table's key of a nation's name; the game builds the same key."""
+    return "nation_%d" % nation_id_
+
+
+def local_texts():
+    """(key, {language code: name}) per nation, in table order."""
+    rows = []
+    for i, row in enumerate(NATIONS):
+        english = row[0]
+        names = dict(zip(("cn", "es", "pt", "it"), LOCAL_NAMES.get(english, ())))
+        rows.append((lang_key(FIRST_NATION_ID + i), dict(en=english, **names)))
+    return rows

@@ -11,7 +11,7 @@ import text_mails
 import text_match
 import text_news
 import text_shop
-from nations import FIRST_NATION_ID
+from nations import FIRST_NATION_ID, local_texts
 
 LANGS = ("en", "cn", "es", "pt", "it")
 REQUIRED_CLUBS = (6, 45, 908)
@@ -160,6 +160,9 @@ def check_nations(c, world):
     for n in world["nations"]:
         c.need(n["zone"] in (1, 2, 3, 4), "nation %d zone" % n["id"])
         c.need(n["flag"] and n["order"] >= 1, "nation %d needs a flag and an order" % n["id"])
+    for key, texts in local_texts():
+        for lang in LANGS:
+            c.need(bool(texts.get(lang)), "nation name %s has no %s" % (key, lang))
 
 
 def check_cups(c, world, leagues, by_id):

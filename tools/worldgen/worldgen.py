@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 
 import fixtures  # noqa: E402
 import kits  # noqa: E402
+import nations  # noqa: E402
 import rules  # noqa: E402
 import shop  # noqa: E402
 import text_mails  # noqa: E402
@@ -164,24 +165,25 @@ def mails_xml():
     return w.text()
 
 
-# The shop texts live in the UI text table among its hand-written entries, between these two
-# lines; everything outside them is kept byte for byte.
+# The shop texts and the nation names live in the UI text table among its hand-written
+# entries, between these two lines; everything outside them is kept byte for byte.
 LANG_TABLE = "lang/lang.xml"
-SHOP_BLOCK_BEGIN = "  <!-- begin: shop texts written by tools/worldgen/text_shop.py; edit them there -->"
-SHOP_BLOCK_END = "  <!-- end: shop texts written by tools/worldgen/text_shop.py -->"
+BLOCK_BEGIN = ("  <!-- begin: shop texts and nation names written by tools/worldgen "
+               "(text_shop.py, nations.py); edit them there -->")
+BLOCK_END = "  <!-- end: texts written by tools/worldgen -->"
 # The UI table's languages (the never-offered "zh" has no column there).
 UI_LANG_CODES = ("en", "cn", "es", "pt", "it")
 # Written by earlier versions; the texts are in the UI table now.
 RETIRED_FILES = ("lang/lang-content.xml",)
 
 
-def shop_lang_block():
+def generated_lang_block():
     w = XmlWriter("Langs")
-    w.lines = [SHOP_BLOCK_BEGIN]
-    for key in text_shop.KEYS:
-        texts = text_shop.TEXTS[key]
+    w.lines = [BLOCK_BEGIN]
+    entries = [(key, text_shop.TEXTS[key]) for key in text_shop.KEYS] + nations.local_texts()
+    for key, texts in entries:
         w.record("lang", [("id", key)] + [(c, texts[c]) for c in UI_LANG_CODES])
-    w.lines.append(SHOP_BLOCK_END)
+    w.lines.append(BLOCK_END)
     return "\n".join(w.lines) + "\n"
 
 
@@ -190,16 +192,16 @@ def lang_table_xml(assets):
     before the closing </Langs> the first time)."""
     with open(os.path.join(assets, LANG_TABLE), encoding="utf-8") as f:
         current = f.read()
-    begin, end = current.find(SHOP_BLOCK_BEGIN), current.find(SHOP_BLOCK_END)
+    begin, end = current.find(BLOCK_BEGIN), current.find(BLOCK_END)
     if begin >= 0 and end > begin:
-        after = end + len(SHOP_BLOCK_END) + 1  # with its line break
-        return current[:begin] + shop_lang_block() + current[after:]
+        after = end + len(BLOCK_END) + 1  # with its line break
+        return current[:begin] + generated_lang_block() + current[after:]
     if begin >= 0 or end >= 0:
         raise SystemExit("worldgen: %s has only one of the generated block's markers" % LANG_TABLE)
     close = current.rfind("</Langs>")
     if close < 0:
         raise SystemExit("worldgen: %s has no </Langs>" % LANG_TABLE)
-    return current[:close] + shop_lang_block() + current[close:]
+    return current[:close] + generated_lang_block() + current[close:]
 
 
 def kits_json():

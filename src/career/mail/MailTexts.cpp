@@ -4,6 +4,7 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/NationConfProxy.hpp"
+#include "data/text/NationNames.hpp"
 
 namespace brv {
 
@@ -38,7 +39,7 @@ MailDetails MailTexts::detailsFor(const MailVO& mail) {
         addCup(details, career->myNationalTeam);
     if (type == MailVO::JOIN_NATIONAL_TEAM || type == MailVO::JOIN_WC_CONDITION) {
         if (const NationVO* nation = NationConfProxy::instance().getNationByID(career->myNation))
-            details.nationName = nation->name;
+            details.nationName = NationNames::of(*nation);
     }
     if (type == MailVO::JOIN_WC_CONDITION) details.level = career->joinNationalTeamLv;
     return details;

@@ -89,6 +89,14 @@ std::string LM::getText(std::string_view strKey) {
     return it->second.str.value_or(std::string());
 }
 
+std::string LM::getTextOr(std::string_view strKey, std::string_view fallback) {
+    if (!g_state.dictionary) SetSource();
+    auto it = g_state.dictionary->find(std::string(strKey));
+    if (it == g_state.dictionary->end() || !it->second.str || it->second.str->empty())
+        return std::string(fallback);
+    return *it->second.str;
+}
+
 std::string LM::getText(std::string_view strKey, const std::vector<std::string>& arrParam) {
     if (arrParam.empty()) return getText(strKey);
     return fillPlaceholders(getText(strKey), arrParam);

@@ -41,6 +41,9 @@ public:
     static void SetSource();
 
     static std::string getText(std::string_view strKey);
+    // The key's text in the current language, or the fallback when the table lacks the key or
+    // holds no text for it in this language (names that fall back to their configured form).
+    static std::string getTextOr(std::string_view strKey, std::string_view fallback);
     // The text with its placeholders filled in one pass: at each "#" the longest run of digits
     // naming an index that has an argument is replaced by that argument, so with eleven
     // arguments "#10" is argument 10, with two it is argument 1 followed by "0", and text

@@ -5,6 +5,7 @@
 #include "data/tables/LazyInstance.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "data/text/SwitchLangCommand.hpp"
 #include "data/text/TextFill.hpp"
 #include "engine/core/Random.hpp"
@@ -18,7 +19,7 @@ std::string teamName(int id) {
     if (id <= 0) return {};
     TeamsConfigProxy::TeamPtr team = TeamsConfigProxy::instance().getTeamVOByID(id);
     if (!team) log::error("commentary names unknown team {}", id);
-    return team ? team->name : std::string();
+    return team ? NationNames::ofTeam(*team) : std::string();
 }
 }  // namespace
 

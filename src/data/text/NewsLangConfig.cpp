@@ -9,6 +9,7 @@
 #include "data/tables/LazyInstance.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "data/text/SwitchLangCommand.hpp"
 #include "data/text/TextFill.hpp"
 #include "engine/core/Random.hpp"
@@ -156,7 +157,7 @@ Ctx contextOf(const NewsFacts& facts) {
 std::string teamName(int id) {
     TeamsConfigProxy::TeamPtr team =
         id > 0 ? TeamsConfigProxy::instance().getTeamVOByID(id) : nullptr;
-    return team ? team->name : std::string();
+    return team ? NationNames::ofTeam(*team) : std::string();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/tables/league/NationConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "data/text/TimeUtil.hpp"
 #include "economy/events/EventConfProxy.hpp"
 #include "economy/events/EventUtil.hpp"
@@ -87,7 +88,7 @@ void EventRender::drawTeam(int number, int teamId) {
     const GameObject& row = gameObject();
     const std::string path = side(number) + "/";
     auto team = TeamsConfigProxy::instance().getTeamVOByID(teamId);
-    setText(row, path + "name", team ? team->name : std::string());
+    setText(row, path + "name", team ? NationNames::ofTeam(*team) : std::string());
     if (auto* stars = UiPath::get<TeamStarBar>(row, path + "stars"))
         stars->setStar(team ? team->star : 0);
     const NationVO* nation = team && team->isNationalTeam()
@@ -112,8 +113,7 @@ void EventRender::drawButtons(const EventVO& e) {
     for (int i = 0; i < 2; ++i) {
         const std::string btn = std::string(kButtons) + "/btn" + std::to_string(i + 1);
         setText(row, btn + "/cost", "-" + std::to_string(e.costGems));
-        auto team = TeamsConfigProxy::instance().getTeamVOByID(teams[i]);
-        setText(row, btn + "/Text", LM::getText("playFor_", team ? team->name : std::string()));
+        setText(row, btn + "/Text", LM::getText("playFor_", NationNames::ofTeam(teams[i])));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "data/tables/league/NationConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/MatchDayInfo.hpp"
@@ -67,7 +68,7 @@ void CupGroupRender::fillTeam(int row, const TeamStatusVO& team, const CupStatus
     auto vo = TeamsConfigProxy::instance().getTeamVOByID(team.id);
     const bool national = vo && vo->isNationalTeam();
     if (auto* name = UiPath::get<UiText>(*line, "info/Panel/nameTxt"))
-        name->setText(vo ? vo->name : std::string());
+        name->setText(vo ? NationNames::ofTeam(*vo) : std::string());
     if (GameObject* flag = UiPath::find(*line, "info/Panel/flag")) {
         flag->setActive(national);
         const NationVO* nation =

@@ -11,6 +11,7 @@
 #include "data/tables/items/ShoesConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "economy/items/StartMatchCommand.hpp"
 #include "economy/money/GemsUtil.hpp"
@@ -161,7 +162,8 @@ void ConfirmNextMatchView::drawTeams(const EncounterVO& evo) {
         int team = side == 1 ? evo.team1 : evo.team2;
         std::string t = fmt::format("{}t{}/", kMatch, side);
         auto vo = TeamsConfigProxy::instance().getTeamVOByID(team);
-        setText(gameObject(), fmt::format("{}team{}Txt", t, side), vo ? vo->name : std::string());
+        setText(gameObject(), fmt::format("{}team{}Txt", t, side),
+                vo ? NationNames::ofTeam(*vo) : std::string());
         if (auto* crest = UiPath::get<UiImage>(gameObject(), t + "crest"))
             crest->setSource("crests/" + std::to_string(team));
         if (auto* bar = UiPath::get<TeamStarBar>(gameObject(), fmt::format("{}bar{}", t, side)))

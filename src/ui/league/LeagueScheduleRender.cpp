@@ -6,8 +6,8 @@
 #include "career/standings/ScheduleVO.hpp"
 #include "data/career/LeagueStatusVO.hpp"
 #include "data/save/CookieForLeague.hpp"
-#include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ALeagueLeaderBoard.hpp"
@@ -17,11 +17,6 @@
 
 namespace brv {
 namespace {
-
-std::string nick(int team) {
-    auto vo = TeamsConfigProxy::instance().getTeamVOByID(team);
-    return vo ? vo->nick : std::string();
-}
 
 const RoundRecords* recordOfRound(const std::vector<RoundRecords>& records, int round) {
     auto it = std::find_if(records.begin(), records.end(),
@@ -43,7 +38,8 @@ void LeagueScheduleRender::refreshView() {
     const auto* match = dataAs<ScheduleVO>();
     if (!match) return;
     setText("Panel/roundTxt", LM::getText("week_", match->round));
-    setText("Panel/Panel/vsTxt", nick(match->team1) + " - " + nick(match->team2));
+    setText("Panel/Panel/vsTxt",
+            NationNames::ofTeam(match->team1) + " - " + NationNames::ofTeam(match->team2));
     const auto& career = CookieForLeague::currentLeagueData();
     const RoundRecords* mine = career ? playerRecord(*match, *career) : nullptr;
     if (GameObject* line = UiPath::find(gameObject(), "Panel/Panel/goalTxt")) {

@@ -2,6 +2,7 @@
 
 #include "career/standings/PlayerAssitVO.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/widgets/UiPath.hpp"
@@ -33,7 +34,7 @@ void LeagueScorerRender::refreshView() {
     if (!p) return;
     auto team = TeamsConfigProxy::instance().getTeamVOByID(p->team);
     setText("Panel/orderTxt", std::to_string(renderOrder + 1));
-    setText("Panel/teamTxt", team ? team->name : std::string());
+    setText("Panel/teamTxt", team ? NationNames::ofTeam(*team) : std::string());
     setText("Panel/nameTxt", p->name);
     setText("Panel/scoreTxt", std::to_string(count()));
     if (auto* image = UiPath::get<UiImage>(gameObject(), kMarker))

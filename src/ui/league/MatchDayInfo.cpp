@@ -2,7 +2,7 @@
 
 #include "career/cups/CupSimulator.hpp"
 #include "data/save/CookieForLeague.hpp"
-#include "data/tables/league/TeamsConfigProxy.hpp"
+#include "data/text/NationNames.hpp"
 
 namespace brv {
 
@@ -17,10 +17,7 @@ int MatchDayInfo::playedRound(const EncounterVO& evo) {
 
 std::string MatchDayInfo::title(const EncounterVO& evo) { return evo.getName(playedRound(evo)); }
 
-std::string MatchDayInfo::teamName(int team) {
-    auto vo = TeamsConfigProxy::instance().getTeamVOByID(team);
-    return vo ? vo->name : std::string();
-}
+std::string MatchDayInfo::teamName(int team) { return NationNames::ofTeam(team); }
 
 std::string MatchDayInfo::crest(int team) { return "crests/" + std::to_string(team); }
 

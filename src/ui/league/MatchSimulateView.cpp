@@ -6,8 +6,8 @@
 #include "career/round/HandleEndOfLeagueRoundThread.hpp"
 #include "career/session/LeagueSession.hpp"
 #include "data/save/CookieForLeague.hpp"
-#include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "economy/ads/AdMediationService.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GlobalState.hpp"
@@ -68,11 +68,6 @@ void setActive(const GameObject& root, std::string_view path, bool on) {
 UiElement* element(const GameObject& root, std::string_view path) {
     GameObject* child = UiPath::find(root, path);
     return child ? child->getComponent<UiElement>() : nullptr;
-}
-
-std::string teamName(int id) {
-    auto team = TeamsConfigProxy::instance().getTeamVOByID(id);
-    return team ? team->name : std::string();
 }
 
 }  // namespace
@@ -184,7 +179,7 @@ void MatchSimulateView::drawTeams() {
     for (int side = 1; side <= 2; ++side) {
         int team = side == 1 ? evo.team1 : evo.team2;
         std::string path = std::string(kTop) + "team" + std::to_string(side) + "Icon/";
-        setText(gameObject(), path + "nameTxt", teamName(team));
+        setText(gameObject(), path + "nameTxt", NationNames::ofTeam(team));
         if (auto* crest = UiPath::get<UiImage>(gameObject(), path + "crest"))
             crest->setSource("crests/" + std::to_string(team));
     }

@@ -9,8 +9,8 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupConfProxy.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
-#include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "framework/time/DelayCall.hpp"
@@ -28,11 +28,6 @@ namespace brv {
 namespace {
 
 LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
-
-std::string teamName(int id) {
-    auto team = TeamsConfigProxy::instance().getTeamVOByID(id);
-    return team ? team->name : std::string();
-}
 
 void setText(UiText* label, const std::string& text) {
     if (label) label->setText(text);
@@ -108,8 +103,8 @@ void MatchStarView::drawMatch() {
     const RoundRecords& r = *lastRecord;
     int left = r.isHome ? r.myTeam : r.opponentTeam;
     int right = r.isHome ? r.opponentTeam : r.myTeam;
-    setText(t1Txt, teamName(left));
-    setText(t2Txt, teamName(right));
+    setText(t1Txt, NationNames::ofTeam(left));
+    setText(t2Txt, NationNames::ofTeam(right));
     setText(s1Txt, std::to_string(r.isHome ? r.myTeamGoals : r.opponentGoals));
     setText(s2Txt, std::to_string(r.isHome ? r.opponentGoals : r.myTeamGoals));
     for (int side = 1; side <= 2; ++side)

@@ -1,5 +1,6 @@
 #include "ui/league/NationRender.hpp"
 
+#include "data/text/NationNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/ChooseNationView.hpp"
@@ -12,7 +13,8 @@ void NationRender::refreshView() {
     const NationVO* n = nation();
     if (!n) return;
     if (auto* icon = UiPath::get<UiImage>(gameObject(), "icon")) icon->setSource(n->icon());
-    if (auto* label = UiPath::get<UiText>(gameObject(), "Text")) label->setText(n->name);
+    if (auto* label = UiPath::get<UiText>(gameObject(), "Text"))
+        label->setText(NationNames::of(*n));
 }
 
 void NationRender::onSelect() {

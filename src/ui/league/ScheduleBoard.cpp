@@ -4,6 +4,7 @@
 
 #include "base/log/Log.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/LeaderBoardMotion.hpp"
 #include "ui/league/LeagueScheduleRender.hpp"
@@ -76,7 +77,7 @@ void ScheduleBoard::refreshTeam() {
 void ScheduleBoard::refreshTeamName() {
     auto team = TeamsConfigProxy::instance().getTeamVOByID(selectedTeam);
     std::string title = LM::getText("fixtures");
-    if (team) title += " - " + team->name;
+    if (team) title += " - " + NationNames::ofTeam(*team);
     if (auto* label = UiPath::get<UiText>(gameObject(), "top/Image/Text")) label->setText(title);
     if (auto* crest = UiPath::get<UiImage>(gameObject(), "top/Image/crest"))
         crest->setSource(team ? MatchDayInfo::crest(team->id) : std::string());

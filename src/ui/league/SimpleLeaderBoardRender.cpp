@@ -9,7 +9,7 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/CupVO.hpp"
 #include "data/tables/league/LeagueConfProxy.hpp"
-#include "data/tables/league/TeamsConfigProxy.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/MatchDayInfo.hpp"
@@ -22,11 +22,6 @@ namespace {
 const TeamStatusVO* record(const ARender& row) {
     const auto* team = row.dataAs<std::shared_ptr<TeamStatusVO>>();
     return team && *team ? team->get() : nullptr;
-}
-
-std::string nick(int team) {
-    auto vo = TeamsConfigProxy::instance().getTeamVOByID(team);
-    return vo ? vo->nick : std::string();
 }
 
 }  // namespace
@@ -76,8 +71,9 @@ void SimpleLeaderBoardRender::fill(int place, int played, int side, int zone) {
         const char* path;
         std::string text;
     };
+    const std::string name = NationNames::ofTeam(team.id);
     const Cell cells[] = {
-        {"Panel/info/orderTxt", std::to_string(place)},  {"Panel/info/nameTxt", nick(team.id)},
+        {"Panel/info/orderTxt", std::to_string(place)},  {"Panel/info/nameTxt", name},
         {"Panel/pTxt", std::to_string(played)},          {"Panel/wTxt", std::to_string(team.win)},
         {"Panel/dTxt", std::to_string(team.draw)},       {"Panel/lTxt", std::to_string(team.lose)},
         {"Panel/ptsTxt", std::to_string(team.points())},

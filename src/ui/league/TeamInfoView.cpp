@@ -11,6 +11,7 @@
 #include "data/tables/league/NationConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/MatchDayInfo.hpp"
@@ -106,7 +107,7 @@ void TeamInfoView::onDestroy() { g_instance.clearIf(this); }
 
 void TeamInfoView::showCup() {
     auto team = TeamsConfigProxy::instance().getTeamVOByID(teamID);
-    setText("Panel/top/nameTxt", team->name);
+    setText("Panel/top/nameTxt", NationNames::ofTeam(*team));
     auto cup = CupSimulator::getCupStatusVO(cupID);
     const CupVO* info = cup ? cup->info() : nullptr;
     if (GameObject* banner = UiPath::find(gameObject(), "Panel/cup")) banner->setActive(true);

@@ -3,8 +3,8 @@
 #include "base/log/Log.hpp"
 #include "career/cups/CupSimulator.hpp"
 #include "career/session/LeagueSession.hpp"
-#include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "economy/analytics/AM.hpp"
 #include "economy/money/PurchaseUtil.hpp"
 #include "engine/core/Engine.hpp"
@@ -25,11 +25,6 @@ namespace {
 
 constexpr const char* kScore = "Panel/score/";
 constexpr glm::vec4 kWarning{1.0f, 0.353f, 0.373f, 1.0f};  // the theme's lost red
-
-std::string teamName(int id) {
-    auto team = TeamsConfigProxy::instance().getTeamVOByID(id);
-    return team ? team->name : std::string();
-}
 
 void setText(UiText* label, const std::string& text) {
     if (label) label->setText(text);
@@ -89,8 +84,8 @@ int UseGTCDView::gemsForGT() const { return evo && evo->isCup() ? kCupPrice : kL
 
 void UseGTCDView::drawTeams() {
     if (team1 == 0 || team2 == 0) return;
-    setText(team1NameTxt, teamName(team1));
-    setText(team2NameTxt, teamName(team2));
+    setText(team1NameTxt, NationNames::ofTeam(team1));
+    setText(team2NameTxt, NationNames::ofTeam(team2));
     const std::string score = kScore;
     for (int side = 1; side <= 2; ++side)
         if (auto* crest =

@@ -3,6 +3,7 @@
 #include "data/tables/league/LeagueVO.hpp"
 #include "data/tables/league/NationConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -27,7 +28,7 @@ void TextRender::refreshView() {
     ARender::refreshView();
     auto* label = UiPath::get<UiText>(gameObject(), "Text");
     if (const auto* club = dataAs<TeamsConfigProxy::TeamPtr>(); club && *club) {
-        if (label) label->setText((*club)->name);
+        if (label) label->setText(NationNames::ofTeam(**club));
         const NationVO* nation = NationConfProxy::instance().getNationByID((*club)->nationID);
         // A club by its crest, a national team by its flag.
         bool national = (*club)->isNationalTeam();

@@ -1,7 +1,7 @@
 #include "ui/replay/ReplayRender.hpp"
 
-#include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "replay/file/CookieForReplay.hpp"
@@ -17,11 +17,6 @@ namespace brv {
 namespace {
 constexpr glm::vec4 kSelected{150.0f / 255.0f, 1.0f, 171.0f / 255.0f, 1.0f};
 constexpr float kOldPlayAlpha = 0.5f;
-
-std::string teamName(int id) {
-    auto team = TeamsConfigProxy::instance().getTeamVOByID(id);
-    return team ? team->name : std::string();
-}
 }  // namespace
 
 void ReplayRender::refreshView() {
@@ -31,7 +26,7 @@ void ReplayRender::refreshView() {
     const GameObject& row = gameObject();
     if (auto* t = UiPath::get<UiText>(row, "Panel/timeTxt")) t->setText(replay->date());
     if (auto* t = UiPath::get<UiText>(row, "Panel/leagueInfo/Text"))
-        t->setText(teamName(replay->team1) + " - " + teamName(replay->team2));
+        t->setText(NationNames::ofTeam(replay->team1) + " - " + NationNames::ofTeam(replay->team2));
     if (GameObject* bg = UiPath::find(row, "Panel/bg")) bg->setActive(!replay->avialiable());
     if (GameObject* btn = UiPath::find(row, "Panel/control/playBtn"))
         if (UiElement* e = btn->getComponent<UiElement>())

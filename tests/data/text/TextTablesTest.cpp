@@ -9,6 +9,7 @@
 #include "data/text/LM.hpp"
 #include "data/text/MailConfProxy.hpp"
 #include "data/text/MatchLangConfProxy.hpp"
+#include "data/text/NationNames.hpp"
 #include "data/text/NewsLangConfig.hpp"
 #include "data/text/SwitchLangCommand.hpp"
 #include "engine/core/Engine.hpp"
@@ -45,6 +46,31 @@ TEST_F(TextTables, CommentaryFillsTeamsAndPlayer) {
     EXPECT_EQ(match.getLang(MatchLangConfProxy::GOAL, true, 6, 45, "Ann"),
               team6->name + " score! " + team6->name + " lead " + team45->name + ", Ann.");
     EXPECT_EQ(match.getLang(MatchLangConfProxy::GOAL, false, 0, -1, ""), " score!  lead , .");
+}
+
+// England has its name in Chinese, Spain only in English, Italy no entry: the two without
+// a Chinese name keep their configured one, and commentary names the team as the screens do.
+TEST_F(TextTables, NationalTeamsAreNamedInTheLanguageClubsAsConfigured) {
+    res.set("lang/lang", R"(<Langs>
+      <lang><id>nation_10000</id><en>England</en><cn>英格兰</cn></lang>
+      <lang><id>nation_10001</id><en>Spain</en></lang>
+    </Langs>)");
+    res.set("conf/league/matchLang_cn", commentary({"#0#对#1#"}, "x"));
+    LM::CURRENT_LANG(2);
+    const TeamsConfigProxy& teams = TeamsConfigProxy::instance();
+    const struct {
+        int team;
+        std::string shown;
+    } cases[] = {{10000, "英格兰"},
+                 {10001, teams.getTeamVOByID(10001)->name},
+                 {10002, teams.getTeamVOByID(10002)->name},
+                 {6, teams.getTeamVOByID(6)->name},
+                 {-1, ""}};
+    for (const auto& c : cases) EXPECT_EQ(NationNames::ofTeam(c.team), c.shown) << c.team;
+    EXPECT_EQ(MatchLangConfProxy::instance().getLang(MatchLangConfProxy::GOAL, false, 10000, 6, ""),
+              "英格兰对" + teams.getTeamVOByID(6)->name);
+    LM::CURRENT_LANG(1);
+    EXPECT_EQ(NationNames::ofTeam(10000), "England");
 }
 
 TEST_F(TextTables, CommentaryPicksEveryLineAndFollowsTheLanguage) {
