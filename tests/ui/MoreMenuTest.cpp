@@ -30,6 +30,7 @@
 #include "support/ReportedAchievements.hpp"
 #include "ui/kit/CustomTeamView.hpp"
 #include "ui/league/CanSeeTeamInfoHint.hpp"
+#include "ui/league/CareerExit.hpp"
 #include "ui/league/ContractDetailView.hpp"
 #include "ui/league/CupHint.hpp"
 #include "ui/league/LeagueHistoryView.hpp"
@@ -38,6 +39,7 @@
 #include "ui/league/RetireView.hpp"
 #include "ui/league/SkillView.hpp"
 #include "ui/league/TopMainView.hpp"
+#include "ui/replay/ReplayView.hpp"
 #include "ui/shop/ItemView.hpp"
 #include "ui/widgets/overlay/BlockCanvas.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
@@ -199,6 +201,18 @@ TEST_F(MoreMenuTest, LeavingTheCareerEndsAMatchStillBeingPlayed) {
     driver->frames(2);
     EXPECT_FALSE(match) << "the match went with the career";
     EXPECT_TRUE(engine.findObjectsOfType<MatchSimulator>(true).empty());
+}
+
+TEST_F(MoreMenuTest, LeavingTheCareerClosesTheReplayListLeftBehindAShop) {
+    // The list outlives scene loads; kept, it would come back over the title and hand back
+    // to the hub of the gone career when closed.
+    test::LogCapture log;  // this world has no title scene to load
+    ASSERT_NE(ReplayView::create(false), nullptr);
+    driver->frames(2);
+    CareerExit::quit();
+    driver->frames(2);
+    EXPECT_EQ(ReplayView::instance(), nullptr);
+    EXPECT_TRUE(engine.findObjectsOfType<ReplayView>(true).empty());
 }
 
 TEST_F(MoreMenuTest, TheBackKeyClosesNoScreenWhileTheCareerIsLeft) {

@@ -1,8 +1,8 @@
 #pragma once
 // Leaving the career for the title, from the hub or the menu: the career is forgotten at once
-// (the energy clock stops, the top bar goes, a match still being played ends), and until the
-// title's scene has replaced them the screens still standing take no taps, since their shops and
-// tables would ask for the career.
+// (the energy clock stops, the top bar goes, a match still being played ends, the replay lists
+// close), and until the title's scene has replaced them the screens still standing take no
+// taps, since their shops and tables would ask for the career.
 
 namespace brv {
 
@@ -17,6 +17,7 @@ public:
 
 private:
     static void endRunningMatches();
+    static void closeReplayLists();
 };
 
 }  // namespace brv
