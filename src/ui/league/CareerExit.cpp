@@ -10,6 +10,15 @@
 
 namespace brv {
 
+namespace {
+// Every object carrying a T, shown or not.
+template <typename T>
+void destroyAll() {
+    Engine& engine = Engine::current();
+    for (T* found : engine.findObjectsOfType<T>(true)) engine.destroy(&found->gameObject());
+}
+}  // namespace
+
 void CareerExit::quit() {
     endRunningMatches();
     closeReplayLists();
@@ -22,19 +31,14 @@ bool CareerExit::underway() { return BlockCanvas::holdsBackKey(); }
 void CareerExit::endRunningMatches() {
     // A match outlives scene loads; left running it would go on into the kick scene and ask for
     // the career that has gone.
-    Engine& engine = Engine::current();
-    for (MatchSimulator* match : engine.findObjectsOfType<MatchSimulator>(true))
-        engine.destroy(&match->gameObject());
+    destroyAll<MatchSimulator>();
 }
 
 void CareerExit::closeReplayLists() {
     // The replay lists outlive scene loads too; one left behind a shop would come back over the
     // title, and closing it would hand back to the hub of the gone career.
-    Engine& engine = Engine::current();
-    for (ReplayView* list : engine.findObjectsOfType<ReplayView>(true))
-        engine.destroy(&list->gameObject());
-    for (ReplayCloudView* gallery : engine.findObjectsOfType<ReplayCloudView>(true))
-        engine.destroy(&gallery->gameObject());
+    destroyAll<ReplayView>();
+    destroyAll<ReplayCloudView>();
 }
 
 }  // namespace brv
