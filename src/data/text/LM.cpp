@@ -82,19 +82,25 @@ void LM::SetSource() {
     g_state.dictionary = std::move(dictionary);
 }
 
-std::string LM::getText(std::string_view strKey) {
-    if (!g_state.dictionary) SetSource();
+namespace {
+// The key's entry in the table of the current language (read on first use), or null.
+const LangVO* entry(std::string_view strKey) {
+    if (!g_state.dictionary) LM::SetSource();
     auto it = g_state.dictionary->find(std::string(strKey));
-    if (it == g_state.dictionary->end()) return kMissingPrefix + std::string(strKey);
-    return it->second.str.value_or(std::string());
+    return it == g_state.dictionary->end() ? nullptr : &it->second;
+}
+}  // namespace
+
+std::string LM::getText(std::string_view strKey) {
+    const LangVO* found = entry(strKey);
+    if (!found) return kMissingPrefix + std::string(strKey);
+    return found->str.value_or(std::string());
 }
 
 std::string LM::getTextOr(std::string_view strKey, std::string_view fallback) {
-    if (!g_state.dictionary) SetSource();
-    auto it = g_state.dictionary->find(std::string(strKey));
-    if (it == g_state.dictionary->end() || !it->second.str || it->second.str->empty())
-        return std::string(fallback);
-    return *it->second.str;
+    const LangVO* found = entry(strKey);
+    if (!found || !found->str || found->str->empty()) return std::string(fallback);
+    return *found->str;
 }
 
 std::string LM::getText(std::string_view strKey, const std::vector<std::string>& arrParam) {
