@@ -246,6 +246,22 @@ TEST_F(MoreMenuTest, AShopClosingAsTheCareerIsLeftOpensNoHub) {
     EXPECT_FALSE(log.hasError("career"));
 }
 
+TEST_F(MoreMenuTest, AHubButtonTappedAsTheCareerIsLeftOpensNothing) {
+    // The hub opens its next screen once it has gone; the menu left the career meanwhile.
+    test::LogCapture log;
+    LeagueMainView* hub = LeagueMainView::create();
+    ASSERT_NE(hub, nullptr);
+    engine.runFor(1.0f);
+    driver->frames(2);
+    hub->onSkills();
+    CareerExit::quit();
+    engine.runFor(LeagueMainView::kHideDuration + 0.2f);
+    driver->frames(2);
+    EXPECT_EQ(SkillView::instance(), nullptr);
+    EXPECT_EQ(LeagueMainView::instance(), nullptr);
+    EXPECT_FALSE(log.hasError("career"));
+}
+
 TEST_F(MoreMenuTest, ThePartnerPageOpensInTheBrowser) {
     MoreView* menu = openMenu();
     menu->visitPolish();

@@ -435,6 +435,11 @@ void LeagueMainView::leaveThen(std::function<bool()> open) {
     UiSound::click();
     leave();
     delayedCall(nullptr, kHideDuration, [open = std::move(open)] {
+        // The menu's way to the title may have left the career while the hub was going.
+        if (!career()) {
+            log::info("the hub's next screen stays shut: the career has been left");
+            return;
+        }
         // A screen not built yet opens nothing: the hub comes back once the old one is gone.
         if (!open()) delayedCall(nullptr, kReturnDelay, [] { LeagueMainView::create(); });
     });
