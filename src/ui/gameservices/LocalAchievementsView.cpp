@@ -13,7 +13,6 @@
 #include "ui/widgets/InstanceSlot.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
-#include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/list/SimpleVList.hpp"
 
@@ -68,11 +67,6 @@ void LocalAchievementsView::start() {
 
 void LocalAchievementsView::onDestroy() { g_instance.clearIf(this); }
 
-void LocalAchievementsView::close() {
-    if (_closing) return;
-    _closing = true;
-    UiSound::click();
-    UIZoomEffect::leave(gameObject());
-}
+void LocalAchievementsView::close() { UIZoomEffect::closeOnce(gameObject(), _closing); }
 
 }  // namespace brv

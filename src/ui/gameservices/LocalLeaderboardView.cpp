@@ -11,7 +11,6 @@
 #include "ui/widgets/InstanceSlot.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
-#include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
@@ -65,11 +64,6 @@ void LocalLeaderboardView::start() {
 
 void LocalLeaderboardView::onDestroy() { g_instance.clearIf(this); }
 
-void LocalLeaderboardView::close() {
-    if (_closing) return;
-    _closing = true;
-    UiSound::click();
-    UIZoomEffect::leave(gameObject());
-}
+void LocalLeaderboardView::close() { UIZoomEffect::closeOnce(gameObject(), _closing); }
 
 }  // namespace brv

@@ -6,7 +6,6 @@
 #include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
-#include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
@@ -40,11 +39,6 @@ void AchievementIntroView::start() {
     if (auto* panel = UiPath::get<UiElement>(root, "Panel")) panel->set("earned", unlock);
 }
 
-void AchievementIntroView::onClose() {
-    if (_closing) return;
-    _closing = true;
-    UiSound::click();
-    UIZoomEffect::leave(gameObject());
-}
+void AchievementIntroView::onClose() { UIZoomEffect::closeOnce(gameObject(), _closing); }
 
 }  // namespace brv

@@ -100,12 +100,7 @@ float HighLightsView::fit() const {
     return room > 0.0f ? std::min(1.0f, room / areas) : 1.0f;
 }
 
-void HighLightsView::close() {
-    if (_closing) return;
-    _closing = true;
-    UiSound::click();
-    UIZoomEffect::leave(gameObject());
-}
+void HighLightsView::close() { UIZoomEffect::closeOnce(gameObject(), _closing); }
 
 void HighLightsView::showPlayerView() {
     if (_closing) return;

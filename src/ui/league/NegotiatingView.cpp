@@ -168,11 +168,6 @@ void NegotiatingView::reveal() {
     setShown(kNegoBtn, false);
 }
 
-void NegotiatingView::onClose() {
-    if (_closing) return;
-    _closing = true;
-    UiSound::click();
-    UIZoomEffect::leave(gameObject());
-}
+void NegotiatingView::onClose() { UIZoomEffect::closeOnce(gameObject(), _closing); }
 
 }  // namespace brv

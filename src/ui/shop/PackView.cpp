@@ -11,7 +11,6 @@
 #include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
 #include "ui/widgets/UiPath.hpp"
-#include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UIZoomEffect.hpp"
 #include "ui/widgets/overlay/BackWhenClickESC.hpp"
 
@@ -68,11 +67,6 @@ void PackView::onDestroy() {
     if (TopMainView* bar = TopMainView::instance()) bar->Show();
 }
 
-void PackView::close() {
-    if (_closing) return;
-    _closing = true;
-    UiSound::click();
-    UIZoomEffect::leave(gameObject());
-}
+void PackView::close() { UIZoomEffect::closeOnce(gameObject(), _closing); }
 
 }  // namespace brv

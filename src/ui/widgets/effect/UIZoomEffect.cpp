@@ -5,6 +5,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "ui/widgets/UiCanvas.hpp"
+#include "ui/widgets/UiSound.hpp"
 #include "ui/widgets/effect/UiTweens.hpp"
 
 namespace brv {
@@ -49,6 +50,13 @@ void UIZoomEffect::leave(GameObject& screen) {
     } else {
         screen.engine().destroy(&screen);
     }
+}
+
+void UIZoomEffect::closeOnce(GameObject& screen, bool& closing) {
+    if (closing) return;
+    closing = true;
+    UiSound::click();
+    leave(screen);
 }
 
 }  // namespace brv

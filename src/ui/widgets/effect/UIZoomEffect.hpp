@@ -27,6 +27,9 @@ public:
     // How a screen leaves: its panel zooms out and the screen is destroyed at the end; a
     // screen without the effect goes at once.
     static void leave(GameObject& screen);
+    // A close button's way out: the first call plays the click and leaves as above, setting
+    // the screen's own `closing` flag; taps while the panel zooms out do nothing.
+    static void closeOnce(GameObject& screen, bool& closing);
 
 protected:
     void awake() override;
