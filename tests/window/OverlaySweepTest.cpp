@@ -62,6 +62,7 @@
 #include "ui/league/ContractListView.hpp"
 #include "ui/league/GoalOrAssistView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
+#include "ui/league/TopMainView.hpp"
 #include "ui/league/UseGTCDView.hpp"
 #include "ui/widgets/overlay/GameHint.hpp"
 #include "ui/widgets/overlay/StageLoading.hpp"
@@ -378,6 +379,7 @@ TEST_F(OverlaySweepTest, TheSeasonsOfferPagerShowsWholeInEveryLanguageAndShape) 
         ++offers;
     }
     forEachPass("pager", [&](PassShots& shots) {
+        TopMainView::create();  // the hub's bar stays over its screens
         ASSERT_NE(ContractListView::create(), nullptr);
         ASSERT_TRUE(driver->waitFor("ContractListView/Panel/mask/list/content"));
         settleScreen(*driver, *host->ui().uiLayer(), kSettleFrames);

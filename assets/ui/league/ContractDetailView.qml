@@ -1,7 +1,7 @@
 // The contract card: its title, the club (crest, name, stars, league and flag), the state of the
 // talks, the money with the final award, the targets of the season, and in a new career the
 // field for the player's name above the signing button. `bottomSpace` keeps room for the
-// pager of the season's offers.
+// pager of the season's offers, `topSpace` for the top bar.
 import QtQuick
 import "../controls"
 import "../theme"
@@ -15,9 +15,18 @@ Item {
     }
 
     Item {
+        id: panel
         objectName: "Panel"
         anchors.fill: parent
         property real bottomSpace: 0
+        // Room kept above the card for the top bar, where it is shown; on a short stage the
+        // title then stands closer under it.
+        property real topSpace: 0
+        readonly property bool tight: compact && topSpace > 0
+        // A short stage (a wide window) tightens the card so that more of the targets show.
+        readonly property bool compact: height < 1100
+        readonly property real targetRow: compact ? 36 : 40
+        readonly property real cardPad: compact ? 14 : Theme.margin
 
         // What the card is: an offer, or the contract the player is under.
         Title {
@@ -26,8 +35,8 @@ Item {
             textFormat: Text.PlainText
             anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin + Theme.minTarget
                       rightMargin: Theme.margin + Theme.minTarget }
-            y: 40
-            height: Theme.minTarget
+            y: (parent.tight ? 14 : 40) + parent.topSpace
+            height: parent.tight ? 56 : Theme.minTarget
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: Theme.sizeTitle - 6
@@ -39,7 +48,7 @@ Item {
         Item {
             id: scaler
             objectName: "Scaler"
-            anchors { fill: parent; topMargin: 136; bottomMargin: Theme.margin + parent.bottomSpace
+            anchors { fill: parent; topMargin: (parent.tight ? 78 : parent.compact ? 116 : 136) + parent.topSpace; bottomMargin: Theme.margin + parent.bottomSpace
                       leftMargin: Theme.margin; rightMargin: Theme.margin }
 
             Flickable {
@@ -60,18 +69,18 @@ Item {
                         objectName: "club"
                         raised: true
                         width: parent.width
-                        height: 200
+                        height: panel.compact ? 150 : 200
                         Icon {
                             objectName: "crest"
                             x: 28
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 140
-                            height: 140
+                            width: panel.compact ? 108 : 140
+                            height: width
                         }
                         Column {
-                            anchors { left: parent.left; leftMargin: 196; right: parent.right
+                            anchors { left: parent.left; leftMargin: panel.compact ? 160 : 196; right: parent.right
                                       rightMargin: 24; verticalCenter: parent.verticalCenter }
-                            spacing: 10
+                            spacing: panel.compact ? 4 : 10
                             Title {
                                 objectName: "name"
                                 textFormat: Text.PlainText
@@ -109,7 +118,7 @@ Item {
                                 Label {
                                     objectName: "league"
                                     textFormat: Text.PlainText
-                                    width: scaler.width - 196 - 24 - 54
+                                    width: scaler.width - (panel.compact ? 160 : 196) - 24 - 54
                                     height: 36
                                     color: Theme.textQuiet
                                     font.pixelSize: Theme.sizeSmall
@@ -148,13 +157,13 @@ Item {
                     Card {
                         objectName: "fee"
                         width: parent.width
-                        height: money.height + 2 * Theme.margin
+                        height: money.height + 2 * panel.cardPad
                         Grid {
                             id: money
                             x: Theme.margin
-                            y: Theme.margin
+                            y: panel.cardPad
                             columns: 2
-                            rowSpacing: 14
+                            rowSpacing: panel.compact ? 4 : 14
                             columnSpacing: Theme.gap
                             property real cell: (parent.width - 2 * Theme.margin - Theme.gap) / 2
                             FeeLine { objectName: "salary"; width: money.cell }
@@ -169,20 +178,20 @@ Item {
                     Card {
                         objectName: "expection"
                         width: parent.width
-                        height: targets.height + 2 * Theme.margin
+                        height: targets.height + 2 * panel.cardPad
                         Column {
                             id: targets
                             x: Theme.margin
-                            y: Theme.margin
+                            y: panel.cardPad
                             width: parent.width - 2 * Theme.margin
-                            spacing: 8
+                            spacing: panel.compact ? 2 : 8
                             Label { objectName: "seasonTargetsTxt"; textKey: "seasonTargets"; width: parent.width; height: 44
                                     font.weight: Font.Black; font.capitalization: Font.AllUppercase }
                             Target { objectName: "teamOrder" }
-                            Label { objectName: "goalNum"; width: parent.width; height: 40 }
-                            Label { objectName: "assistNum"; width: parent.width; height: 40 }
-                            Label { objectName: "goalRatio"; width: parent.width; height: 40 }
-                            Label { objectName: "passRatio"; width: parent.width; height: 40 }
+                            Label { objectName: "goalNum"; width: parent.width; height: panel.targetRow }
+                            Label { objectName: "assistNum"; width: parent.width; height: panel.targetRow }
+                            Label { objectName: "goalRatio"; width: parent.width; height: panel.targetRow }
+                            Label { objectName: "passRatio"; width: parent.width; height: panel.targetRow }
                             Target { objectName: "cupOrder" }
                             // The award for meeting the targets.
                             Item {
@@ -294,13 +303,13 @@ Item {
         objectName: "backBtn"
         icon: "back"
         x: Theme.margin - 8
-        y: 40
+        y: 40 + panel.topSpace
     }
 
     // A target of the season, with room for a gem mark.
     component Target: Label {
         width: parent.width
-        height: 40
+        height: panel.targetRow
         Icon {
             objectName: "gem"
             source: "../../icons/gem.svg"

@@ -20,6 +20,7 @@
 #include "ui/league/ContractMoreView.hpp"
 #include "ui/league/InitLeagueSession.hpp"
 #include "ui/league/NegotiatingView.hpp"
+#include "ui/league/TopMainView.hpp"
 #include "ui/pickers/TeamStarBar.hpp"
 #include "ui/widgets/ButtonBinding.hpp"
 #include "ui/widgets/ScreenTemplate.hpp"
@@ -123,6 +124,9 @@ void ContractDetailView::start() {
         // Under the pager, whichever card of the season came last; dialogs stay on top.
         if (auto* e = gameObject().getComponent<UiElement>()) e->setZ(kCardLayer);
     }
+    if (const TopMainView* bar = TopMainView::instance(); bar && !bar->hidden())
+        if (auto* panel = UiPath::get<UiElement>(gameObject(), "Panel"))
+            panel->set("topSpace", static_cast<double>(kTopBarSpace));
     drawHeader();
     refreshView();
 }

@@ -31,9 +31,10 @@ public:
 
     static constexpr const char* kTemplate = "ui/league/ContractDetailView";
     static constexpr const char* kNamePath = "Panel/Scaler/sign/InputField";
-    static constexpr int kMaxNameLength = 24;  // characters a name field takes
-    static constexpr float kPagerSpace = 150;  // points kept free under the card for the pager
-    static constexpr double kCardLayer = -1;   // stacking of season-end cards below the pager
+    static constexpr int kMaxNameLength = 24;   // characters a name field takes
+    static constexpr float kPagerSpace = 150;   // points kept free under the card for the pager
+    static constexpr float kTopBarSpace = 100;  // and above it for the top bar, where shown
+    static constexpr double kCardLayer = -1;    // stacking of season-end cards below the pager
 
     // Background of the status line.
     glm::vec4 closedColor{1.0f, 0.353f, 0.373f, 0.85f};
