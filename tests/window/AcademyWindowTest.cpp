@@ -11,6 +11,8 @@
 
 #include "AcademyWindowFixture.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "data/save/CookieForLeague.hpp"
+#include "data/text/LM.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "kick/bulleye/BullEyes.hpp"
 #include "kick/referee/RefereeScene.hpp"
@@ -111,6 +113,14 @@ TEST_F(AcademyWindowTest, TheScreensOnOtherShapes) {
         driver->frames(60);
         shot("practice_" + std::string(name));
         LeagueSession::instance().isPracticeForCoinKick = false;
+        // A run from the title, with no career loaded, keeps no coins and says so.
+        CookieForLeague::clearCurrentLeagueData();
+        if (GameObject* view = engine->find("ArcadeResultView")) engine->destroy(view);
+        driver->frames(2);
+        ASSERT_NE(ArcadeResultView::create(), nullptr);
+        driver->frames(60);
+        EXPECT_EQ(shown(std::string(kResult) + "practiceHint"), LM::getText("arcadeNoCareerHint"));
+        shot("nocareer_" + std::string(name));
     }
 }
 
