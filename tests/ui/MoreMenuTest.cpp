@@ -262,6 +262,23 @@ TEST_F(MoreMenuTest, AHubButtonTappedAsTheCareerIsLeftOpensNothing) {
     EXPECT_FALSE(log.hasError("career"));
 }
 
+TEST_F(MoreMenuTest, AScreenClosingAsTheCareerIsLeftOpensNeitherMenuNorHub) {
+    // The skills overview hands back to the menu, or else reloads the career's scene.
+    test::LogCapture log;
+    SkillView* skills = SkillView::create(true);
+    ASSERT_NE(skills, nullptr);
+    engine.runFor(1.0f);
+    driver->frames(2);
+    skills->close();
+    CareerExit::quit();
+    engine.runFor(SkillView::kHideDuration + 0.2f);
+    driver->frames(2);
+    EXPECT_TRUE(menus().empty());
+    EXPECT_EQ(LeagueMainView::instance(), nullptr);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_NE(engine.activeScene(), "LeagueScene") << "the career's scene is not loaded again";
+}
+
 TEST_F(MoreMenuTest, ThePartnerPageOpensInTheBrowser) {
     MoreView* menu = openMenu();
     menu->visitPolish();

@@ -1,6 +1,8 @@
 #include "ui/widgets/effect/ScreenLeave.hpp"
 
+#include "base/log/Log.hpp"
 #include "career/session/LeagueSession.hpp"
+#include "data/save/CookieForLeague.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/tween/Tweens.hpp"
@@ -23,7 +25,12 @@ void ScreenLeave::run(Component& screen, float hideDuration, std::function<void(
     LeagueSession::instance().slidingUI();
     Engine& engine = screen.engine();
     engine.destroy(&root, hideDuration);
-    delayedCall(nullptr, hideDuration, [next = std::move(next)] {
+    const bool inCareer = CookieForLeague::currentLeagueData() != nullptr;
+    delayedCall(nullptr, hideDuration, [inCareer, next = std::move(next)] {
+        if (inCareer && !CookieForLeague::currentLeagueData()) {
+            log::info("the next screen stays shut: the career has been left");
+            return;
+        }
         if (next) next();
     });
 }
