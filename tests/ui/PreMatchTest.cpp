@@ -18,11 +18,13 @@
 #include "economy/energy/EnergyControler.hpp"
 #include "economy/money/GemsUtil.hpp"
 #include "engine/ui/UiWidgets.hpp"
+#include "match/simulator/MatchSimulator.hpp"
 #include "platform/QtTestHost.hpp"
 #include "support/ExpectLog.hpp"
 #include "support/HubCareer.hpp"
 #include "ui/energy/AddEnergyView.hpp"
 #include "ui/kit/LeagueKitsView.hpp"
+#include "ui/league/CareerExit.hpp"
 #include "ui/league/ConfirmNextMatchView.hpp"
 #include "ui/league/LeagueMainView.hpp"
 #include "ui/league/MatchSimulateView.hpp"
@@ -161,6 +163,20 @@ TEST_F(PreMatchTest, ADoubleTapOnKickOffSpendsOnePointAndLeavesOnce) {
     EXPECT_EQ(MatchSimulateView::instance()->evo.team1, fixture().team1);
     EXPECT_EQ(hubs(), 0u);
     EXPECT_EQ(career().energy, 4);
+}
+
+TEST_F(PreMatchTest, AKickOffAsTheCareerIsLeftStartsNoMatch) {
+    // The match would outlive the scene loads and come back with the next career scene.
+    LogCapture log;
+    ConfirmNextMatchView* view = open();
+    view->confirmStartNextMatch();
+    CareerExit::quit();
+    engine.runFor(ConfirmNextMatchView::kToMatchDelay + 0.3f);
+    driver->frames(2);
+    EXPECT_EQ(MatchSimulator::instance(), nullptr);
+    EXPECT_TRUE(engine.findObjectsOfType<MatchSimulateView>(true).empty());
+    EXPECT_EQ(hubs(), 0u);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
 TEST_F(PreMatchTest, NoEnergyAsksForARefillAndTheUnlimitedItemPlaysOn) {

@@ -17,6 +17,7 @@
 #include "match/simulator/MatchObject.hpp"
 #include "match/simulator/MatchSimulator.hpp"
 #include "ui/event/EventMatchResultView.hpp"
+#include "ui/league/CareerExit.hpp"
 #include "ui/league/GoalRenderEffect.hpp"
 #include "ui/league/HighLightsView.hpp"
 #include "ui/league/LeagueMainView.hpp"
@@ -76,6 +77,17 @@ void MatchSimulateView::resetLastTimeScale() { _lastTimeScale = kFast; }
 
 MatchSimulateView* MatchSimulateView::create(const EncounterVO& evo) {
     if (MatchSimulator::instance()) return nullptr;  // one match at a time
+    if (!CookieForLeague::currentLeagueData()) {
+        // The pre-match card's kick-off comes after a delay, which the menu's way to the title
+        // can outlast; the match outlives scene loads and would come back with the next career
+        // scene, of no career.
+        if (CareerExit::underway()) {
+            log::info("the match stays unplayed: the career has been left");
+        } else {
+            log::error("A match was started without a loaded career");
+        }
+        return nullptr;
+    }
     GameObject* root = ScreenTemplate::instantiate(kTemplate);
     if (!root) return nullptr;
     addMatchParts(*root);
