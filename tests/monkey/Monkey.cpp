@@ -25,6 +25,7 @@
 #include "kick/input/OverlayCamera.hpp"
 #include "kick/input/TouchBallPanel.hpp"
 #include "kick/setup/InitScene.hpp"
+#include "match/simulator/MatchSimulator.hpp"
 #include "monkey/MonkeyGame.hpp"
 #include "platform/app/GameHost.hpp"
 #include "platform/app/GameWindow.hpp"
@@ -310,8 +311,24 @@ void Monkey::checkStuck() {
     if (watch_.note(ScreenWatch::screenOf(game_.engine()))) return;
     if (watch_.sameFor() < options_.stuckEvents) return;
     if (tryToLeave()) return;
-    fault("stuck on " + watch_.current() + ": neither the back key nor any shown button leaves it");
+    fault("stuck on " + watch_.current() + ": neither the back key nor any shown button leaves it" +
+          matchState());
     watch_.restartCount();
+}
+
+// What a match still being played waits for, to tell one stuck match from another.
+std::string Monkey::matchState() {
+    const MatchSimulator* match = MatchSimulator::instance();
+    if (!match) return {};
+    std::string state = " (match at minute " + std::to_string(match->currentTime()) +
+                        (match->isExtraMatchTime() ? " of extra time"
+                         : match->isFirstHalf()    ? " of the first half"
+                                                   : " of the second half");
+    if (!match->isRunning()) state += ", over";
+    if (match->paused) state += ", paused";
+    if (match->needWaitGT) state += ", waiting for the goal-attempt offer";
+    if (match->isWaitingPlayerOperate()) state += ", waiting for the player's kick";
+    return state + ")";
 }
 
 bool Monkey::tryToLeave() {

@@ -77,6 +77,7 @@ private:
     void checkErrors();
     void checkDrawing();
     void checkStuck();
+    static std::string matchState();
     // Back key, a kick in the kick scene, then every button the screen shows, then a long
     // wait; true once the screen changed or moved on by itself.
     bool tryToLeave();

@@ -180,6 +180,15 @@ TEST_F(MatchDayPopups, UntouchedOfferTicksAndLapsesWhenTheBarIsFull) {
     EXPECT_EQ(engine.find("UseGTCDView"), nullptr);
 }
 
+TEST_F(MatchDayPopups, AnOfferGoneUnansweredLapsesAndTheMatchGoesOn) {
+    startMatch();
+    UseGTCDView* view = openOffer();
+    engine.destroy(&view->gameObject());  // as a scene load would
+    driver->frames(2);
+    EXPECT_FALSE(sim->needWaitGT);
+    EXPECT_FALSE(goalAttemptAdded());
+}
+
 TEST_F(MatchDayPopups, ShortOfGemsTheOfferStaysAndAShopVisitRestartsTheBar) {
     startMatch();
     career().gems = 2;

@@ -78,6 +78,9 @@ void UseGTCDView::start() {
 void UseGTCDView::onDestroy() {
     _tween.kill();
     instance_.clearIf(this);
+    // An offer gone unanswered (with a scene load) lapses: the match must not wait for it.
+    if (!_answered)
+        if (MatchSimulator* sim = MatchSimulator::instance()) sim->needWaitGT = false;
 }
 
 int UseGTCDView::gemsForGT() const { return evo && evo->isCup() ? kCupPrice : kLeaguePrice; }
