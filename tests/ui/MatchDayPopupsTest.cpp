@@ -361,10 +361,10 @@ TEST_F(MatchDayPopups, MatchScreenOffersTheAttemptAtTheWhistleAndListsItsReplays
 TEST_F(MatchDayPopups, CelebrationNamesTheMomentWithItsNewCountAndItsAchievements) {
     startMatch();
     struct Case {
-        bool isGoal, isPass, isDribble;
-        int before;  // count of this kind in the match so far
-        const char* key;
-        const char* icon;
+        bool isGoal = false, isPass = false, isDribble = false;
+        int before = 0;  // count of this kind in the match so far
+        const char* key = nullptr;
+        const char* icon = nullptr;
         std::initializer_list<const char*> achievements;
     };
     const Case cases[] = {
