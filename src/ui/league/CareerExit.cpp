@@ -1,6 +1,8 @@
 #include "ui/league/CareerExit.hpp"
 
+#include "base/log/Log.hpp"
 #include "career/session/QuitLeagueCommand.hpp"
+#include "data/save/CookieForLeague.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "match/simulator/MatchSimulator.hpp"
@@ -27,6 +29,12 @@ void CareerExit::quit() {
 }
 
 bool CareerExit::underway() { return BlockCanvas::holdsBackKey(); }
+
+bool CareerExit::keepsShut(std::string_view screen) {
+    if (CookieForLeague::currentLeagueData() || !underway()) return false;
+    log::info("the {} stays shut: the career has been left", screen);
+    return true;
+}
 
 void CareerExit::endRunningMatches() {
     // A match outlives scene loads; left running it would go on into the kick scene and ask for

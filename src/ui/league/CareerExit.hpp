@@ -4,6 +4,8 @@
 // close), and until the title's scene has replaced them the screens still standing take no
 // taps, since their shops and tables would ask for the career.
 
+#include <string_view>
+
 namespace brv {
 
 class CareerExit {
@@ -14,6 +16,9 @@ public:
     static void quit();
     // From quit() until the title's scene has replaced the screens that were standing.
     static bool underway();
+    // True, logged as info, when a screen of the career is asked for while its exit is under
+    // way and the career has gone: a screen that was on its way out hands back to it.
+    static bool keepsShut(std::string_view screen);
 
 private:
     static void endRunningMatches();

@@ -97,11 +97,7 @@ bool LeagueMainView::matchUnderway() {
 
 LeagueMainView* LeagueMainView::create() {
     if (instance()) return nullptr;
-    if (!career() && CareerExit::underway()) {
-        // A screen that was on its way out when the career was left hands back to the hub.
-        log::info("the career hub stays shut: the career has been left");
-        return nullptr;
-    }
+    if (CareerExit::keepsShut("career hub")) return nullptr;
     if (matchUnderway()) {
         // A screen opened before the match began (the shop from the pre-match card) hands back
         // to the hub as it closes: over a match or its kick, the hub would lead away from it.

@@ -77,15 +77,11 @@ void MatchSimulateView::resetLastTimeScale() { _lastTimeScale = kFast; }
 
 MatchSimulateView* MatchSimulateView::create(const EncounterVO& evo) {
     if (MatchSimulator::instance()) return nullptr;  // one match at a time
+    // The pre-match card's kick-off comes after a delay, which the menu's way to the title can
+    // outlast; the match outlives scene loads and would come back with the next career scene.
+    if (CareerExit::keepsShut("match screen")) return nullptr;
     if (!CookieForLeague::currentLeagueData()) {
-        // The pre-match card's kick-off comes after a delay, which the menu's way to the title
-        // can outlast; the match outlives scene loads and would come back with the next career
-        // scene, of no career.
-        if (CareerExit::underway()) {
-            log::info("the match stays unplayed: the career has been left");
-        } else {
-            log::error("A match was started without a loaded career");
-        }
+        log::error("A match was started without a loaded career");
         return nullptr;
     }
     GameObject* root = ScreenTemplate::instantiate(kTemplate);

@@ -50,11 +50,7 @@ void orMenu(bool opened) {
 }  // namespace
 
 MoreView* MoreView::create() {
-    if (!CookieForLeague::currentLeagueData() && CareerExit::underway()) {
-        // A screen that was on its way out when the career was left hands back to the menu.
-        log::info("the more menu stays shut: the career has been left");
-        return nullptr;
-    }
+    if (CareerExit::keepsShut("more menu")) return nullptr;
     GameObject* root = ScreenTemplate::instantiate(kTemplate, PanelEntrance::Slide);
     if (!root) return nullptr;
     if (GameObject* entries = UiPath::find(*root, kEntries))
