@@ -15,6 +15,7 @@
 #include "data/tables/league/LeagueConfProxy.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "economy/energy/EnergyControler.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/ui/UiWidgets.hpp"
@@ -62,11 +63,6 @@ constexpr const char* kStartScene = "StartScene";
 constexpr const char* kInfo = "Panel/nextMatch/info";
 
 LeagueStatusVO* career() { return CookieForLeague::currentLeagueData().get(); }
-
-std::string teamName(int id) {
-    auto team = TeamsConfigProxy::instance().getTeamVOByID(id);
-    return team ? team->name : std::string();
-}
 
 std::string leagueName(const std::string& index) {
     const LeagueVO* league = LeagueConfProxy::instance().getLeagueVOByIndex(index);
@@ -223,7 +219,7 @@ void LeagueMainView::drawFixture(const EncounterVO& evo) {
     for (int side = 1; side <= 2; ++side) {
         int team = side == 1 ? evo.team1 : evo.team2;
         std::string t = info + "/t" + std::to_string(side);
-        setText(root, t + "/team" + std::to_string(side) + "Txt", teamName(team));
+        setText(root, t + "/team" + std::to_string(side) + "Txt", NationNames::ofTeam(team));
         setImage(root, t + "/crest", "crests/" + std::to_string(team));
         setText(root, t + "/posTxt",
                 evo.isLeague() ? LM::getText("order") + ":" +
@@ -256,7 +252,7 @@ void LeagueMainView::drawCupFixture(const EncounterVO& evo) {
             int goals = leg.myTeam == team ? leg.myTeamGoals : leg.opponentGoals;
             setText(root,
                     info + "/t" + std::to_string(side) + "/team" + std::to_string(side) + "Txt",
-                    teamName(team) + " (" + std::to_string(goals) + ")");
+                    NationNames::ofTeam(team) + " (" + std::to_string(goals) + ")");
         }
     } else if (cup->round <= table->totalRoundsInGroupStage()) {
         for (int side = 1; side <= 2; ++side) {
@@ -294,7 +290,7 @@ void LeagueMainView::drawPlayer() {
     setText(root, p + "Goals", LM::getText("goals_", {std::to_string(vo->playerGoals())}));
     setText(root, p + "skillBtn/badge/Text", "+" + std::to_string(StatisticsUtil::enableSkills()));
     setText(root, p + "team/teamTxt",
-            teamName(vo->myTeam) + " " + leagueName(vo->myLeagueIndex) + " " +
+            NationNames::ofTeam(vo->myTeam) + " " + leagueName(vo->myLeagueIndex) + " " +
                 std::to_string(vo->year()));
     setImage(root, p + "team/crest", "crests/" + std::to_string(vo->myTeam));
     auto club = TeamsConfigProxy::instance().getTeamVOByID(vo->myTeam);

@@ -4,6 +4,7 @@
 #include "data/save/CookieForLeague.hpp"
 #include "data/tables/league/TeamsConfigProxy.hpp"
 #include "data/text/LM.hpp"
+#include "data/text/NationNames.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiWidgets.hpp"
 #include "ui/league/PlayerGoalAndAssitData.hpp"
@@ -36,7 +37,7 @@ std::string PlayerHighLightsRender::textOf(const PlayerGoalAndAssitData& data) {
     } else {
         figures = LM::getText("playerGA_g", {data.name, std::to_string(data.goals)});
     }
-    return (team ? team->name : std::string()) + "   " + figures;
+    return (team ? NationNames::ofTeam(*team) : std::string()) + "   " + figures;
 }
 
 void PlayerHighLightsRender::refreshView() {
